@@ -1,0 +1,149 @@
+#include "Cp1252Literal.h"
+#include "LiteralWalks.h"
+#include "RandomTexts.h"
+#include "TextCleaning.h"
+#include "TextInTests.h"
+
+#include <QTest>
+
+class TestTextCleaning : public QObject {
+    Q_OBJECT
+private slots:
+    void cleansLikeTheWalk_data();
+    void cleansLikeTheWalk();
+    void agreesWithTheWalkOnEveryShortText();
+    void agreesWithTheWalkOnRandomTexts();
+    void agreesWithTheWalkOnALongText();
+    void walkCountsTheCleanText();
+    void reusesTheResultWithoutKeepingItsContent();
+};
+
+namespace {
+
+Text EveryByteOnce() {
+    Text text(256, ' ');
+    for (std::size_t c = 0; c < text.size(); ++c)
+        text[c] = static_cast<char>(c);
+    return text;
+}
+
+} // namespace
+
+void TestTextCleaning::cleansLikeTheWalk_data() {
+    QTest::addColumn<Text>("input");
+    QTest::addColumn<Text>("cleaned");
+
+    QTest::newRow("sample lines of the input box")
+        << Cp1252("Auf den leeren Seiten der Geschichte sind \r\n"
+                  "die glücklichsten Tage der Menschheit \r\n"
+                  "verzeichnet.\r\n"
+                  "Tamperlow (1795-1886), dt. \r\n"
+                  "Historiker\r\n")
+        << Text("AUFDENLEERENSEITENDERGESCHICHTESINDDIEGLUECKLICHSTENTAGEDERMENSCHHEITVERZEICHNET"
+                "TAMPERLOW"
+                "EINSSIEBENNEUNFUENF"
+                "EINSACHTACHTSECHS"
+                "DT"
+                "HISTORIKER");
+    QTest::newRow("umlaut, sharp s and digit") << Cp1252("Größe 2x") << Text("GROESZEZWEIX");
+    QTest::newRow("removal then digit") << Text("a!5x") << Text("AFUENFX");
+    QTest::newRow("umlaut and digits, J kept") << Cp1252("Jäger 07") << Text("JAEGERNULLSIEBEN");
+    QTest::newRow("every digit") << Text("0123456789")
+                                 << Text("NULLEINSZWEIDREIVIERFUENFSECHSSIEBENACHTNEUN");
+    QTest::newRow("capital and small umlauts") << Cp1252("ÄäÖöÜüß") << Text("AEAEOEOEUEUESZ");
+    QTest::newRow("other accented letters vanish") << Cp1252("caféÉàñçÿ") << Text("CAF");
+    QTest::newRow("euro sign, tab and line breaks vanish") << Cp1252("a€\tb\r\nc\n") << Text("ABC");
+    QTest::newRow("zero byte vanishes") << Text("a\0b", 3) << Text("AB");
+    QTest::newRow("neighbours of the letter ranges vanish") << Text("@[`{") << Text();
+    QTest::newRow("removal then lower-case letter") << Text(" a,b") << Text("AB");
+    QTest::newRow("removal then removed character") << Text("a,,b") << Text("AB");
+    QTest::newRow("removal then umlaut") << Cp1252(".ä") << Text("AE");
+    QTest::newRow("removal then seven at the end") << Text("x 7") << Text("XSIEBEN");
+    QTest::newRow("removal then word then removal") << Cp1252("!ß!") << Text("SZ");
+    QTest::newRow("removal then word then lower case") << Text("-9n") << Text("NEUNN");
+    QTest::newRow("word then lower-case letter") << Text("5a") << Text("FUENFA");
+    QTest::newRow("words back to back") << Cp1252("77üü") << Text("SIEBENSIEBENUEUE");
+    QTest::newRow("removal at the end") << Text("ab.") << Text("AB");
+    QTest::newRow("removals before the only letter") << Text("   z") << Text("Z");
+    QTest::newRow("text empties during the walk") << Text(" ,.!\r\n") << Text();
+    QTest::newRow("empty text") << Text() << Text();
+    QTest::newRow("every byte once") << EveryByteOnce()
+                                     << Text("NULLEINSZWEIDREIVIERFUENFSECHSSIEBENACHTNEUN"
+                                             "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                             "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                             "AEOEUESZAEOEUE");
+}
+
+void TestTextCleaning::cleansLikeTheWalk() {
+    QFETCH(Text, input);
+    QFETCH(Text, cleaned);
+    QCOMPARE(CleanInputText(input), cleaned);
+    const literal::CleaningWalk walk = literal::WalkCleanInputText(input);
+    QCOMPARE(walk.text, cleaned);
+    if (!input.empty())
+        QCOMPARE(walk.charCount, cleaned.size());
+}
+
+void TestTextCleaning::agreesWithTheWalkOnEveryShortText() {
+    // Every text of one and two bytes, and every three-character text over the characters
+    // that meet the walk's special steps.
+    Text text;
+    for (int a = 0; a < 256; ++a) {
+        text.assign(1, static_cast<char>(a));
+        QCOMPARE(CleanInputText(text), literal::CleanInputText(text));
+        for (int b = 0; b < 256; ++b) {
+            text.assign({static_cast<char>(a), static_cast<char>(b)});
+            QCOMPARE(CleanInputText(text), literal::CleanInputText(text));
+        }
+    }
+    const Text interesting("aZ09 .\r\n\x80\xC4\xE4\xD6\xF6\xDC\xFC\xDF\xE9\xFF\0", 19);
+    for (const char a : interesting)
+        for (const char b : interesting)
+            for (const char c : interesting) {
+                text.assign({a, b, c});
+                QCOMPARE(CleanInputText(text), literal::CleanInputText(text));
+            }
+}
+
+void TestTextCleaning::agreesWithTheWalkOnRandomTexts() {
+    RandomTexts random(20261222);
+    for (int run = 0; run < 20000; ++run) {
+        const Text text = random.cleaningInput(48);
+        QCOMPARE(CleanInputText(text), literal::CleanInputText(text));
+    }
+}
+
+void TestTextCleaning::agreesWithTheWalkOnALongText() {
+    // Long enough to be cleaned in several pieces, with words growing across their seams.
+    RandomTexts random(1795);
+    Text text;
+    while (text.size() < 20000)
+        text += random.cleaningInput(64) + "7\xDF";
+    QCOMPARE(CleanInputText(text), literal::CleanInputText(text));
+}
+
+void TestTextCleaning::walkCountsTheCleanText() {
+    // The count the window shows is the clean text's length, once any step has run.
+    RandomTexts random(1886);
+    for (int run = 0; run < 2000; ++run) {
+        const Text text = random.cleaningInput(32);
+        const literal::CleaningWalk walk = literal::WalkCleanInputText(text);
+        if (text.empty())
+            QCOMPARE(walk.steps, std::size_t(0));
+        else
+            QCOMPARE(walk.charCount, CleanInputText(text).size());
+    }
+}
+
+void TestTextCleaning::reusesTheResultWithoutKeepingItsContent() {
+    Text result = "A LONGER TEXT FROM AN EARLIER CLEANING";
+    CleanInputText("a7", result);
+    QCOMPARE(result, Text("ASIEBEN"));
+    CleanInputText(" \r\n", result);
+    QCOMPARE(result, Text());
+    CleanInputText(Cp1252("Ä7"), result);
+    QCOMPARE(result, Text("AESIEBEN"));
+}
+
+QTEST_APPLESS_MAIN(TestTextCleaning)
+#include "tst_TextCleaning.moc"
