@@ -1,0 +1,111 @@
+#include "Cp1252Literal.h"
+#include "LiteralWalks.h"
+#include "RandomTexts.h"
+#include "Substitution.h"
+#include "TextInTests.h"
+
+#include <QTest>
+
+class TestSubstitution : public QObject {
+    Q_OBJECT
+private slots:
+    void substitutesLikeTheWalk_data();
+    void substitutesLikeTheWalk();
+    void agreesWithTheWalkOnRandomKeys();
+    void substitutingTwiceGivesTheTextBack();
+    void reusesTheResultWithoutKeepingItsContent();
+};
+
+namespace {
+const Text kPlain = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+// As typed into the key fields, which refuse J: 25 letters, so N at 13 has no partner.
+const Text kTypedWithoutJ = "ABCDEFGHIKLMNOPQRSTUVWXYZ";
+} // namespace
+
+void TestSubstitution::substitutesLikeTheWalk_data() {
+    QTest::addColumn<Text>("text");
+    QTest::addColumn<Text>("key");
+    QTest::addColumn<Text>("substituted");
+
+    QTest::newRow("plain alphabet is ROT13") << Text("HALLO") << kPlain << Text("UNYYB");
+    QTest::newRow("plain alphabet back") << Text("UNYYB") << kPlain << Text("HALLO");
+    QTest::newRow("position 13 gives 26") << Text("M") << kPlain << Text("Z");
+    QTest::newRow("position 14 gives 1") << Text("N") << kPlain << Text("A");
+    QTest::newRow("whole alphabet") << kPlain << kPlain << Text("NOPQRSTUVWXYZABCDEFGHIJKLM");
+    QTest::newRow("drawn key") << Text("HALLO") << Text("QWERTYUIOPASDFGHJKLZXCVBNM")
+                               << Text("EBYYC");
+    QTest::newRow("empty text") << Text() << kPlain << Text();
+    QTest::newRow("empty key lets everything pass") << Text("HALLO") << Text() << Text("HALLO");
+    QTest::newRow("letter the key lacks passes") << Text("JA") << kTypedWithoutJ << Text("JO");
+    QTest::newRow("unmatched after matched is itself")
+        << Text("HJJ") << Text("ABCDEFGHI?KLMNOPQRSTUVWXYZ") << Text("UJJ");
+    QTest::newRow("partner past the end drops the letter")
+        << Text("ANZ") << kTypedWithoutJ << Text("OM");
+    QTest::newRow("key shorter than a row drops its letters")
+        << Text("ABCD") << Text("ABC") << Text("D");
+    QTest::newRow("repeated letter, last position decides")
+        << Text("AMN") << Text("ABCDEFGHIJKLMNOPQRSTUVWXYA") << Text("MAA");
+    QTest::newRow("repeated letter, later partner wins")
+        << Text("AB") << Text("ABCDEFGHIJKLMNA") << Text("BA");
+    QTest::newRow("repeated letter, last position has no partner")
+        << Text("AB") << Text("ABCDAFGHIJKLMNOPQ") << Text("O");
+    QTest::newRow("positions after 26 play no part")
+        << Text("HALLOZ") << kPlain + "ZZZ" << Text("UNYYBM");
+    QTest::newRow("letter only after 26 passes")
+        << Text("JW") << Text("ABCDEFGHI?KLMNOPQRSTUVWXYZJ") << Text("J?");
+    QTest::newRow("lower-case key letter matches no capital")
+        << Text("ANa") << Text("aBCDEFGHIJKLMNOPQRSTUVWXYZ") << Text("AaN");
+    QTest::newRow("key of Windows-1252 bytes")
+        << Cp1252("ÄNA") << Cp1252("Ä") + kPlain.substr(1) << Cp1252("NÄA");
+    QTest::newRow("long text with short key")
+        << Text(300, 'A') + Text(300, 'B') << Text("ABCDEFGHIJKLMN") << Text(300, 'N');
+    QTest::newRow("long text with plain alphabet")
+        << Text(100, 'Z') + Text(200, 'a') + Text(100, 'M') << kPlain
+        << Text(100, 'M') + Text(200, 'a') + Text(100, 'Z');
+}
+
+void TestSubstitution::substitutesLikeTheWalk() {
+    QFETCH(Text, text);
+    QFETCH(Text, key);
+    QFETCH(Text, substituted);
+    QCOMPARE(Substitute(text, key), substituted);
+    QCOMPARE(literal::Substitute(text, key), substituted);
+}
+
+void TestSubstitution::agreesWithTheWalkOnRandomKeys() {
+    // Lengths past the width of the vector loops, so that their tails are met as well.
+    RandomTexts random(20261222);
+    for (int run = 0; run < 4000; ++run) {
+        const Text key = random.anyKey();
+        const Text text = run % 2 ? random.substitutionInput(700) : random.anyBytes(80) + key;
+        QCOMPARE(Substitute(text, key), literal::Substitute(text, key));
+    }
+}
+
+void TestSubstitution::substitutingTwiceGivesTheTextBack() {
+    // Characters the key does not hold pass unchanged, so any text comes back, not only clean
+    // ones.
+    RandomTexts random(1795);
+    for (int run = 0; run < 2000; ++run) {
+        const Text key = run % 2 ? random.properKey() : random.distinctBytesKey();
+        const Text text = run % 3 ? random.substitutionInput(1000) : random.anyBytes(1000);
+        const Text once = Substitute(text, key);
+        QCOMPARE(once.size(), text.size());
+        QCOMPARE(Substitute(once, key), text);
+    }
+}
+
+void TestSubstitution::reusesTheResultWithoutKeepingItsContent() {
+    Text result = "A LONGER TEXT FROM AN EARLIER SUBSTITUTION";
+    Substitute("HALLO", kPlain, result);
+    QCOMPARE(result, Text("UNYYB"));
+    Substitute("ABCD", "ABC", result);
+    QCOMPARE(result, Text("D"));
+    Substitute(Text(400, 'A'), kPlain, result);
+    QCOMPARE(result, Text(400, 'N'));
+    Substitute("", kPlain, result);
+    QCOMPARE(result, Text());
+}
+
+QTEST_APPLESS_MAIN(TestSubstitution)
+#include "tst_Substitution.moc"
