@@ -1,0 +1,58 @@
+#include "Application.h"
+
+#include "Cp1252.h"
+#include "Form.h"
+
+#include <QFont>
+#include <QMessageBox>
+#include <QStyleFactory>
+
+namespace forms {
+
+TApplication::TApplication(int& argc, char** argv) : app_(argc, argv) {
+    InitializeQtSettings();
+}
+
+int TApplication::Run() {
+    if (mainForm_)
+        mainForm_->show();
+    return QApplication::exec();
+}
+
+void InitializeQtSettings() {
+    // One style everywhere, so frames, colours and metrics do not depend on the desktop.
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    // Where the Windows faces are missing, their metric twins stand in rather than a guess.
+    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+    QFont::insertSubstitution("Segoe UI", "Liberation Sans");
+    QFont::insertSubstitution("Courier New", "Liberation Mono");
+    QFont::insertSubstitution("Times New Roman", "Liberation Serif");
+}
+
+void Guarded(const std::function<void()>& handler) {
+    if (!handler)
+        return;
+    try {
+        handler();
+    } catch (const std::exception& failure) {
+        ShowException(failure);
+    } catch (...) {
+        ShowException(std::runtime_error("Unbekannter Fehler"));
+    }
+}
+
+void ShowException(const std::exception& failure) {
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
+                    QString::fromLocal8Bit(failure.what()), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
+
+void MessageBox(std::string_view text, std::string_view caption) {
+    QMessageBox box(QMessageBox::NoIcon, ToQString(caption), ToQString(text), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setObjectName("MessageBox");
+    box.exec();
+}
+
+} // namespace forms

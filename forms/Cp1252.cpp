@@ -1,0 +1,72 @@
+#include "Cp1252.h"
+
+#include <array>
+
+namespace forms {
+namespace {
+
+// Code points of the bytes 0x80..0x9F; the rest of Windows-1252 equals Latin-1.
+constexpr std::array<char16_t, 32> kHighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+char16_t ToUnicode(unsigned char byte) {
+    return byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80] : char16_t(byte);
+}
+
+struct ReverseTable {
+    // Unicode -> byte for the 32 characters above 0xFF that Windows-1252 holds.
+    std::array<std::pair<char16_t, char>, 27> entries{};
+    int size = 0;
+    ReverseTable() {
+        for (int i = 0; i < 32; ++i)
+            if (kHighControls[i] > 0xFF)
+                entries[size++] = {kHighControls[i], char(0x80 + i)};
+    }
+    char Find(char16_t c) const {
+        for (int i = 0; i < size; ++i)
+            if (entries[i].first == c)
+                return entries[i].second;
+        return '?';
+    }
+};
+
+char FromUnicode(char32_t c) {
+    static const ReverseTable reverse;
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return char(c);
+    if (c < 0xA0)
+        return ToUnicode(static_cast<unsigned char>(c)) == c ? char(c) : '?';
+    return c > 0xFFFF ? '?' : reverse.Find(char16_t(c));
+}
+
+} // namespace
+
+QString ToQString(std::string_view text) {
+    QString result(qsizetype(text.size()), Qt::Uninitialized);
+    QChar* out = result.data();
+    for (const char byte : text)
+        *out++ = QChar(ToUnicode(static_cast<unsigned char>(byte)));
+    return result;
+}
+
+std::string FromQString(const QString& text) {
+    const QString composed = text.normalized(QString::NormalizationForm_C);
+    std::string result;
+    result.reserve(std::size_t(composed.size()));
+    const char16_t* p = reinterpret_cast<const char16_t*>(composed.utf16());
+    const char16_t* end = p + composed.size();
+    while (p != end) {
+        char32_t c = *p++;
+        if (QChar::isHighSurrogate(c) && p != end && QChar::isLowSurrogate(*p))
+            c = QChar::surrogateToUcs4(char16_t(c), *p++);
+        else if (QChar::isSurrogate(c))
+            c = 0xFFFD; // a lone surrogate is no character
+        result.push_back(FromUnicode(c));
+    }
+    return result;
+}
+
+} // namespace forms

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+namespace forms {
+
+// The program's texts are Windows-1252 bytes; Qt's are Unicode. These convert at the boundary.
+// Bytes that Windows-1252 leaves undefined map to the C1 controls of the same value, so every
+// byte survives a round trip.
+QString ToQString(std::string_view text);
+
+// Composed first (NFC), so a decomposed umlaut from another program is still an umlaut; a
+// character without a Windows-1252 code becomes "?".
+std::string FromQString(const QString& text);
+
+} // namespace forms

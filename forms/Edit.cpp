@@ -1,0 +1,95 @@
+#include "Edit.h"
+
+#include "Application.h"
+#include "Cp1252.h"
+
+#include <QKeyEvent>
+
+namespace forms {
+namespace {
+
+constexpr char kBackspace = 8;
+
+// The character a key press types, as the classic message loop reports it: Ctrl+letter
+// gives the control character (Ctrl+V is 22), Enter gives CR or, with Ctrl, LF.
+// Returns false for keys that type nothing.
+bool TypedCharacter(const QKeyEvent& event, char& key) {
+    const auto modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    const int code = event.key();
+    if (code == Qt::Key_Backspace) {
+        key = kBackspace;
+        return true;
+    }
+    if (code == Qt::Key_Return || code == Qt::Key_Enter) {
+        key = (modifiers & Qt::ControlModifier) ? '\n' : '\r';
+        return true;
+    }
+    if (code == Qt::Key_Escape) {
+        key = 27;
+        return true;
+    }
+    if ((modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier) && code >= Qt::Key_A &&
+        code <= Qt::Key_Z) {
+        key = char(code - Qt::Key_A + 1);
+        return true;
+    }
+    if (code == Qt::Key_Delete || event.text().isEmpty() || (modifiers & Qt::AltModifier))
+        return false;
+    const std::string text = FromQString(event.text());
+    if (text.size() != 1)
+        return false;
+    key = text[0];
+    return true;
+}
+
+} // namespace
+
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
+
+std::string TEdit::Text() const {
+    return FromQString(text());
+}
+
+void TEdit::SetText(std::string_view text) {
+    setText(ToQString(text));
+}
+
+char TEdit::Filtered(char key) {
+    if (OnKeyPress)
+        Guarded([&] { OnKeyPress(key); });
+    return key;
+}
+
+void TEdit::keyPressEvent(QKeyEvent* event) {
+    char typed = 0;
+    if (!OnKeyPress || !TypedCharacter(*event, typed)) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    const char key = Filtered(typed);
+    if (key == 0) {
+        event->accept();
+    } else if (key == typed) {
+        QLineEdit::keyPressEvent(event);
+    } else if (static_cast<unsigned char>(key) >= 32) {
+        insert(ToQString(std::string_view(&key, 1)));
+    }
+}
+
+void TEdit::inputMethodEvent(QInputMethodEvent* event) {
+    if (!OnKeyPress || event->commitString().isEmpty()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    std::string kept;
+    for (const char typed : FromQString(event->commitString())) {
+        if (const char key = Filtered(typed); static_cast<unsigned char>(key) >= 32)
+            kept.push_back(key);
+    }
+    QInputMethodEvent filtered(event->preeditString(), event->attributes());
+    filtered.setCommitString(ToQString(kept), event->replacementStart(),
+                             event->replacementLength());
+    QLineEdit::inputMethodEvent(&filtered);
+}
+
+} // namespace forms

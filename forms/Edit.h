@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace forms {
+
+// A single-line text field. OnKeyPress sees every typed character first, as a Windows-1252
+// code; setting it to 0 discards the character. Keys that type no character (arrows, Home,
+// End, Delete, Shift+Insert) and text pasted through the context menu are not filtered.
+class TEdit : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit TEdit(QWidget* parent = nullptr);
+
+    std::string Text() const;
+    void SetText(std::string_view text);
+
+    std::function<void(char& key)> OnKeyPress;
+
+    static constexpr int kBorderWidth = 2;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+
+private:
+    char Filtered(char key);
+};
+
+} // namespace forms

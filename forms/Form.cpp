@@ -1,0 +1,336 @@
+#include "Form.h"
+
+#include "Cp1252.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <map>
+
+namespace forms {
+
+// Lays bottom-aligned controls along the bottom edge, across the full width.
+class TForm::ClientArea : public QWidget {
+public:
+    using QWidget::QWidget;
+    std::vector<QWidget*> bottomAligned;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        int bottom = height();
+        for (QWidget* control : bottomAligned) {
+            bottom -= control->height();
+            control->setGeometry(0, bottom, width(), control->height());
+        }
+    }
+};
+
+// Tab moves the focus only; the form's own rule decides how far to scroll.
+class TForm::FormScrollArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+protected:
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+};
+
+namespace {
+
+QRect InnerRect(const QWidget* control) {
+    if (const auto* edit = qobject_cast<const QLineEdit*>(control))
+        return edit->rect().adjusted(TEdit::kBorderWidth, TEdit::kBorderWidth, -TEdit::kBorderWidth,
+                                     -TEdit::kBorderWidth);
+    if (const auto* frame = qobject_cast<const QFrame*>(control))
+        return frame->contentsRect();
+    return control->rect();
+}
+
+// The new scroll offset along one axis that brings [start, end) into [view, view + size).
+int ScrolledTo(int view, int size, int start, int end) {
+    if (start < view)
+        return start;
+    if (end > view + size)
+        return end - start > size ? start : end - size;
+    return view;
+}
+
+bool IsEnter(const QKeyEvent& key) {
+    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
+} // namespace
+
+TForm::TForm(QWidget* parent)
+    : QWidget(parent), client_(new ClientArea), scroll_(new FormScrollArea(this)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll_);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    scroll_->setWidget(client_);
+    client_->setAutoFillBackground(true);
+    client_->setBackgroundRole(QPalette::Button);
+    scroll_->viewport()->setBackgroundRole(QPalette::Button);
+    qApp->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && client_->isAncestorOf(now))
+            ScrollInView(now);
+    });
+}
+
+TForm::~TForm() {
+    qApp->removeEventFilter(this);
+}
+
+QWidget* TForm::Client() const {
+    return client_;
+}
+
+QPoint TForm::ScrollPosition() const {
+    return {scroll_->horizontalScrollBar()->value(), scroll_->verticalScrollBar()->value()};
+}
+
+void TForm::Create(const FormDescription& form, const std::vector<ControlDescription>& controls) {
+    setObjectName(form.name);
+    setWindowTitle(ToQString(form.caption));
+    ApplyLook(this, form.look);
+    outerSize_ = form.bounds.size();
+    move(form.bounds.topLeft());
+    resize(outerSize_);
+
+    for (const ControlDescription& control : controls) {
+        QWidget* parent = control.parent ? controls_.value(control.parent) : client_;
+        Q_ASSERT_X(parent, control.name, "a control's parent must come before it");
+        QWidget* widget = CreateControl(control, parent);
+        controls_.insert(control.name, widget);
+        control.field.bind(*this, widget);
+    }
+
+    // The content: what the controls cover, plus the bars along the bottom.
+    QRect covered;
+    int bars = 0;
+    for (const ControlDescription& control : controls) {
+        if (control.parent)
+            continue;
+        if (control.alignBottom)
+            bars += control.bounds.height();
+        else
+            covered |= control.bounds;
+    }
+    contentSize_ = QSize(covered.right() + 1, covered.bottom() + 1 + bars);
+    client_->setMinimumSize(contentSize_);
+    SetTabOrder(controls);
+}
+
+QWidget* TForm::CreateControl(const ControlDescription& control, QWidget* parent) {
+    const std::string_view caption = control.caption;
+    QWidget* widget = nullptr;
+    switch (control.field.component) {
+    case Component::Panel: {
+        auto* panel = new TPanel(parent);
+        panel->SetCaption(caption);
+        if (control.onClick)
+            panel->OnClick = [this, on = control.onClick] { on(*this); };
+        widget = panel;
+        break;
+    }
+    case Component::GroupBox: {
+        auto* group = new TGroupBox(parent);
+        group->SetCaption(caption);
+        widget = group;
+        break;
+    }
+    case Component::StaticText: {
+        auto* text = new TStaticText(parent);
+        text->SetCaption(caption);
+        widget = text;
+        break;
+    }
+    case Component::Memo: {
+        auto* memo = new TMemo(parent);
+        memo->SetText(caption);
+        widget = memo;
+        break;
+    }
+    case Component::Edit: {
+        auto* edit = new TEdit(parent);
+        edit->SetText(caption);
+        if (control.onKeyPress)
+            edit->OnKeyPress = [this, on = control.onKeyPress](char& key) { on(*this, key); };
+        widget = edit;
+        break;
+    }
+    case Component::Button:
+    case Component::BitBtn: {
+        TButton* button = nullptr;
+        if (control.field.component == Component::BitBtn) {
+            auto* bitBtn = new TBitBtn(parent);
+            bitBtn->SetCaption(caption);
+            bitBtn->SetKind(control.kind);
+            if (bitBtn->IsDefault())
+                defaultButtons_.push_back(bitBtn);
+            button = bitBtn;
+        } else {
+            button = new TButton(parent);
+            button->SetCaption(caption);
+        }
+        if (control.onClick)
+            button->OnClick = [this, on = control.onClick] { on(*this); };
+        buttons_.push_back(button);
+        widget = button;
+        break;
+    }
+    case Component::RadioGroup: {
+        auto* group = new TRadioGroup(parent);
+        group->setObjectName(control.name);
+        group->SetCaption(caption);
+        for (const Item& item : control.items)
+            group->AddItem(item.text);
+        group->SetItemIndex(control.itemIndex);
+        if (control.onClick)
+            group->OnClick = [this, on = control.onClick] { on(*this); };
+        widget = group;
+        break;
+    }
+    case Component::StatusBar: {
+        auto* bar = new TStatusBar(parent);
+        bar->setObjectName(control.name);
+        for (const Item& panel : control.items)
+            bar->AddPanel(panel.text, panel.width);
+        widget = bar;
+        break;
+    }
+    }
+    widget->setObjectName(control.name);
+    if (!control.accessibleName.empty())
+        widget->setAccessibleName(ToQString(control.accessibleName));
+    ApplyLook(widget, control.look);
+    widget->setGeometry(control.bounds);
+    if (control.alignBottom)
+        client_->bottomAligned.push_back(widget);
+    widget->setEnabled(control.enabled);
+    return widget;
+}
+
+void TForm::SetTabOrder(const std::vector<ControlDescription>& controls) {
+    std::map<QString, std::vector<const ControlDescription*>> children;
+    for (const ControlDescription& control : controls)
+        children[control.parent ? control.parent : QString()].push_back(&control);
+    for (auto& [parent, list] : children)
+        std::stable_sort(list.begin(), list.end(), [](auto* a, auto* b) {
+            return unsigned(a->tabOrder) < unsigned(b->tabOrder); // -1 last
+        });
+
+    tabChain_.clear();
+    auto visit = [&](auto&& self, const QString& parent) -> void {
+        for (const ControlDescription* control : children[parent]) {
+            QWidget* widget = controls_.value(control->name);
+            if (auto* group = qobject_cast<TRadioGroup*>(widget)) {
+                for (int i = 0; group->Item(i); ++i)
+                    tabChain_.push_back(group->Item(i));
+            } else if (widget->focusPolicy() & Qt::TabFocus) {
+                tabChain_.push_back(widget);
+            }
+            self(self, control->name);
+        }
+    };
+    visit(visit, QString());
+    for (std::size_t i = 1; i < tabChain_.size(); ++i)
+        QWidget::setTabOrder(tabChain_[i - 1], tabChain_[i]);
+}
+
+void TForm::ScrollInView(QWidget* control) {
+    const QRect inner = InnerRect(control);
+    const QRect area(control->mapTo(client_, inner.topLeft()), inner.size());
+    const QSize view = scroll_->viewport()->size();
+    QScrollBar* h = scroll_->horizontalScrollBar();
+    QScrollBar* v = scroll_->verticalScrollBar();
+    h->setValue(ScrolledTo(h->value(), view.width(), area.left(), area.left() + area.width()));
+    v->setValue(ScrolledTo(v->value(), view.height(), area.top(), area.top() + area.height()));
+}
+
+void TForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    KeepOuterSize();
+    if (shown_)
+        return;
+    shown_ = true;
+    // The window opens with the first control focused and its inner area at the view's
+    // left edge.
+    auto first =
+        std::find_if(tabChain_.begin(), tabChain_.end(), [](QWidget* w) { return w->isEnabled(); });
+    if (first != tabChain_.end()) {
+        (*first)->setFocus(Qt::ActiveWindowFocusReason);
+        const QRect inner = InnerRect(*first);
+        scroll_->horizontalScrollBar()->setValue((*first)->mapTo(client_, inner.topLeft()).x());
+    }
+}
+
+bool TForm::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate)
+        KeepOuterSize();
+    return QWidget::event(event);
+}
+
+void TForm::KeepOuterSize() {
+    // The description gives the outer frame; a window manager's frame comes off the inside.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    if (!frame.isEmpty() && size() != outerSize_ - frame)
+        resize(outerSize_ - frame);
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    if (widget->window() != this || !client_->isAncestorOf(widget))
+        return false;
+    return HandleKey(widget, *static_cast<QKeyEvent*>(event));
+}
+
+bool TForm::HandleKey(QWidget* focus, const QKeyEvent& key) {
+    const auto modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    const bool onButton = qobject_cast<QAbstractButton*>(focus) != nullptr;
+
+    if (IsEnter(key)) {
+        if (qobject_cast<TMemo*>(focus))
+            return false; // a line break
+        if (modifiers != Qt::NoModifier)
+            return qobject_cast<TEdit*>(focus) == nullptr; // the field's own filter decides
+        if (auto* button = qobject_cast<TButton*>(focus))
+            button->click();
+        else
+            ClickDefaultButton();
+        return true;
+    }
+
+    // A plain access letter, in either case, while the focus is on a button or a choice.
+    if (onButton && (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier) &&
+        key.text().size() == 1 && key.text()[0].isLetter()) {
+        const QChar letter = key.text()[0].toUpper();
+        for (TButton* button : buttons_) {
+            if (button->isEnabled() && button->isVisible() && button->AccessLetter() == letter) {
+                button->click();
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void TForm::ClickDefaultButton() {
+    for (TBitBtn* button : defaultButtons_) {
+        if (button->isEnabled()) {
+            button->click();
+            return;
+        }
+    }
+}
+
+} // namespace forms

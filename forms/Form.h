@@ -1,0 +1,63 @@
+#pragma once
+
+#include "ControlDescription.h"
+
+#include <QHash>
+#include <QWidget>
+
+#include <vector>
+
+class QScrollArea;
+
+namespace forms {
+
+// A window whose client area scrolls in both directions wherever it is smaller than the
+// content, and scrolls the focused control into view. It is built from a description:
+// every control with its parent, bounds, tab order, caption, look, state and handlers.
+// Keyboard: Enter clicks a focused button, or from a single-line field or a choice the first
+// enabled default button; a plain access letter works while a button or choice has the focus.
+class TForm : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TForm(QWidget* parent = nullptr);
+    ~TForm() override;
+
+    // The scrolled area that holds the controls.
+    QWidget* Client() const;
+    QScrollArea* ScrollArea() const { return scroll_; }
+    QPoint ScrollPosition() const;
+    QSize ContentSize() const { return contentSize_; }
+
+    // The control of that name, or nullptr.
+    QWidget* FindControl(const QString& name) const { return controls_.value(name); }
+
+protected:
+    void Create(const FormDescription& form, const std::vector<ControlDescription>& controls);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    QWidget* CreateControl(const ControlDescription& control, QWidget* parent);
+    void SetTabOrder(const std::vector<ControlDescription>& controls);
+    void ScrollInView(QWidget* control);
+    bool HandleKey(QWidget* focus, const QKeyEvent& key);
+    void ClickDefaultButton();
+    void KeepOuterSize();
+
+    class ClientArea;
+    class FormScrollArea;
+    ClientArea* client_;
+    QScrollArea* scroll_;
+    QHash<QString, QWidget*> controls_;
+    std::vector<TButton*> buttons_;        // in creation order, for access letters
+    std::vector<TBitBtn*> defaultButtons_; // in creation order
+    std::vector<QWidget*> tabChain_;
+    QSize contentSize_;
+    QSize outerSize_;
+    bool shown_ = false;
+};
+
+} // namespace forms
