@@ -72,6 +72,7 @@ TForm::TForm(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll_);
     scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->setWidgetResizable(true);
     scroll_->setWidget(client_);
     client_->setAutoFillBackground(true);
@@ -286,11 +287,19 @@ void TForm::KeepOuterSize() {
 }
 
 bool TForm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+    const auto type = event->type();
+    if ((type != QEvent::KeyPress && type != QEvent::Shortcut) || !watched->isWidgetType())
         return false;
     auto* widget = static_cast<QWidget*>(watched);
     if (widget->window() != this || !client_->isAncestorOf(widget))
         return false;
+    if (type == QEvent::Shortcut) {
+        // Alt+letter clicks the button at once and leaves the focus where it is.
+        auto* button = qobject_cast<TButton*>(widget);
+        if (button && button->isEnabled())
+            button->click();
+        return button != nullptr;
+    }
     return HandleKey(widget, *static_cast<QKeyEvent*>(event));
 }
 

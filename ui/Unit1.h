@@ -77,7 +77,7 @@ extern std::int32_t CharCount;
 extern std::array<TPanel*, 26> LetterCells;
 
 // The status bar's panels that the handlers write.
-enum StatusPanel {
+enum : int {
     kCountPanel = 1,
     kDirectionPanel = 3,
     kTopBlockPanel = 5,

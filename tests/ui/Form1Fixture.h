@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Unit1.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+class QLabel;
+class QWidget;
+
+namespace fixture {
+
+// A fresh main window, shown and active, with the program's state as at start.
+std::unique_ptr<TForm1> NewForm1();
+
+// The control of that object name inside the window; throws with the name if there is none,
+// so that a test fails with a message instead of crashing.
+QWidget* Find(const TForm1& form, const QString& name);
+QLabel* StatusPanel(const TForm1& form, int index);
+QString StatusText(const TForm1& form, int index);
+
+// The captions of the 26 letter cells run together ("" for an empty one).
+QString LetterCellsText();
+
+// Clicks a button with the mouse, as a user would.
+void Click(QWidget* widget);
+// Focuses a control and types text into it key by key.
+void Type(QWidget* widget, const QString& text);
+
+// What a modal box showed before it was closed.
+struct ModalBox {
+    bool seen = false;
+    QString title;
+    QString text;
+    bool hasIcon = false;
+    int buttons = 0;
+};
+
+// Arms a watcher that waits for the next modal box, records it and closes it with its first
+// button. Call before the action that opens the box, then QTRY_VERIFY(box->seen).
+std::shared_ptr<ModalBox> ExpectModalBox();
+
+// Windows-1252 text from a UTF-8 literal, for comparing with the program's texts.
+std::string W1252(const char* utf8);
+// The program's Windows-1252 text as a QString.
+QString Q(std::string_view text);
+
+} // namespace fixture
