@@ -82,7 +82,7 @@ struct FormDescription {
     const char* name;
     std::string_view caption;
     QRect bounds; // outer frame on the screen
-    Look look;
+    Look look{};
 };
 
 namespace detail {

@@ -1,0 +1,82 @@
+#include "Cp1252.h"
+#include "Latin1Literal.h"
+
+#include <QTest>
+
+using namespace forms;
+
+// Texts cross between the program's Windows-1252 and Qt's Unicode.
+class TestCp1252 : public QObject {
+    Q_OBJECT
+private slots:
+    void everyByteSurvivesARoundTrip();
+    void highBytesAreTheirWindowsCharacters_data();
+    void highBytesAreTheirWindowsCharacters();
+    void unicodeBecomesWindows1252_data();
+    void unicodeBecomesWindows1252();
+    void literalsConvertAtCompileTime();
+};
+
+void TestCp1252::everyByteSurvivesARoundTrip() {
+    std::string all;
+    for (int byte = 0; byte < 256; ++byte)
+        all.push_back(char(byte));
+    const QString unicode = ToQString(all);
+    QCOMPARE(unicode.size(), 256);
+    QCOMPARE(FromQString(unicode), all);
+}
+
+void TestCp1252::highBytesAreTheirWindowsCharacters_data() {
+    QTest::addColumn<int>("byte");
+    QTest::addColumn<int>("codePoint");
+    QTest::newRow("euro sign") << 0x80 << 0x20AC;
+    QTest::newRow("low double quote") << 0x84 << 0x201E;
+    QTest::newRow("S with caron") << 0x8A << 0x0160;
+    QTest::newRow("undefined 0x81 stays a control") << 0x81 << 0x0081;
+    QTest::newRow("undefined 0x9D stays a control") << 0x9D << 0x009D;
+    QTest::newRow("Y with diaeresis") << 0x9F << 0x0178;
+    QTest::newRow("A umlaut") << 0xC4 << 0x00C4;
+    QTest::newRow("sharp s") << 0xDF << 0x00DF;
+}
+
+void TestCp1252::highBytesAreTheirWindowsCharacters() {
+    QFETCH(int, byte);
+    QFETCH(int, codePoint);
+    QCOMPARE(ToQString(std::string(1, char(byte))), QString(QChar(codePoint)));
+}
+
+void TestCp1252::unicodeBecomesWindows1252_data() {
+    QTest::addColumn<QString>("unicode");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("ascii") << "Hallo 1!" << QByteArray("Hallo 1!");
+    QTest::newRow("precomposed umlaut") << QString::fromUtf8("Größe")
+                                        << QByteArray("Gr\xF6\xDF"
+                                                      "e");
+    QTest::newRow("decomposed umlaut is composed") << QString::fromUtf8("u\u0308ber")
+                                                   << QByteArray("\xFC"
+                                                                 "ber");
+    QTest::newRow("euro sign") << QString::fromUtf8("5 €") << QByteArray("5 \x80");
+    QTest::newRow("cyrillic has no code") << QString::fromUtf8("Жa") << QByteArray("?a");
+    QTest::newRow("emoji is one character") << QString::fromUtf8("a😀b") << QByteArray("a?b");
+    QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + "x" << QByteArray("?x");
+    QTest::newRow("combining mark without base") << QString::fromUtf8("\u0301") << QByteArray("?");
+    QTest::newRow("nul") << QString(QChar(0)) << QByteArray(1, '\0');
+}
+
+void TestCp1252::unicodeBecomesWindows1252() {
+    QFETCH(QString, unicode);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(QByteArray::fromStdString(FromQString(unicode)), expected);
+}
+
+void TestCp1252::literalsConvertAtCompileTime() {
+    using namespace forms::literals;
+    constexpr std::string_view caption = "Fünfer-Blöcke"_t;
+    static_assert(caption.size() == 13);
+    QCOMPARE(std::string(caption), std::string("F\xFCnfer-Bl\xF6"
+                                               "cke"));
+    QCOMPARE(ToQString(caption), QString::fromUtf8("Fünfer-Blöcke"));
+}
+
+QTEST_APPLESS_MAIN(TestCp1252)
+#include "tst_Cp1252.moc"
