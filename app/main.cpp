@@ -1,8 +1,11 @@
 #include "Application.h"
 #include "Unit1.h"
 
+#include "icons/kamasutra-chiffre.xpm"
+
 int main(int argc, char** argv) {
     forms::TApplication application(argc, argv);
+    application.SetIcon(kamasutra_chiffre_xpm);
     application.CreateForm(Form1);
     return application.Run();
 }

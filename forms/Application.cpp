@@ -4,6 +4,7 @@
 #include "Form.h"
 
 #include <QFont>
+#include <QPixmap>
 #include <QMessageBox>
 #include <QStyleFactory>
 
@@ -12,6 +13,8 @@ namespace forms {
 TApplication::TApplication(int& argc, char** argv) : app_(argc, argv) {
     InitializeQtSettings();
 }
+
+void TApplication::SetIcon(const char* const xpm[]) { QApplication::setWindowIcon(QPixmap(xpm)); }
 
 int TApplication::Run() {
     if (mainForm_)

@@ -23,6 +23,9 @@ public:
         mainForm_ = std::move(form);
     }
 
+    // The program's icon, for every window and the task bar.
+    void SetIcon(const char* const xpm[]);
+
     // Shows the main form and runs the message loop until it is closed.
     int Run();
 
