@@ -2,7 +2,7 @@ PRESET ?= default
 BUILD_DIR = build/$(PRESET)
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test clean
+.PHONY: all deps configure build run test test-one clean
 
 all: build
 
@@ -18,7 +18,12 @@ build: configure
 run: build
 	$(BUILD_DIR)/app/kamasutra-chiffre
 
-test: build
+# The whole suite, in the normal build and again under the sanitizers.
+test: deps
+	@$(MAKE) --no-print-directory test-one PRESET=default
+	@$(MAKE) --no-print-directory test-one PRESET=asan
+
+test-one: build
 	ctest --preset $(PRESET) -j $(JOBS)
 
 clean:
