@@ -1,10 +1,9 @@
 #include "ByteMap.h"
 
-#include <cstdint>
+#include "CpuFeatures.h"
 
-#if defined(__GNUC__) && defined(__x86_64__)
+#ifdef KC_HAVE_AVX2_PATH
 #include <immintrin.h>
-#define KC_HAVE_AVX2_PATH 1
 #endif
 
 ByteMap IdentityByteMap() {
@@ -60,18 +59,13 @@ __attribute__((target("avx2"))) void ApplyByteMapAvx2(const ByteMap& map, const 
     ApplyByteMapScalar(map, in + k, out + k, length - k);
 }
 
-bool HaveAvx2() {
-    static const bool have = __builtin_cpu_supports("avx2");
-    return have;
-}
-
 #endif
 
 } // namespace
 
 void ApplyByteMap(const ByteMap& map, const char* in, char* out, std::size_t length) {
 #ifdef KC_HAVE_AVX2_PATH
-    if (length >= 256 && HaveAvx2()) {
+    if (length >= 256 && CpuHasAvx2()) {
         ApplyByteMapAvx2(map, in, out, length);
         return;
     }

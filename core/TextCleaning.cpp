@@ -1,8 +1,14 @@
 #include "TextCleaning.h"
 
+#include "CpuFeatures.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
+
+#ifdef KC_HAVE_AVX2_PATH
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -40,6 +46,167 @@ constexpr std::array<Replacement, 256> MakeReplacements() {
 
 constexpr std::array<Replacement, 256> kReplacements = MakeReplacements();
 
+// Texts are cleaned in chunks through buffers that stay in the first-level cache and hold the
+// longest possible outcome, so the loops can store whole entries without checking room.
+constexpr std::size_t kChunk = 2048;
+constexpr std::size_t kOverhang = 32;
+
+// Cleans length bytes into out, which has room for kLongestWord * length + 8; returns the end.
+char* CleanBytes(const unsigned char* in, std::size_t length, char* out) {
+    for (std::size_t k = 0; k < length; ++k) {
+        const Replacement& entry = kReplacements[in[k]];
+        std::memcpy(out, entry.data(), sizeof(Replacement));
+        out += entry[kLengthByte];
+    }
+    return out;
+}
+
+#ifdef KC_HAVE_AVX2_PATH
+
+// For each set of eight bytes to keep, the shuffle that moves them to the front, and their
+// number.
+struct Compaction {
+    std::array<std::array<char, 8>, 256> shuffle{};
+    std::array<unsigned char, 256> count{};
+};
+
+constexpr Compaction MakeCompaction() {
+    Compaction compaction;
+    for (unsigned keep = 0; keep < 256; ++keep) {
+        unsigned kept = 0;
+        for (unsigned bit = 0; bit < 8; ++bit)
+            if (keep & (1u << bit))
+                compaction.shuffle[keep][kept++] = static_cast<char>(bit);
+        for (unsigned rest = kept; rest < 8; ++rest)
+            compaction.shuffle[keep][rest] = static_cast<char>(0x80);
+        compaction.count[keep] = static_cast<unsigned char>(kept);
+    }
+    return compaction;
+}
+
+constexpr Compaction kCompaction = MakeCompaction();
+
+// Moves the bytes of lane[from..from+7] marked in kept to out, in order; returns the new end.
+__attribute__((target("avx2"))) inline char* KeepEight(__m128i lane, unsigned kept, char from,
+                                                       char* out) {
+    const __m128i shuffle = _mm_add_epi8(
+        _mm_loadl_epi64(reinterpret_cast<const __m128i*>(kCompaction.shuffle[kept].data())),
+        _mm_set1_epi8(from));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_shuffle_epi8(lane, shuffle));
+    return out + kCompaction.count[kept];
+}
+
+// Letters raised, umlauts and ß expanded, digits and the other bytes from 128 on kept as they
+// are for the second pass, everything else dropped. Each byte gets two slots, its first
+// character and the second of an umlaut's word, and the slots used are packed together. Out has
+// room for 2 * length + 8; anyDeferred tells whether the second pass has anything to do.
+__attribute__((target("avx2"))) char* RaiseLettersAndExpandUmlauts(const unsigned char* in,
+                                                                   std::size_t length, char* out,
+                                                                   bool& anyDeferred) {
+    const __m256i caseBit = _mm256_set1_epi8(0x20);
+    const __m256i letterA = _mm256_set1_epi8('a');
+    const __m256i digitZero = _mm256_set1_epi8('0');
+    const __m256i lastLetter = _mm256_set1_epi8(25);
+    const __m256i lastDigit = _mm256_set1_epi8(9);
+    const __m256i zero = _mm256_setzero_si256();
+    unsigned deferredBits = 0;
+    std::size_t k = 0;
+    for (; k + 32 <= length; k += 32) {
+        const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + k));
+        // Unsigned x <= limit as min(x, limit) == x; or-ing the case bit folds A-Z onto a-z.
+        const __m256i fromA = _mm256_sub_epi8(_mm256_or_si256(bytes, caseBit), letterA);
+        const __m256i letter = _mm256_cmpeq_epi8(_mm256_min_epu8(fromA, lastLetter), fromA);
+        const __m256i fromZero = _mm256_sub_epi8(bytes, digitZero);
+        const __m256i digit = _mm256_cmpeq_epi8(_mm256_min_epu8(fromZero, lastDigit), fromZero);
+        // Clearing the case bit folds the small umlauts onto the capitals.
+        const __m256i folded = _mm256_andnot_si256(caseBit, bytes);
+        const __m256i ae = _mm256_cmpeq_epi8(folded, _mm256_set1_epi8('\xC4'));
+        const __m256i oe = _mm256_cmpeq_epi8(folded, _mm256_set1_epi8('\xD6'));
+        const __m256i ue = _mm256_cmpeq_epi8(folded, _mm256_set1_epi8('\xDC'));
+        const __m256i sz = _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('\xDF'));
+        const __m256i twoLetters =
+            _mm256_or_si256(_mm256_or_si256(ae, oe), _mm256_or_si256(ue, sz));
+        const __m256i high = _mm256_cmpgt_epi8(zero, bytes);
+        const __m256i deferred = _mm256_or_si256(digit, _mm256_andnot_si256(twoLetters, high));
+        deferredBits |= static_cast<unsigned>(_mm256_movemask_epi8(deferred));
+
+        __m256i first = _mm256_andnot_si256(_mm256_and_si256(letter, caseBit), bytes);
+        first = _mm256_blendv_epi8(first, _mm256_set1_epi8('A'), ae);
+        first = _mm256_blendv_epi8(first, _mm256_set1_epi8('O'), oe);
+        first = _mm256_blendv_epi8(first, _mm256_set1_epi8('U'), ue);
+        first = _mm256_blendv_epi8(first, _mm256_set1_epi8('S'), sz);
+        const __m256i second = _mm256_blendv_epi8(_mm256_set1_epi8('E'), _mm256_set1_epi8('Z'), sz);
+        const __m256i keepFirst = _mm256_or_si256(letter, _mm256_or_si256(digit, high));
+
+        // Unpacking works within each half of 16 bytes: low slots cover bytes 0-7 and 16-23,
+        // high slots bytes 8-15 and 24-31.
+        const __m256i lowSlots = _mm256_unpacklo_epi8(first, second);
+        const __m256i highSlots = _mm256_unpackhi_epi8(first, second);
+        const auto keepLow = static_cast<unsigned>(
+            _mm256_movemask_epi8(_mm256_unpacklo_epi8(keepFirst, twoLetters)));
+        const auto keepHigh = static_cast<unsigned>(
+            _mm256_movemask_epi8(_mm256_unpackhi_epi8(keepFirst, twoLetters)));
+        const __m128i slots0 = _mm256_castsi256_si128(lowSlots);
+        const __m128i slots1 = _mm256_castsi256_si128(highSlots);
+        const __m128i slots2 = _mm256_extracti128_si256(lowSlots, 1);
+        const __m128i slots3 = _mm256_extracti128_si256(highSlots, 1);
+        out = KeepEight(slots0, keepLow & 0xFF, 0, out);
+        out = KeepEight(slots0, (keepLow >> 8) & 0xFF, 8, out);
+        out = KeepEight(slots1, keepHigh & 0xFF, 0, out);
+        out = KeepEight(slots1, (keepHigh >> 8) & 0xFF, 8, out);
+        out = KeepEight(slots2, (keepLow >> 16) & 0xFF, 0, out);
+        out = KeepEight(slots2, keepLow >> 24, 8, out);
+        out = KeepEight(slots3, (keepHigh >> 16) & 0xFF, 0, out);
+        out = KeepEight(slots3, keepHigh >> 24, 8, out);
+    }
+    for (; k < length; ++k) {
+        const unsigned char c = in[k];
+        const Replacement& entry = kReplacements[c];
+        if (c >= 128 && entry[kLengthByte] == 2) {
+            *out++ = entry[0];
+            *out++ = entry[1];
+        } else if (c >= 128 || (c >= '0' && c <= '9')) {
+            *out++ = static_cast<char>(c);
+            deferredBits = 1;
+        } else if (entry[kLengthByte] != 0) {
+            *out++ = entry[0];
+        }
+    }
+    anyDeferred = deferredBits != 0;
+    return out;
+}
+
+// Digits spelled out and the other bytes from 128 on dropped, the capitals between them copied
+// sixteen at a time. Out has room for the cleaned text plus 16.
+__attribute__((target("avx2"))) char* SpellOutDigits(const char* in, std::size_t length,
+                                                     char* out) {
+    const __m128i digitZero = _mm_set1_epi8('0');
+    const __m128i lastDigit = _mm_set1_epi8(9);
+    std::size_t k = 0;
+    while (k + 16 <= length) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + k));
+        const __m128i fromZero = _mm_sub_epi8(bytes, digitZero);
+        const __m128i digit = _mm_cmpeq_epi8(_mm_min_epu8(fromZero, lastDigit), fromZero);
+        const auto deferred = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(digit, bytes)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
+        if (deferred == 0) {
+            k += 16;
+            out += 16;
+            continue;
+        }
+        const auto run = static_cast<std::size_t>(__builtin_ctz(deferred));
+        k += run;
+        out += run;
+        const Replacement& entry = kReplacements[static_cast<unsigned char>(in[k])];
+        std::memcpy(out, entry.data(), sizeof(Replacement));
+        out += entry[kLengthByte];
+        ++k;
+    }
+    return CleanBytes(reinterpret_cast<const unsigned char*>(in + k), length - k, out);
+}
+
+#endif
+
 } // namespace
 
 Text CleanInputText(std::string_view text) {
@@ -49,22 +216,33 @@ Text CleanInputText(std::string_view text) {
 }
 
 void CleanInputText(std::string_view text, Text& result) {
-    // Cleaned in chunks through a buffer that holds the longest possible outcome, so the loop
-    // can store whole entries without checking room; the buffer stays in the first-level cache.
-    constexpr std::size_t kChunk = 4096;
-    char buffer[kChunk * kLongestWord + sizeof(Replacement)];
-
+    char cleaned[kChunk * kLongestWord + kOverhang];
     result.clear();
     result.reserve(text.size()); // German prose shrinks a little: spaces go, few words grow
+#ifdef KC_HAVE_AVX2_PATH
+    const bool vectorised = CpuHasAvx2();
+    char firstPass[2 * kChunk + kOverhang];
+#endif
     for (std::size_t start = 0; start < text.size(); start += kChunk) {
         const std::size_t length = std::min(kChunk, text.size() - start);
         const auto* in = reinterpret_cast<const unsigned char*>(text.data() + start);
-        char* out = buffer;
-        for (std::size_t k = 0; k < length; ++k) {
-            const Replacement& entry = kReplacements[in[k]];
-            std::memcpy(out, entry.data(), sizeof(Replacement));
-            out += entry[kLengthByte];
+#ifdef KC_HAVE_AVX2_PATH
+        if (vectorised) {
+            // Digits are rare in prose and the other bytes from 128 on rarer still, so they are
+            // left to a second pass that copies long runs of capitals between them.
+            bool anyDeferred = false;
+            const char* firstEnd = RaiseLettersAndExpandUmlauts(in, length, firstPass, anyDeferred);
+            const auto firstLength = static_cast<std::size_t>(firstEnd - firstPass);
+            if (!anyDeferred) {
+                result.append(firstPass, firstLength);
+                continue;
+            }
+            const char* end = SpellOutDigits(firstPass, firstLength, cleaned);
+            result.append(cleaned, static_cast<std::size_t>(end - cleaned));
+            continue;
         }
-        result.append(buffer, static_cast<std::size_t>(out - buffer));
+#endif
+        const char* end = CleanBytes(in, length, cleaned);
+        result.append(cleaned, static_cast<std::size_t>(end - cleaned));
     }
 }

@@ -53,6 +53,26 @@ public:
         return text;
     }
 
+    // Words of letters between spaces, punctuation and line breaks, with an umlaut or a digit
+    // only now and then: long stretches that need no word at all, as in real prose.
+    Text proseLike(std::size_t length) {
+        using namespace std::string_view_literals;
+        static constexpr std::string_view between = "  ,.\r\n"sv;
+        static constexpr std::string_view rare = "0123456789\xC4\xD6\xDC\xDF\xE4\xF6\xFC\xE9"sv;
+        Text text;
+        while (text.size() < length) {
+            for (std::size_t letters = uniform(1, 12); letters > 0; --letters) {
+                const std::size_t kind = uniform(0, 99);
+                text += kind < 2    ? pick(rare)
+                        : kind < 12 ? static_cast<char>(uniform('A', 'Z'))
+                                    : static_cast<char>(uniform('a', 'z'));
+            }
+            text += pick(between);
+        }
+        text.resize(length);
+        return text;
+    }
+
     // Mostly capitals, as cleaned texts are, with some lower case and any bytes among them.
     Text substitutionInput(std::size_t maxLength) {
         Text text(length(maxLength), ' ');

@@ -13,7 +13,8 @@ private slots:
     void cleansLikeTheWalk();
     void agreesWithTheWalkOnEveryShortText();
     void agreesWithTheWalkOnRandomTexts();
-    void agreesWithTheWalkOnALongText();
+    void agreesWithTheWalkOnLongTexts_data();
+    void agreesWithTheWalkOnLongTexts();
     void walkCountsTheCleanText();
     void reusesTheResultWithoutKeepingItsContent();
 };
@@ -113,12 +114,24 @@ void TestTextCleaning::agreesWithTheWalkOnRandomTexts() {
     }
 }
 
-void TestTextCleaning::agreesWithTheWalkOnALongText() {
+void TestTextCleaning::agreesWithTheWalkOnLongTexts_data() {
     // Long enough to be cleaned in several pieces, with words growing across their seams.
+    QTest::addColumn<Text>("text");
     RandomTexts random(1795);
-    Text text;
-    while (text.size() < 20000)
-        text += random.cleaningInput(64) + "7\xDF";
+    Text crowded;
+    while (crowded.size() < 20000)
+        crowded += random.cleaningInput(64) + "7\xDF";
+    QTest::newRow("crowded with special characters") << crowded;
+    QTest::newRow("prose with rare umlauts and digits") << random.proseLike(20000);
+    Text plain;
+    while (plain.size() < 20000)
+        plain += "Die Geschichte der Menschheit,\r\n";
+    QTest::newRow("prose without umlauts or digits") << plain;
+    QTest::newRow("one digit in plain prose") << plain.substr(0, 9000) + "5" + plain.substr(9000);
+}
+
+void TestTextCleaning::agreesWithTheWalkOnLongTexts() {
+    QFETCH(Text, text);
     QCOMPARE(CleanInputText(text), literal::CleanInputText(text));
 }
 
