@@ -6,14 +6,16 @@
 #include <immintrin.h>
 #endif
 
-ByteMap IdentityByteMap() {
+namespace {
+
+constexpr ByteMap MakeIdentity() {
     ByteMap map{};
     for (std::size_t c = 0; c < map.size(); ++c)
         map[c] = static_cast<unsigned char>(c);
     return map;
 }
 
-namespace {
+constexpr ByteMap kIdentity = MakeIdentity();
 
 void ApplyByteMapScalar(const ByteMap& map, const char* in, char* out, std::size_t length) {
     for (std::size_t k = 0; k < length; ++k)
@@ -31,12 +33,11 @@ __attribute__((target("avx2"))) void ApplyByteMapAvx2(const ByteMap& map, const 
     __m256i rowIndices[16];
     int changedRows = 0;
     for (int row = 0; row < 16; ++row) {
-        bool identity = true;
-        for (int low = 0; low < 16; ++low)
-            identity = identity && map[row * 16 + low] == row * 16 + low;
-        if (identity)
-            continue;
         const __m128i entries = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&map[row * 16]));
+        const __m128i identity =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(&kIdentity[row * 16]));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(entries, identity)) == 0xFFFF)
+            continue;
         rows[changedRows] = _mm256_broadcastsi128_si256(entries);
         rowIndices[changedRows] = _mm256_set1_epi8(static_cast<char>(row));
         ++changedRows;
@@ -63,9 +64,13 @@ __attribute__((target("avx2"))) void ApplyByteMapAvx2(const ByteMap& map, const 
 
 } // namespace
 
+ByteMap IdentityByteMap() {
+    return kIdentity;
+}
+
 void ApplyByteMap(const ByteMap& map, const char* in, char* out, std::size_t length) {
 #ifdef KC_HAVE_AVX2_PATH
-    if (length >= 256 && CpuHasAvx2()) {
+    if (length >= 64 && CpuHasAvx2()) {
         ApplyByteMapAvx2(map, in, out, length);
         return;
     }

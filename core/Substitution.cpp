@@ -25,8 +25,10 @@ SubstitutionTable MakeTable(std::string_view key) {
         if (!table.dropped[c])
             table.partner[c] = static_cast<unsigned char>(key[q - 1]);
     }
-    table.anyDropped =
-        std::find(table.dropped.begin(), table.dropped.end(), true) != table.dropped.end();
+    // Only characters of the key can have been dropped.
+    for (int p = 1; p <= positions; ++p)
+        table.anyDropped =
+            table.anyDropped || table.dropped[static_cast<unsigned char>(key[p - 1])];
     return table;
 }
 

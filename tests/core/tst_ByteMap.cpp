@@ -63,7 +63,7 @@ void TestByteMap::mapsLikeTheTable() {
     QFETCH(ByteMap, map);
     RandomTexts random(1795);
     // Around the vector width and the length where the vector loop takes over.
-    for (const std::size_t length : {0, 1, 31, 32, 33, 255, 256, 257, 287, 288, 289, 1000, 4099}) {
+    for (const std::size_t length : {0, 1, 31, 32, 33, 63, 64, 65, 95, 96, 97, 1000, 4099}) {
         const Text text = random.anyBytesOfLength(length);
         QCOMPARE(Apply(map, text), MapByHand(map, text));
     }
