@@ -1,0 +1,24 @@
+# The Debian package, built by `cpack` or the `package` target from what `cmake --install` puts
+# in place.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME kamasutra-chiffre)
+set(CPACK_PACKAGE_VENDOR "Kamasutra-Chiffre")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Kamasutra cipher: ROT 13 through permutations of the alphabet")
+set(CPACK_PACKAGE_DESCRIPTION "A desktop program that shows and applies the Kamasutra cipher.
+The key is a permutation of the 26 letters A-Z in two rows of 13; every
+letter of a text is swapped with the letter in the same column of the other
+row. The program cleans a German text, draws or takes a key, encodes and
+decodes, and shows texts in groups of five letters.")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://github.com/kamasutra-chiffre/kamasutra-chiffre")
+set(KC_PACKAGE_MAINTAINER "Kamasutra-Chiffre developers"
+    CACHE STRING "The Maintainer field of the Debian package")
+set(CPACK_PACKAGE_CONTACT "${KC_PACKAGE_MAINTAINER}")
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+# dpkg-shlibdeps finds the libraries; the faces the window asks for come from the font package.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+
+include(CPack)
