@@ -2,7 +2,7 @@ PRESET ?= default
 BUILD_DIR = build/$(PRESET)
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test test-one clean
+.PHONY: all deps configure build run test test-one package clean
 
 all: build
 
@@ -25,6 +25,11 @@ test: deps
 
 test-one: build
 	ctest --preset $(PRESET) -j $(JOBS)
+
+# The Debian package of the normal build, in build/default.
+package:
+	@$(MAKE) --no-print-directory build PRESET=default
+	cd build/default && cpack -G DEB
 
 clean:
 	rm -rf build
