@@ -1,0 +1,114 @@
+# Builds the Debian package from the build, unpacks it into a fresh folder and starts the
+# unpacked program in an X server of its own, as a user would after installing it.
+# Usage: deb-package.sh BUILD_DIR WORK_DIR VERSION
+set -euo pipefail
+
+build=$1 work=$2 version=$3
+readonly TITLE="Kamasutra-Chiffre - ROT 13 durch Permutationen des Alphabets"
+readonly ID=io.github.kamasutra_chiffre.KamasutraChiffre
+
+xvfb_pid=
+app_pid=
+cleanup() {
+    [[ -z $app_pid ]] || kill "$app_pid" 2>/dev/null || true
+    [[ -z $xvfb_pid ]] || kill "$xvfb_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+trap 'exit 143' TERM
+
+fail() {
+    echo "FAIL: $*" >&2
+    [[ ! -s $work/app.log ]] || { echo "--- program output:" >&2; cat "$work/app.log" >&2; }
+    exit 1
+}
+
+# wait_until SECONDS COMMAND...: polls COMMAND until it succeeds or the time is up.
+wait_until() {
+    local deadline=$((${EPOCHREALTIME/./} + $1 * 1000000))
+    shift
+    until "$@"; do
+        ((${EPOCHREALTIME/./} < deadline)) || return 1
+        sleep 0.05
+    done
+}
+
+rm -rf "$work"
+mkdir -p "$work"
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
+    fail "cpack failed:"$'\n'"$(cat "$work/cpack.log")"
+debs=("$work"/out/*.deb)
+[[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || fail "expected one package, found: ${debs[*]}"
+deb=${debs[0]}
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[[ $(field Package) == kamasutra-chiffre ]] || fail "package name $(field Package)"
+[[ $(field Version) == "$version" ]] || fail "version $(field Version), the build is $version"
+[[ $(field Architecture) == "$(dpkg --print-architecture)" ]] || fail "architecture $(field Architecture)"
+
+# Every package in Depends, without its version.
+depends=" $(field Depends | sed 's/([^)]*)//g; s/[,|]/ /g') "
+[[ $depends == *" fonts-liberation "* ]] || fail "Depends lacks the fonts the window asks for:$depends"
+
+dpkg-deb -c "$deb" | awk '{print $6}' | grep -v '^\./usr/' | grep . &&
+    fail "the package puts files outside /usr"
+
+root=$work/root
+dpkg -x "$deb" "$root"
+program=$root/usr/bin/kamasutra-chiffre
+[[ -x $program ]] || fail "no program in the package"
+file -b "$program" | grep -q ", stripped" || fail "the program is not stripped"
+! readelf -d "$program" | grep -qE 'RPATH|RUNPATH' || fail "the program carries a library path"
+
+# Every library the program links comes from a package that Depends names.
+owner() {
+    local path
+    for path in "$1" "$(realpath "$1")" "${1#/usr}" "/usr$1"; do
+        dpkg-query -S "$path" 2>/dev/null | head -n 1 | cut -d: -f1 && return 0
+    done
+    return 1
+}
+for library in $(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
+    path=$(ldconfig -p | awk -v lib="$library" '$1 == lib {print $NF; exit}')
+    [[ -n $path ]] || fail "$library is not installed here"
+    package=$(owner "$path") || fail "no package owns $path"
+    [[ $depends == *" $package "* ]] || fail "Depends lacks $package, which holds $library"
+done
+
+# The unpacked program in an X server of its own, without anything from the build around it.
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+read_display() { read -r display <"$work/display" 2>/dev/null; }
+wait_until 20 read_display || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+mkdir -p "$work/home" "$work/runtime"
+chmod 700 "$work/runtime"
+env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" DISPLAY=":$display" \
+    "$program" >"$work/app.log" 2>&1 &
+app_pid=$!
+
+main_window() {
+    local id
+    for id in $(xdotool search --onlyvisible --name "$TITLE" 2>/dev/null); do
+        [[ $(xdotool getwindowname "$id" 2>/dev/null) == "$TITLE" ]] && echo "$id" && return 0
+    done
+    return 1
+}
+export DISPLAY=":$display"
+wait_until 20 main_window >/dev/null || fail "no window titled \"$TITLE\" appeared"
+window=$(main_window)
+
+# The menu entry finds the running window by its class, and the window carries the icon.
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$root/usr/share/applications/$ID.desktop")
+xprop -id "$window" WM_CLASS | grep -q "\"$wm_class\"" ||
+    fail "StartupWMClass=$wm_class, but the window has $(xprop -id "$window" WM_CLASS)"
+xprop -id "$window" _NET_WM_ICON | grep -q "Icon (32 x 32)" || fail "the window has no 32 x 32 icon"
+
+# "Schließen" through its access key ends the program.
+xdotool windowfocus --sync "$window"
+xdotool key alt+c
+app_exited() { ! kill -0 "$app_pid" 2>/dev/null; }
+wait_until 10 app_exited || fail "the program still runs after Alt+C"
+code=0
+wait "$app_pid" || code=$?
+app_pid=
+[[ $code -eq 0 ]] || fail "the program ended with exit code $code"
+echo "package: $deb"

@@ -1,0 +1,64 @@
+# Installs the build into a fresh folder as a package would lay it out under /usr, and checks
+# that what a desktop looks up there fits together: the menu entry names a program and an icon
+# that are installed, the software-centre entry names that menu entry and program.
+# Usage: installed-tree.sh BUILD_DIR WORK_DIR SOURCE_DIR VERSION
+set -euo pipefail
+
+build=$1 root=$2 source=$3 version=$4
+readonly ID=io.github.kamasutra_chiffre.KamasutraChiffre
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+rm -rf "$root"
+mkdir -p "$root"
+DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
+cd "$root"
+
+expected=$(printf '%s\n' usr/bin/kamasutra-chiffre \
+    "usr/share/applications/$ID.desktop" \
+    "usr/share/metainfo/$ID.metainfo.xml" \
+    usr/share/icons/hicolor/{32x32,48x48,64x64,128x128,256x256}/apps/$ID.png \
+    "usr/share/icons/hicolor/scalable/apps/$ID.svg" | sort)
+actual=$(find . -type f -printf '%P\n' | sort)
+[[ $actual == "$expected" ]] ||
+    fail "installed files differ:"$'\n'"$(diff <(echo "$expected") <(echo "$actual") || true)"
+[[ -x usr/bin/kamasutra-chiffre ]] || fail "the program is not executable"
+
+desktop=usr/share/applications/$ID.desktop
+metainfo=usr/share/metainfo/$ID.metainfo.xml
+entry() { sed -n "s/^$1=//p" "$desktop"; }
+
+exec_line=$(entry Exec)
+program=${exec_line%% *}
+[[ -x usr/bin/$program ]] || fail "Exec=$exec_line names no installed program"
+icon=$(entry Icon)
+for size in 32 48 64 128 256; do
+    png=usr/share/icons/hicolor/${size}x${size}/apps/$icon.png
+    [[ -f $png ]] || fail "Icon=$icon has no ${size}x${size} image"
+    file -b "$png" | grep -q "^PNG image data, $size x $size," ||
+        fail "$png is not a $size x $size PNG: $(file -b "$png")"
+done
+file -b "usr/share/icons/hicolor/scalable/apps/$icon.svg" | grep -q "SVG" ||
+    fail "Icon=$icon has no scalable image"
+grep -qx "Categories=Education;Utility;" "$desktop" || fail "categories: $(entry Categories)"
+
+launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$metainfo")
+[[ $launchable == "$ID.desktop" ]] || fail "the metainfo launches \"$launchable\""
+binary=$(sed -n 's:.*<binary>\(.*\)</binary>.*:\1:p' "$metainfo")
+[[ $binary == "$program" ]] || fail "the metainfo provides \"$binary\", the menu starts \"$program\""
+newest=$(sed -n 's:.*<release version="\([^"]*\)".*:\1:p' "$metainfo" | head -n 1)
+[[ $newest == "$version" ]] || fail "newest release in the metainfo is $newest, the build is $version"
+
+# The screenshot the metainfo announces is the one the sources carry.
+shot=$(sed -n 's:.*<image type="source" width="\([0-9]*\)" height="\([0-9]*\)">.*/\(docs/[^<]*\)</image>.*:\1 \2 \3:p' \
+    "$metainfo")
+read -r width height path <<<"$shot"
+[[ -n ${path:-} && -f $source/$path ]] || fail "the screenshot \"${path:-}\" is not in the sources"
+file -b "$source/$path" | grep -q "^PNG image data, $width x $height," ||
+    fail "$path is not $width x $height: $(file -b "$source/$path")"
+
+desktop-file-validate "$desktop"
+appstreamcli validate-tree --no-net "$root"
