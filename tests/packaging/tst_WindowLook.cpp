@@ -1,0 +1,242 @@
+#include "ControlTable.h"
+#include "Form1Fixture.h"
+
+#include <QFontInfo>
+#include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTest>
+
+#include <map>
+
+using namespace fixture;
+
+namespace {
+
+// How often each colour occurs in a widget as it is drawn now.
+std::map<QRgb, int> ColourCounts(QWidget* widget) {
+    const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y) | 0xFF000000];
+    return counts;
+}
+
+QRgb MostFrequent(const std::map<QRgb, int>& counts) {
+    auto best = counts.begin();
+    for (auto it = counts.begin(); it != counts.end(); ++it)
+        if (it->second > best->second)
+            best = it;
+    return best == counts.end() ? 0 : best->first;
+}
+
+QString Rect(const QRect& r) {
+    return QString("(%1, %2, %3 x %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+bool WithinOnePixel(const QRect& actual, const QRect& expected) {
+    return std::abs(actual.left() - expected.left()) <= 1 &&
+           std::abs(actual.top() - expected.top()) <= 1 &&
+           std::abs(actual.right() - expected.right()) <= 1 &&
+           std::abs(actual.bottom() - expected.bottom()) <= 1;
+}
+
+} // namespace
+
+// The window at 96 dots per inch, read from the live widgets: where every control is, which
+// faces it draws with and in which colours.
+class TestWindowLook : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { form = NewForm1(); }
+    void cleanup() { form.reset(); }
+
+    void windowFrame();
+    void controlBounds_data();
+    void controlBounds();
+    void statusBar();
+    void fonts_data();
+    void fonts();
+    void everyTextIsDrawnInALiberationFace();
+    void textColours_data();
+    void textColours();
+    void windowFaceIsTheButtonFace();
+
+private:
+    QWidget* Control(const QString& name) const;
+    std::unique_ptr<TForm1> form;
+};
+
+QWidget* TestWindowLook::Control(const QString& name) const {
+    if (name.startsWith("cell ")) {
+        const int k = name.at(5).unicode() - 'A';
+        if (k < 0 || k >= 26 || !LetterCells[k])
+            throw std::runtime_error("no letter " + name.toStdString());
+        return LetterCells[k];
+    }
+    if (name == "Form1")
+        return form.get();
+    if (name.startsWith("RadioGroup1.item"))
+        return form->RadioGroup1->Item(name.back().digitValue());
+    return Find(*form, name);
+}
+
+void TestWindowLook::windowFrame() {
+    QCOMPARE(form->frameGeometry(), QRect(design::kOuterLeft, design::kOuterTop,
+                                          design::kOuterWidth, design::kOuterHeight));
+}
+
+void TestWindowLook::controlBounds_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("bounds");
+    for (const design::Control& control : design::kControls)
+        QTest::newRow(control.name) << control.name << control.parent << control.bounds;
+    for (int k = 0; k < 26; ++k) {
+        const QString cell = QString("cell ") + QChar('A' + k);
+        QTest::newRow(qPrintable(cell)) << cell << "GroupBox3" << design::LetterCell(k);
+    }
+}
+
+void TestWindowLook::controlBounds() {
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, bounds);
+    QWidget* control = Control(name);
+    QWidget* expectedParent = parent == "Form1" ? form->Client() : Find(*form, parent);
+    QCOMPARE(control->parentWidget(), expectedParent);
+    QVERIFY2(WithinOnePixel(control->geometry(), bounds),
+             qPrintable(name + " lies at " + Rect(control->geometry()) + ", not " + Rect(bounds)));
+    QVERIFY2(control->isVisible(), qPrintable(name + " is hidden"));
+}
+
+void TestWindowLook::statusBar() {
+    // Along the bottom of the scrolled area, as wide as it; panels side by side.
+    const QSize view = form->ScrollArea()->viewport()->size();
+    const int width = std::max(design::kContentWidth, view.width());
+    const int height = std::max(design::kContentHeight, view.height());
+    const QRect expected(0, height - design::kStatusBarHeight, width, design::kStatusBarHeight);
+    QVERIFY2(WithinOnePixel(form->StatusBar1->geometry(), expected),
+             qPrintable(Rect(form->StatusBar1->geometry()) + " instead of " + Rect(expected)));
+    int left = 0;
+    for (int i = 0; i < 8; ++i) {
+        const QRect panel = StatusPanel(*form, i)->geometry();
+        const int panelWidth = i < 7 ? design::kPanelWidths[i] : width - left;
+        QVERIFY2(WithinOnePixel(panel, QRect(left, 0, panelWidth, design::kStatusBarHeight)),
+                 qPrintable(QString("panel %1 at %2").arg(i).arg(Rect(panel))));
+        left += panelWidth;
+    }
+}
+
+void TestWindowLook::fonts_data() {
+    // What the window asks for, and the installed face that must stand in for it.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<QString>("face");
+    const QString sans = "MS Sans Serif", mono = "Courier New";
+    QTest::newRow("window") << "Form1" << sans << 11 << false << false << "Liberation Sans";
+    for (const char* name : {"GroupBox1", "GroupBox4", "BitBtn3", "BitBtn5", "Button1",
+                             "StaticText2", "RadioGroup1", "RadioGroup1.item1"})
+        QTest::newRow(qPrintable(QString(name) + ", window font"))
+            << name << sans << 11 << false << false << "Liberation Sans";
+    QTest::newRow("title") << "StaticText1"
+                           << "Times New Roman" << 21 << true << true << "Liberation Serif";
+    QTest::newRow("input box") << "Memo1" << mono << 19 << true << false << "Liberation Mono";
+    QTest::newRow("output box") << "Memo2" << mono << 19 << true << false << "Liberation Mono";
+    QTest::newRow("key field top") << "Edit1" << mono << 21 << true << false << "Liberation Mono";
+    QTest::newRow("key field bottom")
+        << "Edit2" << mono << 21 << true << false << "Liberation Mono";
+    QTest::newRow("count field") << "Edit3" << mono << 16 << true << false << "Liberation Mono";
+    // 12 points at 96 dots per inch.
+    QTest::newRow("letter cell A") << "cell A" << mono << 16 << true << false << "Liberation Mono";
+    QTest::newRow("letter cell Z") << "cell Z" << mono << 16 << true << false << "Liberation Mono";
+}
+
+void TestWindowLook::fonts() {
+    QFETCH(QString, name);
+    QFETCH(QString, family);
+    QFETCH(int, pixelSize);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(QString, face);
+    QWidget* control = Control(name);
+    QCOMPARE(control->font().family(), family);
+    const QFontInfo info(control->font());
+    QCOMPARE(info.family(), face);
+    QCOMPARE(info.pixelSize(), pixelSize);
+    QCOMPARE(info.bold(), bold);
+    QCOMPARE(info.italic(), italic);
+}
+
+void TestWindowLook::everyTextIsDrawnInALiberationFace() {
+    // The window asks for Windows faces; the metric-compatible Liberation faces stand in, never
+    // a fallback that would change the widths of the texts.
+    QStringList others;
+    for (QWidget* widget : form->findChildren<QWidget*>()) {
+        const QString face = QFontInfo(widget->font()).family();
+        if (widget->isVisible() && !face.startsWith("Liberation "))
+            others << widget->objectName() + ": " + face;
+    }
+    QVERIFY2(others.isEmpty(), qPrintable(others.join(", ")));
+}
+
+void TestWindowLook::textColours_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("background"); // invalid: the parent's shows through
+    QTest::addColumn<QString>("typed");     // typed in first, where the box starts empty
+    QTest::newRow("input box: yellow on navy")
+        << "Memo1" << design::kYellow << design::kNavy << QString();
+    QTest::newRow("output box: yellow on maroon")
+        << "Memo2" << design::kYellow << design::kMaroon << "UNYYB QRE FRVGRA";
+    QTest::newRow("key field top: white on black")
+        << "Edit1" << design::kWhite << design::kBlack << QString();
+    QTest::newRow("key field bottom: white on black")
+        << "Edit2" << design::kWhite << design::kBlack << QString();
+    QTest::newRow("count field: white on black")
+        << "Edit3" << design::kWhite << design::kBlack << "186";
+    QTest::newRow("title: maroon") << "StaticText1" << design::kMaroon << QColor() << QString();
+    QTest::newRow("letter cell A: red") << "cell A" << design::kRed << QColor() << QString();
+    QTest::newRow("letter cell W: red") << "cell W" << design::kRed << QColor() << QString();
+}
+
+void TestWindowLook::textColours() {
+    QFETCH(QString, name);
+    QFETCH(QColor, text);
+    QFETCH(QColor, background);
+    QFETCH(QString, typed);
+    QWidget* control = Control(name);
+    if (!typed.isEmpty())
+        QTest::keyClicks(control, typed);
+    // The text area of a box, without its frame and scroll bar.
+    QWidget* area = control;
+    if (auto* box = qobject_cast<QPlainTextEdit*>(control))
+        area = box->viewport();
+    const auto counts = ColourCounts(area);
+    if (background.isValid()) {
+        QCOMPARE(QColor(MostFrequent(counts)), background);
+    }
+    // Fully covered glyph pixels carry the text colour itself.
+    const auto found = counts.find(text.rgb());
+    const int textPixels = found == counts.end() ? 0 : found->second;
+    QVERIFY2(textPixels >= 10,
+             qPrintable(QString("%1 pixels of %2 in %3").arg(textPixels).arg(text.name(), name)));
+}
+
+void TestWindowLook::windowFaceIsTheButtonFace() {
+    // Above Panel1 the window's own face shows, and between the two text groups the panel's.
+    const QColor face = QApplication::palette().color(QPalette::Button);
+    const QImage content = form->Client()->grab(QRect(0, 0, 200, 8)).toImage();
+    QCOMPARE(QColor(content.pixel(100, 4)), face);
+    const QImage panel = form->Panel1->grab(QRect(740, 100, 18, 200)).toImage();
+    QCOMPARE(QColor(panel.pixel(9, 100)), face);
+}
+
+QTEST_MAIN(TestWindowLook)
+#include "tst_WindowLook.moc"
