@@ -3,7 +3,9 @@
 #include "Cp1252.h"
 
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QScrollBar>
+#include <QTextDocument>
 
 namespace forms {
 
@@ -14,6 +16,21 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (document()->isEmpty())
+            setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    });
+}
+
+void TMemo::WrapFor(const QString& text) {
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > kLongRun) {
+            setWordWrapMode(QTextOption::WrapAnywhere);
+            return;
+        }
+    }
 }
 
 std::string TMemo::Text() const {
@@ -33,7 +50,15 @@ void TMemo::SetText(std::string_view text) {
     QString lines = ToQString(text);
     lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    WrapFor(lines);
     setPlainText(lines);
+}
+
+void TMemo::insertFromMimeData(const QMimeData* source) {
+    if (source->hasText())
+        WrapFor(source->text());
+    QPlainTextEdit::insertFromMimeData(source);
 }
 
 void TMemo::keyPressEvent(QKeyEvent* event) {

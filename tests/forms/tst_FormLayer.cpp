@@ -111,6 +111,7 @@ private slots:
     void memoLinesJoinWithCrLf_data();
     void memoLinesJoinWithCrLf();
     void accessLetterClicksWithoutMovingTheFocus();
+    void longUnbrokenTextWrapsAnywhere();
 
 private:
     std::unique_ptr<TestForm> form;
@@ -237,6 +238,31 @@ void TestFormLayer::accessLetterClicksWithoutMovingTheFocus() {
     form->Count->setEnabled(false);
     QTest::keyClick(form->Memo, Qt::Key_Z, Qt::AltModifier);
     QCOMPARE(form->counted, 1);
+}
+
+void TestFormLayer::longUnbrokenTextWrapsAnywhere() {
+    // Both modes break such a run anywhere; only wrapping anywhere lays it out in linear time.
+    const std::string run(TMemo::kLongRun + 1, 'A');
+    form->Memo->SetText("ein ganz normaler Text");
+    QCOMPARE(form->Memo->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    form->Memo->SetText("Vorwort\r\n" + run);
+    QCOMPARE(form->Memo->wordWrapMode(), QTextOption::WrapAnywhere);
+    form->Memo->Clear();
+    QCOMPARE(form->Memo->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+
+    // The same for a long run pasted by the user.
+    QApplication::clipboard()->setText(QString::fromStdString(run));
+    form->Memo->setFocus();
+    QTest::keyClick(form->Memo, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(form->Memo->wordWrapMode(), QTextOption::WrapAnywhere);
+    QCOMPARE(form->Memo->Text(), run);
+
+    // Five-letter blocks break often enough for word wrap.
+    std::string blocks;
+    for (int i = 0; i < 100; ++i)
+        blocks += "ABCDE ";
+    form->Memo->SetText(blocks);
+    QCOMPARE(form->Memo->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 QTEST_MAIN(TestFormLayer)
