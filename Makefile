@@ -2,7 +2,7 @@ PRESET ?= default
 BUILD_DIR = build/$(PRESET)
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test test-one package clean
+.PHONY: all deps configure build run test test-one package bench clean
 
 all: build
 
@@ -30,6 +30,12 @@ test-one: build
 package:
 	@$(MAKE) --no-print-directory build PRESET=default
 	cd build/default && cpack -G DEB
+
+# Benchmarks build apart from the tests, optimised, and print their figures beside the limits.
+bench:
+	@scripts/install-deps libbenchmark-dev
+	@cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKC_BUILD_BENCHMARKS=ON >/dev/null
+	@cmake --build build/bench --target bench_core -j $(JOBS)
 
 clean:
 	rm -rf build
