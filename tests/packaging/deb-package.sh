@@ -68,7 +68,7 @@ owner() {
     return 1
 }
 for library in $(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
-    path=$(ldconfig -p | awk -v lib="$library" '$1 == lib {print $NF; exit}')
+    path=$(ldd "$program" | awk -v lib="$library" '$1 == lib && $2 == "=>" {print $3; exit}')
     [[ -n $path ]] || fail "$library is not installed here"
     package=$(owner "$path") || fail "no package owns $path"
     [[ $depends == *" $package "* ]] || fail "Depends lacks $package, which holds $library"
