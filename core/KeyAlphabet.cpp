@@ -1,6 +1,8 @@
 #include "KeyAlphabet.h"
 
-Text JoinHalves(const Text& top, const Text& bottom) { return top + bottom; }
+Text JoinHalves(const Text& top, const Text& bottom) {
+    return top + bottom;
+}
 
 Text RandomAlphabet(const RandomDraw& random) {
     Text result;

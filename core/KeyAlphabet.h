@@ -10,7 +10,9 @@ inline constexpr int kRowLength = 13;
 inline constexpr int kAlphabetLength = 2 * kRowLength;
 
 // Position p in 1..26 -> p + 13 for the top row, p - 13 for the bottom row.
-constexpr int PartnerOf(int p) { return p <= kRowLength ? p + kRowLength : p - kRowLength; }
+constexpr int PartnerOf(int p) {
+    return p <= kRowLength ? p + kRowLength : p - kRowLength;
+}
 
 // The top text followed by the bottom text, both unchanged and unchecked.
 Text JoinHalves(const Text& top, const Text& bottom);

@@ -47,7 +47,9 @@ void TestKeyAlphabet::joinHalvesKeepsBothTextsUnchanged() {
 
 void TestKeyAlphabet::randomAlphabetIsAPermutation() {
     std::mt19937 engine(20261222);
-    const RandomDraw draw = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(engine); };
+    const RandomDraw draw = [&](int n) {
+        return std::uniform_int_distribution<int>(0, n - 1)(engine);
+    };
     for (int run = 0; run < 200; ++run) {
         Text key = RandomAlphabet(draw);
         QCOMPARE(key.size(), std::size_t(26));
