@@ -2,7 +2,9 @@
 
 #include "Unit1.h"
 
+#include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -29,6 +31,13 @@ QString LetterCellsText();
 void Click(QWidget* widget);
 // Focuses a control and types text into it key by key.
 void Type(QWidget* widget, const QString& text);
+// The same for any text: each key carries its character, umlauts and accents included.
+void TypeText(QWidget* widget, const QString& text);
+// Empties a text box or key field with the keyboard: selects everything, then Delete.
+void Erase(QWidget* widget);
+// Replaces the whole text of a text box or key field through the clipboard: Ctrl+V in a text
+// box, Shift+Insert in a key field, whose keystroke filter discards Ctrl+V.
+void Paste(QWidget* widget, const QString& text);
 
 // What a modal box showed before it was closed.
 struct ModalBox {
@@ -37,11 +46,25 @@ struct ModalBox {
     QString text;
     bool hasIcon = false;
     int buttons = 0;
+    bool applicationModal = false;
 };
 
 // Arms a watcher that waits for the next modal box, records it and closes it with its first
 // button. Call before the action that opens the box, then QTRY_VERIFY(box->seen).
 std::shared_ptr<ModalBox> ExpectModalBox();
+
+// Clicks a button whose handler must open no modal box. One that opens anyway is closed, so
+// that the test fails on the false returned instead of hanging in the box.
+[[nodiscard]] bool ClickWithoutModalBox(QWidget* button);
+
+// What the window shows, one entry per item: the texts of the boxes and fields ("Memo1"), the
+// captions and enabled states of the buttons ("BitBtn1 caption", "BitBtn1 enabled"), the
+// direction ("RadioGroup1"), the status panels ("StatusPanel3") and the letter cells
+// ("LetterCells"). For telling what an action changed.
+using Snapshot = QMap<QString, QString>;
+Snapshot TakeSnapshot(const TForm1& form);
+// The entries whose values differ between two snapshots, in key order.
+QStringList Changed(const Snapshot& before, const Snapshot& after);
 
 // Windows-1252 text from a UTF-8 literal, for comparing with the program's texts.
 std::string W1252(const char* utf8);
