@@ -213,6 +213,8 @@ QWidget* TForm::CreateControl(const ControlDescription& control, QWidget* parent
         widget->setAccessibleName(ToQString(control.accessibleName));
     ApplyLook(widget, control.look);
     widget->setGeometry(control.bounds);
+    if (auto* text = qobject_cast<TStaticText*>(widget))
+        text->FitCaption();
     if (control.alignBottom)
         client_->bottomAligned.push_back(widget);
     widget->setEnabled(control.enabled);

@@ -18,8 +18,8 @@ void TStatusBar::AddPanel(std::string_view text, int width) {
     auto* panel = new QLabel(ToQString(text), this);
     panel->setObjectName(objectName() + ".Panel" + QString::number(panels_.size()));
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setMargin(1);
-    panel->setIndent(2);
+    // A drawn key's half, in the widest letters, just fits its panel.
+    panel->setIndent(0);
     panels_.push_back(panel);
     widths_.push_back(width);
     LayOut();
