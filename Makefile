@@ -1,8 +1,9 @@
 PRESET ?= default
 BUILD_DIR = build/$(PRESET)
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build run test test-one package bench clean
+.PHONY: all deps configure build run test test-one fuzz package bench clean
 
 all: build
 
@@ -18,13 +19,20 @@ build: configure
 run: build
 	$(BUILD_DIR)/app/kamasutra-chiffre
 
-# The whole suite, in the normal build and again under the sanitizers.
+# The whole suite, in the normal build and again under the sanitizers, then a short run of each
+# fuzz target.
 test: deps
 	@$(MAKE) --no-print-directory test-one PRESET=default
 	@$(MAKE) --no-print-directory test-one PRESET=asan
+	@$(MAKE) --no-print-directory test-one PRESET=fuzz
 
 test-one: build
 	ctest --preset $(PRESET) -j $(JOBS)
+
+# Every fuzz target for FUZZ_SECONDS seconds, side by side.
+fuzz:
+	@$(MAKE) --no-print-directory build PRESET=fuzz
+	FUZZ_SECONDS=$(FUZZ_SECONDS) ctest --preset fuzz -j $(JOBS)
 
 # The Debian package of the normal build, in build/default.
 package:
