@@ -3,7 +3,10 @@
 #include <QColor>
 #include <QRect>
 
+#include <string_view>
+
 #include <array>
+#include <cstdlib>
 
 // The main window's layout as its design fixes it, written out here on its own so that the
 // tests hold the live window against the design rather than against the window's own
@@ -15,6 +18,20 @@ struct Control {
     const char* parent; // "Form1": the window's scrolled content
     QRect bounds;       // relative to the parent, at 96 dots per inch
 };
+
+// Static texts size themselves to their caption: where the window's faces are wider than the
+// ones the design was drawn with, they grow to the right and down, never shrink.
+inline bool FitsItsCaption(const char* name) {
+    return std::string_view(name).starts_with("StaticText");
+}
+
+inline bool LiesAt(const QRect& actual, const char* name, const QRect& bounds) {
+    const bool grows = FitsItsCaption(name);
+    auto near = [](int a, int b) { return std::abs(a - b) <= 1; };
+    auto edge = [&](int a, int b) { return grows ? a >= b - 1 : near(a, b); };
+    return near(actual.left(), bounds.left()) && near(actual.top(), bounds.top()) &&
+           edge(actual.right(), bounds.right()) && edge(actual.bottom(), bounds.bottom());
+}
 
 inline const std::array<Control, 22> kControls{{
     {"Panel1", "Form1", {0, 8, 1481, 593}},

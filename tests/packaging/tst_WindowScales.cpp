@@ -121,19 +121,24 @@ std::optional<TextPlace> PlaceOfGroupCaption(const QGroupBox* group) {
 }
 
 std::optional<TextPlace> PlaceOfLabel(const QLabel* label) {
-    QRect room = label->contentsRect().marginsRemoved(
+    // The text starts inside the contents margins, but may ink into them: only the frame and
+    // the widget's edge cut it off.
+    const int frame = label->frameWidth();
+    const QRect inside = label->rect().adjusted(frame, frame, -frame, -frame);
+    QRect start = label->contentsRect().marginsRemoved(
         QMargins(label->margin(), label->margin(), label->margin(), label->margin()));
     // A label with a frame and no indent of its own keeps half an "x" off the side it is
     // aligned to.
     int indent = label->indent();
     if (indent < 0)
-        indent = label->frameWidth() > 0 ? label->fontMetrics().horizontalAdvance('x') / 2 : 0;
-    if (label->alignment() & Qt::AlignLeft)
-        room.setLeft(room.left() + indent);
+        indent = frame > 0 ? label->fontMetrics().horizontalAdvance('x') / 2 : 0;
+    if (label->alignment() & Qt::AlignHCenter)
+        return TextPlace{label->text(), label->font(), start, true};
     if (label->alignment() & Qt::AlignRight)
-        room.setRight(room.right() - indent);
-    return TextPlace{label->text(), label->font(), room,
-                     bool(label->alignment() & Qt::AlignHCenter)};
+        start.setRight(start.right() - indent);
+    const int lead =
+        start.left() - inside.left() + (label->alignment() & Qt::AlignLeft ? indent : 0);
+    return TextPlace{label->text(), label->font(), inside, false, lead};
 }
 
 std::optional<TextPlace> PlaceOfField(const QLineEdit* field) {
@@ -253,10 +258,7 @@ void TestWindowScales::controlsKeepTheirPlaces() {
     QFETCH(QString, name);
     QFETCH(QRect, bounds);
     const QRect actual = Find(*form, name)->geometry();
-    QVERIFY2(std::abs(actual.left() - bounds.left()) <= 1 &&
-                 std::abs(actual.top() - bounds.top()) <= 1 &&
-                 std::abs(actual.right() - bounds.right()) <= 1 &&
-                 std::abs(actual.bottom() - bounds.bottom()) <= 1,
+    QVERIFY2(design::LiesAt(actual, qPrintable(name), bounds),
              qPrintable(QString("at %1, %2 size %3 x %4")
                             .arg(actual.x())
                             .arg(actual.y())
