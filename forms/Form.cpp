@@ -321,6 +321,11 @@ bool TForm::HandleKey(QWidget* focus, const QKeyEvent& key) {
         return true;
     }
 
+    // Alt with a letter that is no button's access letter types nothing.
+    if ((modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier) &&
+        key.text().size() == 1 && key.text()[0].isPrint())
+        return true;
+
     // A plain access letter, in either case, while the focus is on a button or a choice.
     if (onButton && (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier) &&
         key.text().size() == 1 && key.text()[0].isLetter()) {

@@ -75,7 +75,7 @@ for library in $(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
 done
 
 # The unpacked program in an X server of its own, without anything from the build around it.
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 read_display() { read -r display <"$work/display" 2>/dev/null; }
 wait_until 20 read_display || fail "Xvfb did not start: $(cat "$work/xvfb.log")"

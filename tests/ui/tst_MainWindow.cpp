@@ -200,6 +200,11 @@ void TestMainWindow::tabOrder() {
         seen.append(QApplication::focusWidget());
     }
     QCOMPARE(seen, expected);
+
+    // Backwards, the direction selector is entered at its chosen item too.
+    form->Edit1->setFocus();
+    QTest::keyClick(form->Edit1, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), form->RadioGroup1->Item(0));
 }
 
 void TestMainWindow::enterClicksTheFirstEnabledDefaultButton_data() {
@@ -297,6 +302,9 @@ void TestMainWindow::plainLettersInTextBoxesAreText() {
     form->Memo1->Clear();
     Type(form->Memo1, "cw");
     Type(form->Edit3, "wc");
+    // With Alt, a letter that no button answers is no text either.
+    for (QWidget* box : {static_cast<QWidget*>(form->Memo1), static_cast<QWidget*>(form->Edit3)})
+        QTest::keyClick(box, Qt::Key_X, Qt::AltModifier);
     QCOMPARE(form->Memo1->Text(), std::string("cw"));
     QCOMPARE(form->Edit3->Text(), std::string("wc"));
     QVERIFY(form->isVisible());
