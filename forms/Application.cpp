@@ -4,8 +4,8 @@
 #include "Form.h"
 
 #include <QFont>
-#include <QPixmap>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QStyleFactory>
 
 namespace forms {
@@ -14,7 +14,9 @@ TApplication::TApplication(int& argc, char** argv) : app_(argc, argv) {
     InitializeQtSettings();
 }
 
-void TApplication::SetIcon(const char* const xpm[]) { QApplication::setWindowIcon(QPixmap(xpm)); }
+void TApplication::SetIcon(const char* const xpm[]) {
+    QApplication::setWindowIcon(QPixmap(xpm));
+}
 
 int TApplication::Run() {
     if (mainForm_)
@@ -37,6 +39,8 @@ void Guarded(const std::function<void()>& handler) {
         return;
     try {
         handler();
+    } catch (const std::bad_alloc&) {
+        ShowException(std::runtime_error("Zu wenig Arbeitsspeicher für diesen Schritt."));
     } catch (const std::exception& failure) {
         ShowException(failure);
     } catch (...) {
@@ -46,7 +50,7 @@ void Guarded(const std::function<void()>& handler) {
 
 void ShowException(const std::exception& failure) {
     QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
-                    QString::fromLocal8Bit(failure.what()), QMessageBox::Ok,
+                    QString::fromUtf8(failure.what()), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();
 }

@@ -5,6 +5,8 @@
 
 #include <QKeyEvent>
 
+#include <limits>
+
 namespace forms {
 namespace {
 
@@ -44,7 +46,10 @@ bool TypedCharacter(const QKeyEvent& event, char& key) {
 
 } // namespace
 
-TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+    // No length limit: Qt's default would cut a paste short without a word.
+    setMaxLength(std::numeric_limits<int>::max());
+}
 
 std::string TEdit::Text() const {
     return FromQString(text());

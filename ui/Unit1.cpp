@@ -110,15 +110,16 @@ void TForm1::ShowCleanText() {
 }
 
 void TForm1::BitBtn3Click() {
+    // Cleaned aside first: where memory runs out, the window stays as it was and can try again.
+    const Text input = Memo1->Text();
+    Text cleaned = CleanInputText(input);
     BitBtn3->setEnabled(false);
     BitBtn8->setEnabled(false);
     BitBtn1->setEnabled(true);
-    CleanText = Memo1->Text();
+    CleanText = std::move(cleaned);
     // An empty box runs no cleaning step and leaves the count as it was.
-    if (!CleanText.empty()) {
-        CleanText = CleanInputText(CleanText);
+    if (!input.empty())
         ShowCleanText();
-    }
     if (CleanText.empty())
         forms::MessageBox(kEmptyInputWarning, kWarningCaption);
 }
@@ -135,19 +136,20 @@ void TForm1::RadioGroup1Click() {
 }
 
 void TForm1::Button1Click() {
+    Text output = Substitute(CleanText, Alphabet); // before anything changes, should it fail
     Memo2->Clear();
     BitBtn2->setEnabled(true);
     CharCount = std::int32_t(CleanText.size());
-    OutputText.clear();
-    OutputText = Substitute(CleanText, Alphabet);
+    OutputText = std::move(output);
     Memo2->SetText(OutputText);
 }
 
 void TForm1::ShowBlocks(TBitBtn* button, TMemo* memo, const Text& text) {
     if (button->Caption() == kFiveLetterBlocks) {
+        const Text blocks = FiveLetterBlocks(text); // before anything changes, should it fail
         button->SetCaption(kClearBlocks);
         memo->Clear();
-        memo->SetText(FiveLetterBlocks(text));
+        memo->SetText(blocks);
     } else {
         memo->SetText(text);
         button->SetCaption(kFiveLetterBlocks);

@@ -175,7 +175,10 @@ void TestAllocationFailure::failureInsideAHandler() {
         const QString memo1 = form->Memo1->toPlainText();
         const QString memo2 = form->Memo2->toPlainText();
         if (failing == "BitBtn3") {
-            QVERIFY2(memo1 == pasted || memo1 == Q(CleanText), attempt);
+            // Nothing changed, so the user can simply try again.
+            QVERIFY2(memo1 == pasted, attempt);
+            QVERIFY2(form->BitBtn3->isEnabled() && form->BitBtn8->isEnabled(), attempt);
+            QVERIFY2(!form->BitBtn1->isEnabled() && CleanText == cleanBefore, attempt);
         } else if (failing == "Button1") {
             QVERIFY2(memo2 == Q(OutputText), attempt);
             QVERIFY2(OutputText.empty() || OutputText.size() == CleanText.size(), attempt);
