@@ -15,6 +15,8 @@ private slots:
     void unicodeBecomesWindows1252_data();
     void unicodeBecomesWindows1252();
     void literalsConvertAtCompileTime();
+    void linesEndInLfForQtAndInCrLfForTheProgram_data();
+    void linesEndInLfForQtAndInCrLfForTheProgram();
 };
 
 void TestCp1252::everyByteSurvivesARoundTrip() {
@@ -76,6 +78,31 @@ void TestCp1252::literalsConvertAtCompileTime() {
     QCOMPARE(std::string(caption), std::string("F\xFCnfer-Bl\xF6"
                                                "cke"));
     QCOMPARE(ToQString(caption), QString::fromUtf8("Fünfer-Blöcke"));
+}
+
+void TestCp1252::linesEndInLfForQtAndInCrLfForTheProgram_data() {
+    QTest::addColumn<QByteArray>("program");
+    QTest::addColumn<QString>("qt");
+    QTest::addColumn<QByteArray>("back");
+    QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << "a\nb\n" << QByteArray("a\r\nb\r\n");
+    QTest::newRow("lone CR and LF")
+        << QByteArray("a\rb\nc") << "a\nb\nc" << QByteArray("a\r\nb\r\nc");
+    QTest::newRow("CR before CR LF") << QByteArray("\r\r\n") << "\n\n" << QByteArray("\r\n\r\n");
+    QTest::newRow("LF CR is two breaks") << QByteArray("\n\r") << "\n\n" << QByteArray("\r\n\r\n");
+    QTest::newRow("umlauts and the euro sign")
+        << QByteArray("\xC4\r\n\x80") << "Ä\n€" << QByteArray("\xC4\r\n\x80");
+    QTest::newRow("no break") << QByteArray("ABC") << "ABC" << QByteArray("ABC");
+    QTest::newRow("empty") << QByteArray() << "" << QByteArray();
+}
+
+void TestCp1252::linesEndInLfForQtAndInCrLfForTheProgram() {
+    QFETCH(QByteArray, program);
+    QFETCH(QString, qt);
+    QFETCH(QByteArray, back);
+    QCOMPARE(LinesToQString(program.toStdString()), qt);
+    QCOMPARE(QByteArray::fromStdString(LinesFromQString(qt)), back);
+    // Apart from its breaks, a text converts as it does in one line.
+    QCOMPARE(LinesFromQString(QString::fromUtf8("u\u0308\n😀")), std::string("\xFC\r\n?"));
 }
 
 QTEST_APPLESS_MAIN(TestCp1252)

@@ -1,13 +1,12 @@
 #include "Application.h"
 #include "Form.h"
 #include "Latin1Literal.h"
+#include "ModalBoxWatcher.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
-#include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 
 #include <new>
 #include <stdexcept>
@@ -68,29 +67,6 @@ public:
     void CountClick() { ++counted; }
 };
 
-struct Box {
-    bool seen = false;
-    QString title, text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-};
-
-std::shared_ptr<Box> ExpectBox() {
-    auto box = std::make_shared<Box>();
-    auto* watcher = new QTimer(qApp);
-    watcher->setInterval(5);
-    QObject::connect(watcher, &QTimer::timeout, [box, watcher] {
-        auto* modal = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!modal)
-            return;
-        watcher->deleteLater();
-        watcher->stop();
-        *box = {true, modal->windowTitle(), modal->text(), modal->icon()};
-        modal->accept();
-    });
-    watcher->start();
-    return box;
-}
-
 } // namespace
 
 class TestFormLayer : public QObject {
@@ -133,7 +109,7 @@ void TestFormLayer::failureInAHandlerIsShownAndTheProgramGoesOn() {
     QFETCH(int, kind);
     if (kind == 1)
         form->failure = [] { throw std::bad_alloc(); };
-    auto box = ExpectBox();
+    auto box = support::ExpectModalBox();
     QTest::mouseClick(form->Fail, Qt::LeftButton);
     QTRY_VERIFY(box->seen);
     QCOMPARE(box->title, QCoreApplication::applicationName());

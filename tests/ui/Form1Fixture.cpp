@@ -104,40 +104,9 @@ void Paste(QWidget* widget, const QString& text) {
         QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
 }
 
-namespace {
-
-QTimer* WatchForModalBox(const std::shared_ptr<ModalBox>& box) {
-    auto* watcher = new QTimer(qApp);
-    watcher->setInterval(5);
-    QObject::connect(watcher, &QTimer::timeout, [box, watcher] {
-        auto* modal = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!modal)
-            return;
-        watcher->stop();
-        watcher->deleteLater();
-        box->seen = true;
-        box->title = modal->windowTitle();
-        box->text = modal->text();
-        box->hasIcon = modal->icon() != QMessageBox::NoIcon;
-        box->buttons = int(modal->buttons().size());
-        box->applicationModal = modal->windowModality() == Qt::ApplicationModal;
-        modal->buttons().value(0)->click();
-    });
-    watcher->start();
-    return watcher;
-}
-
-} // namespace
-
-std::shared_ptr<ModalBox> ExpectModalBox() {
-    auto box = std::make_shared<ModalBox>();
-    WatchForModalBox(box);
-    return box;
-}
-
 bool ClickWithoutModalBox(QWidget* button) {
     auto box = std::make_shared<ModalBox>();
-    QPointer<QTimer> watcher = WatchForModalBox(box);
+    QPointer<QTimer> watcher = support::WatchForModalBox(box);
     Click(button);
     // The handler has run to its end: a box it opened has been closed by now.
     if (watcher) {

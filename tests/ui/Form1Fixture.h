@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ModalBoxWatcher.h"
 #include "Unit1.h"
 
 #include <QMap>
@@ -39,19 +40,8 @@ void Erase(QWidget* widget);
 // box, Shift+Insert in a key field, whose keystroke filter discards Ctrl+V.
 void Paste(QWidget* widget, const QString& text);
 
-// What a modal box showed before it was closed.
-struct ModalBox {
-    bool seen = false;
-    QString title;
-    QString text;
-    bool hasIcon = false;
-    int buttons = 0;
-    bool applicationModal = false;
-};
-
-// Arms a watcher that waits for the next modal box, records it and closes it with its first
-// button. Call before the action that opens the box, then QTRY_VERIFY(box->seen).
-std::shared_ptr<ModalBox> ExpectModalBox();
+using support::ExpectModalBox;
+using support::ModalBox;
 
 // Clicks a button whose handler must open no modal box. One that opens anyway is closed, so
 // that the test fails on the false returned instead of hanging in the box.

@@ -33,21 +33,6 @@ struct Exhaustion {
 };
 Exhaustion exhaustion;
 
-// The icon of every message box shown, which the fixture's watcher does not record.
-class IconRecorder : public QObject {
-public:
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show) {
-            if (auto* box = qobject_cast<QMessageBox*>(watched))
-                icon = box->icon();
-        }
-        return false;
-    }
-};
-
 // German prose of more than 256 KiB, with the line breaks the box reads back as
 // CR LF; its clean text is longer still.
 QString LargeText() {
@@ -124,8 +109,6 @@ void TestAllocationFailure::failureInsideAHandler() {
     QFETCH(QStringList, before);
     QFETCH(QString, failing);
     const QString pasted = LargeText();
-    IconRecorder icons;
-    qApp->installEventFilter(&icons);
 
     auto prepare = [&] {
         auto form = NewForm1();
@@ -159,7 +142,6 @@ void TestAllocationFailure::failureInsideAHandler() {
         const Text cleanBefore = CleanText;
         const Text outputBefore = OutputText;
 
-        icons.icon = QMessageBox::NoIcon;
         const auto box = ExpectModalBox();
         exhaustion = {.armed = true, .failAt = failAt};
         Click(Find(*form, failing));
@@ -168,7 +150,7 @@ void TestAllocationFailure::failureInsideAHandler() {
 
         QTRY_VERIFY2(box->seen, attempt);
         QCOMPARE(box->title, QCoreApplication::applicationName());
-        QCOMPARE(icons.icon, QMessageBox::Critical);
+        QCOMPARE(box->icon, QMessageBox::Critical);
         QVERIFY2(!box->text.isEmpty(), attempt);
 
         // What the window shows matches its captions and state, and the user's text is kept.

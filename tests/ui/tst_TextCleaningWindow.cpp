@@ -108,7 +108,7 @@ void TestTextCleaningWindow::emptyBoxWarnsAndLeavesTheCountAsItWas() {
     QCOMPARE(box->title, QString("Achtung"));
     QCOMPARE(box->text, QString("Die Eingabeseite darf nicht leer sein!"));
     QCOMPARE(box->buttons, 1);
-    QVERIFY(!box->hasIcon);
+    QCOMPARE(box->icon, QMessageBox::NoIcon);
     QVERIFY(box->applicationModal);
     // No cleaning step ran, so nothing was refreshed.
     QCOMPARE(Q(form->Edit3->Text()), count);
