@@ -60,6 +60,12 @@ int ScrolledTo(int view, int size, int start, int end) {
     return view;
 }
 
+template <class Control> Control* WithCaption(QWidget* parent, std::string_view caption) {
+    auto* control = new Control(parent);
+    control->SetCaption(caption);
+    return control;
+}
+
 bool IsEnter(const QKeyEvent& key) {
     return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
 }
@@ -131,28 +137,30 @@ void TForm::Create(const FormDescription& form, const std::vector<ControlDescrip
 
 QWidget* TForm::CreateControl(const ControlDescription& control, QWidget* parent) {
     const std::string_view caption = control.caption;
+    std::function<void()> click;
+    if (control.onClick)
+        click = [this, on = control.onClick] { on(*this); };
+    // The items name themselves after their control.
+    auto named = [&](auto* widget) {
+        widget->setObjectName(control.name);
+        return widget;
+    };
+
     QWidget* widget = nullptr;
     switch (control.field.component) {
     case Component::Panel: {
         auto* panel = new TPanel(parent);
         panel->SetCaption(caption);
-        if (control.onClick)
-            panel->OnClick = [this, on = control.onClick] { on(*this); };
+        panel->OnClick = click;
         widget = panel;
         break;
     }
-    case Component::GroupBox: {
-        auto* group = new TGroupBox(parent);
-        group->SetCaption(caption);
-        widget = group;
+    case Component::GroupBox:
+        widget = WithCaption<TGroupBox>(parent, caption);
         break;
-    }
-    case Component::StaticText: {
-        auto* text = new TStaticText(parent);
-        text->SetCaption(caption);
-        widget = text;
+    case Component::StaticText:
+        widget = WithCaption<TStaticText>(parent, caption);
         break;
-    }
     case Component::Memo: {
         auto* memo = new TMemo(parent);
         memo->SetText(caption);
@@ -171,37 +179,30 @@ QWidget* TForm::CreateControl(const ControlDescription& control, QWidget* parent
     case Component::BitBtn: {
         TButton* button = nullptr;
         if (control.field.component == Component::BitBtn) {
-            auto* bitBtn = new TBitBtn(parent);
-            bitBtn->SetCaption(caption);
+            auto* bitBtn = WithCaption<TBitBtn>(parent, caption);
             bitBtn->SetKind(control.kind);
             if (bitBtn->IsDefault())
                 defaultButtons_.push_back(bitBtn);
             button = bitBtn;
         } else {
-            button = new TButton(parent);
-            button->SetCaption(caption);
+            button = WithCaption<TButton>(parent, caption);
         }
-        if (control.onClick)
-            button->OnClick = [this, on = control.onClick] { on(*this); };
+        button->OnClick = click;
         buttons_.push_back(button);
         widget = button;
         break;
     }
     case Component::RadioGroup: {
-        auto* group = new TRadioGroup(parent);
-        group->setObjectName(control.name);
-        group->SetCaption(caption);
+        auto* group = named(WithCaption<TRadioGroup>(parent, caption));
         for (const Item& item : control.items)
             group->AddItem(item.text);
         group->SetItemIndex(control.itemIndex);
-        if (control.onClick)
-            group->OnClick = [this, on = control.onClick] { on(*this); };
+        group->OnClick = click;
         widget = group;
         break;
     }
     case Component::StatusBar: {
-        auto* bar = new TStatusBar(parent);
-        bar->setObjectName(control.name);
+        auto* bar = named(new TStatusBar(parent));
         for (const Item& panel : control.items)
             bar->AddPanel(panel.text, panel.width);
         widget = bar;
