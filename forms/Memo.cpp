@@ -5,7 +5,9 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 namespace forms {
 
@@ -22,15 +24,14 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
     });
 }
 
-void TMemo::WrapFor(const QString& text) {
+QTextOption::WrapMode TMemo::WrapModeFor(const QString& text) {
     qsizetype run = 0;
     for (const QChar c : text) {
         run = c.isSpace() ? 0 : run + 1;
-        if (run > kLongRun) {
-            setWordWrapMode(QTextOption::WrapAnywhere);
-            return;
-        }
+        if (run > kLongRun)
+            return QTextOption::WrapAnywhere;
     }
+    return QTextOption::WrapAtWordBoundaryOrAnywhere;
 }
 
 std::string TMemo::Text() const {
@@ -50,15 +51,40 @@ void TMemo::SetText(std::string_view text) {
     QString lines = ToQString(text);
     lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    WrapFor(lines);
+    const QTextOption::WrapMode mode = WrapModeFor(lines);
+    if (mode != wordWrapMode()) {
+        // A new wrap mode lays out the text the box still holds; emptied first, only the new
+        // text is laid out.
+        clear();
+        setWordWrapMode(mode);
+    }
     setPlainText(lines);
+    keepLongLines_ = lines.size() > kLongLine;
+}
+
+void TMemo::paintEvent(QPaintEvent* event) {
+    QPlainTextEdit::paintEvent(event);
+    // Only now: what Qt works out while it takes in a text is the whole line's glyphs, far more
+    // than a paint needs.
+    if (keepLongLines_) {
+        keepLongLines_ = false;
+        KeepLongLineLayouts();
+    }
+}
+
+void TMemo::KeepLongLineLayouts() {
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        if (block.length() > kLongLine)
+            block.layout()->setCacheEnabled(true);
+    }
 }
 
 void TMemo::insertFromMimeData(const QMimeData* source) {
-    if (source->hasText())
-        WrapFor(source->text());
+    if (source->hasText() && WrapModeFor(source->text()) == QTextOption::WrapAnywhere)
+        setWordWrapMode(QTextOption::WrapAnywhere);
     QPlainTextEdit::insertFromMimeData(source);
+    if (source->hasText() && source->text().size() > kLongLine)
+        keepLongLines_ = true;
 }
 
 void TMemo::keyPressEvent(QKeyEvent* event) {
