@@ -16,4 +16,9 @@ QString ToQString(std::string_view text);
 // character without a Windows-1252 code becomes "?".
 std::string FromQString(const QString& text);
 
+// Multi-line texts, whose lines end in CR LF in the program and in LF in Qt's text boxes. To
+// Qt, CR LF, a lone CR and a lone LF each become one LF; from Qt, every LF becomes CR LF.
+QString LinesToQString(std::string_view text);
+std::string LinesFromQString(const QString& text);
+
 } // namespace forms

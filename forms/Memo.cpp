@@ -35,22 +35,12 @@ QTextOption::WrapMode TMemo::WrapModeFor(const QString& text) {
 }
 
 std::string TMemo::Text() const {
-    std::string text = FromQString(toPlainText());
-    std::string joined;
-    joined.reserve(text.size() + text.size() / 32);
-    for (const char c : text) {
-        if (c == '\n')
-            joined.push_back('\r');
-        joined.push_back(c);
-    }
-    return joined;
+    return LinesFromQString(toPlainText());
 }
 
 void TMemo::SetText(std::string_view text) {
     // CR LF, a lone CR and a lone LF each end a line.
-    QString lines = ToQString(text);
-    lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QString lines = LinesToQString(text);
     const QTextOption::WrapMode mode = WrapModeFor(lines);
     if (mode != wordWrapMode()) {
         // A new wrap mode lays out the text the box still holds; emptied first, only the new
