@@ -4,11 +4,30 @@
 #include "Cp1252.h"
 #include "Latin1Literal.h"
 
+#include <QHash>
 #include <QStyle>
+
+#include <utility>
 
 namespace forms {
 
 using namespace literals;
+
+namespace {
+
+// Buttons of one kind show the same glyph, and the style looks each one up in the desktop's icon
+// theme, file by file, before it falls back to its own; so each is looked up once.
+QIcon StandardGlyph(const QWidget* button, QStyle::StandardPixmap glyph) {
+    static QHash<std::pair<const QStyle*, int>, QIcon> glyphs;
+    QStyle* style = button->style();
+    const std::pair<const QStyle*, int> key{style, glyph};
+    auto found = glyphs.find(key);
+    if (found == glyphs.end())
+        found = glyphs.insert(key, style->standardIcon(glyph, nullptr, button));
+    return *found;
+}
+
+} // namespace
 
 TButton::TButton(QWidget* parent) : QPushButton(parent) {
     setAutoDefault(false);
@@ -67,7 +86,7 @@ void TBitBtn::SetKind(ButtonKind kind) {
             SetCaption("S&chließen"_t);
         break;
     }
-    setIcon(style()->standardIcon(glyph, nullptr, this));
+    setIcon(StandardGlyph(this, glyph));
 }
 
 void TBitBtn::Click() {
