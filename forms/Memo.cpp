@@ -54,11 +54,13 @@ void TMemo::SetText(std::string_view text) {
 
 void TMemo::paintEvent(QPaintEvent* event) {
     QPlainTextEdit::paintEvent(event);
-    // Only now: what Qt works out while it takes in a text is the whole line's glyphs, far more
-    // than a paint needs.
+    // Qt's first paint of a new text works out the glyphs of its whole lines, far more than a
+    // paint needs; from the second paint on it is what to keep. So the box paints once more
+    // straight after, while the user looks at the text.
     if (keepLongLines_) {
         keepLongLines_ = false;
         KeepLongLineLayouts();
+        viewport()->update();
     }
 }
 

@@ -16,9 +16,9 @@ namespace forms {
 //
 // Qt also drops what it worked out about a paragraph after every layout and paint, so that each
 // repaint of a long line, a cleaned text of megabytes, starts again from its first character.
-// The box has Qt keep it for long lines once they are painted: a page then repaints in the time
-// its own lines take, for about 3 bytes per character. An edit inside such a line has Qt lay
-// it out whole again; that result, about 30 bytes per character, is kept until the next text.
+// The box has Qt keep it for long lines from their second paint on: a page then repaints in the
+// time its own lines take, for about 3 bytes per character. An edit inside such a line has Qt
+// lay it out whole again; that result, about 30 bytes per character, is kept until the next text.
 class TMemo : public QPlainTextEdit {
     Q_OBJECT
 
@@ -47,7 +47,7 @@ protected:
 
 private:
     void KeepLongLineLayouts();
-    bool keepLongLines_ = false; // from the next paint on
+    bool keepLongLines_ = false; // after the next paint
 };
 
 } // namespace forms
