@@ -1,0 +1,156 @@
+#include "ChildProcess.h"
+#include "ProcessMemory.h"
+#include "ResultTable.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+// Start-up under an X server of its own: from the start of the process to the end of the
+// window's first paint, and the resident memory once the program is idle, for the program and
+// for a minimal Qt Widgets window, run in turns.
+namespace {
+
+constexpr int kRuns = 11;
+constexpr double kWithinMinimal = 1.5;
+constexpr double kStartupLimit = 0.2; // seconds
+
+// Xvfb on a display it picks itself, so that it never races another server for a number.
+class XServer {
+public:
+    XServer() {
+        int fds[2];
+        if (pipe(fds) != 0)
+            return;
+        const std::string displayFd = std::to_string(fds[1]);
+        const char* args[] = {"Xvfb",      "-displayfd", displayFd.c_str(),
+                              "-screen",   "0",          "1600x1000x24",
+                              "-nolisten", "tcp",        nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        const int spawned =
+            posix_spawnp(&pid_, "Xvfb", &actions, nullptr, const_cast<char**>(args), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(fds[1]);
+        if (spawned != 0) {
+            pid_ = 0;
+            close(fds[0]);
+            return;
+        }
+        // The server writes its number once it accepts clients.
+        std::string number;
+        char c = 0;
+        while (read(fds[0], &c, 1) == 1 && c != '\n')
+            number += c;
+        close(fds[0]);
+        if (!number.empty())
+            display_ = ":" + number;
+    }
+    ~XServer() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    const std::string& Display() const { return display_; }
+
+private:
+    pid_t pid_ = 0;
+    std::string display_;
+};
+
+struct Startup {
+    std::vector<double> seconds;
+    std::vector<double> idleBytes;
+};
+
+bool RunOnce(const std::string& program, const XServer& server, const std::string& runtimeDir,
+             Startup& startup) {
+    const ChildRun run = RunChild({program}, {{"DISPLAY", server.Display()},
+                                              {"QT_QPA_PLATFORM", "xcb"},
+                                              {"XDG_RUNTIME_DIR", runtimeDir}});
+    std::map<std::string, double> figures;
+    for (const auto& [name, value] : ParseFigures(run.output))
+        figures[name] = value;
+    if (!run.exited || !figures.count("first_paint") || !figures.count("idle_resident")) {
+        std::fprintf(stderr, "%s did not start:\n%s\n", program.c_str(), run.output.c_str());
+        return false;
+    }
+    startup.seconds.push_back((figures["first_paint"] - double(run.spawnedAt)) / 1e9);
+    startup.idleBytes.push_back(figures["idle_resident"]);
+    return true;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char**) {
+    if (argc != 1) {
+        std::fprintf(stderr, "usage: startup_benchmarks (no arguments)\n");
+        return 2;
+    }
+    const std::filesystem::path here = std::filesystem::path(OwnPath()).parent_path();
+    const std::string form1 = (here / "startup_form1").string();
+    const std::string minimal = (here / "startup_minimal").string();
+
+    const XServer server;
+    if (server.Display().empty()) {
+        std::fprintf(stderr, "Xvfb did not start\n");
+        return 1;
+    }
+    char pattern[] = "/tmp/kamasutra-startup-XXXXXX";
+    const char* runtimeDir = mkdtemp(pattern);
+    if (!runtimeDir)
+        return 1;
+
+    Startup ours, bare;
+    // The first run of each fills the caches of files and fonts; it is not counted.
+    Startup warmUp;
+    bool ok =
+        RunOnce(form1, server, runtimeDir, warmUp) && RunOnce(minimal, server, runtimeDir, warmUp);
+    for (int run = 0; ok && run < kRuns; ++run)
+        ok = RunOnce(form1, server, runtimeDir, ours) && RunOnce(minimal, server, runtimeDir, bare);
+    std::filesystem::remove_all(runtimeDir);
+    if (!ok)
+        return 1;
+
+    const double start = Median(ours.seconds), bareStart = Median(bare.seconds);
+    const double idle = Median(ours.idleBytes), bareIdle = Median(bare.idleBytes);
+    std::printf("Start-up under Xvfb, medians of %d runs in turns:\n", kRuns);
+    std::printf("  main window:    first paint %6.1f ms, idle resident %6.1f MB\n", start * 1e3,
+                idle / kMiB);
+    std::printf("  minimal window: first paint %6.1f ms, idle resident %6.1f MB\n\n",
+                bareStart * 1e3, bareIdle / kMiB);
+    ReportResultRows({
+        {"start-up: to first paint, Xvfb", Significant(start * 1e3) + " ms",
+         "minimal " + Significant(bareStart * 1e3) + " ms", Significant(start / bareStart) + "x",
+         "≤ 1.5x and < 200 ms",
+         Verdict(start <= kWithinMinimal * bareStart && start < kStartupLimit)},
+        {"start-up: idle resident memory", Significant(idle / kMiB) + " MB",
+         "minimal " + Significant(bareIdle / kMiB) + " MB", Significant(idle / bareIdle) + "x",
+         "≤ 1.5x", Verdict(idle <= kWithinMinimal * bareIdle)},
+    });
+    return 0;
+}
