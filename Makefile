@@ -43,7 +43,7 @@ package:
 bench:
 	@scripts/install-deps libbenchmark-dev
 	@cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKC_BUILD_BENCHMARKS=ON >/dev/null
-	@cmake --build build/bench --target bench_core -j $(JOBS)
+	@cmake --build build/bench --target bench -j $(JOBS)
 
 clean:
 	rm -rf build

@@ -1,14 +1,12 @@
 #include "TargetTable.h"
 
+#include "ResultTable.h"
+
 #include <cstdio>
 
 namespace {
 
 constexpr double kGB = 1e9;
-
-const char* Verdict(bool met) {
-    return met ? "met" : "MISSED";
-}
 
 } // namespace
 
@@ -38,6 +36,7 @@ const TargetTable::Figure* TargetTable::find(const std::string& name) const {
 void TargetTable::Finalize() {
     ConsoleReporter::Finalize();
     std::FILE* out = stdout;
+    std::vector<ResultRow> rows;
 
     std::fprintf(out, "\nGB/s are 10^9 bytes per second; sizes are binary (1 MB = 2^20 bytes).\n");
     std::fprintf(out, "%-22s %8s %9s %9s %8s   %s\n", "operation", "size", "GB/s", "memcpy",
@@ -67,7 +66,14 @@ void TargetTable::Finalize() {
                 const bool met = ours->bytesPerSecond >= target.minimumGBps * kGB &&
                                  ratio <= target.withinTimesMemcpy;
                 std::fprintf(out, "   >= %.0f GB/s, within %.0fx of memcpy: %s", target.minimumGBps,
-                             target.withinTimesMemcpy, Verdict(met));
+                             target.withinTimesMemcpy, Verdict(met).c_str());
+                rows.push_back({std::string("core: ") + target.operation + ", " + size,
+                                Significant(ours->bytesPerSecond / kGB) + " GB/s",
+                                "memcpy " + Significant(copy->bytesPerSecond / kGB) + " GB/s",
+                                Significant(ratio) + "x",
+                                "≥ " + std::to_string(int(target.minimumGBps)) + " GB/s, ≤ " +
+                                    std::to_string(int(target.withinTimesMemcpy)) + "x memcpy",
+                                Verdict(met)});
             }
             std::fprintf(out, "\n");
         }
@@ -79,7 +85,11 @@ void TargetTable::Finalize() {
         const double times = substitute->bytesPerSecond / tr->bytesPerSecond;
         std::fprintf(out, "%-22s %8s %9.2f %9s %8s   Substitute is %.1fx tr, >= 3x: %s\n",
                      "GNU tr ROT13", "100 MB", tr->bytesPerSecond / kGB, "", "", times,
-                     Verdict(times >= 3));
+                     Verdict(times >= 3).c_str());
+        rows.push_back({"core: Substitute against tr ROT13, 100 MB",
+                        Significant(substitute->bytesPerSecond / kGB) + " GB/s",
+                        "tr " + Significant(tr->bytesPerSecond / kGB) + " GB/s",
+                        Significant(times) + "x", "≥ 3x tr", Verdict(times >= 3)});
     }
 
     std::fprintf(out, "\n%-26s %12s %12s %8s\n", "literal walk (no target)", "10 KB", "100 KB",
@@ -94,4 +104,6 @@ void TargetTable::Finalize() {
         std::fprintf(out, "%-26s %9.3f ms %9.3f ms %7.1fx\n", walk, small->seconds * 1e3,
                      large->seconds * 1e3, large->seconds / small->seconds);
     }
+    std::fprintf(out, "\n");
+    ReportResultRows(rows);
 }
