@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -15,9 +17,33 @@ struct ChildRun {
     std::size_t peakResidentBytes = 0; // its ru_maxrss
 };
 
-// Runs a program to its end with the environment of this one plus the given variables.
-ChildRun RunChild(const std::vector<std::string>& argv,
-                  const std::vector<std::pair<std::string, std::string>>& environment = {});
+using Environment = std::vector<std::pair<std::string, std::string>>;
+
+// A program running with the environment of this one plus the given variables, its standard
+// output and error read here and its standard input written from here.
+class Child {
+public:
+    Child(const std::vector<std::string>& argv, const Environment& environment = {});
+    ~Child();
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    // Writes a line to the child, then reads what it writes up to a line that is exactly
+    // "done"; false once it has ended.
+    bool Turn();
+    // Reads to the end of its output and waits for it.
+    ChildRun Finish();
+
+private:
+    ChildRun run_;
+    pid_t pid_ = 0;
+    int in_ = -1;         // its standard input
+    int out_ = -1;        // its standard output and error
+    std::string pending_; // read, not yet split into lines
+};
+
+// Runs a program to its end.
+ChildRun RunChild(const std::vector<std::string>& argv, const Environment& environment = {});
 
 // The figures a child printed as "name value" lines.
 std::vector<std::pair<std::string, double>> ParseFigures(const std::string& output);

@@ -138,6 +138,12 @@ int main(int argc, char**) {
 
     const double start = Median(ours.seconds), bareStart = Median(bare.seconds);
     const double idle = Median(ours.idleBytes), bareIdle = Median(bare.idleBytes);
+    // Each run beside the minimal window's run right after it, so that what else the machine
+    // does at a moment weighs on both alike.
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < ours.seconds.size(); ++i)
+        ratios.push_back(ours.seconds[i] / bare.seconds[i]);
+    const double ratio = Median(ratios);
     std::printf("Start-up under Xvfb, medians of %d runs in turns:\n", kRuns);
     std::printf("  main window:    first paint %6.1f ms, idle resident %6.1f MB\n", start * 1e3,
                 idle / kMiB);
@@ -145,9 +151,8 @@ int main(int argc, char**) {
                 bareStart * 1e3, bareIdle / kMiB);
     ReportResultRows({
         {"start-up: to first paint, Xvfb", Significant(start * 1e3) + " ms",
-         "minimal " + Significant(bareStart * 1e3) + " ms", Significant(start / bareStart) + "x",
-         "≤ 1.5x and < 200 ms",
-         Verdict(start <= kWithinMinimal * bareStart && start < kStartupLimit)},
+         "minimal " + Significant(bareStart * 1e3) + " ms", Significant(ratio) + "x",
+         "≤ 1.5x and < 200 ms", Verdict(ratio <= kWithinMinimal && start < kStartupLimit)},
         {"start-up: idle resident memory", Significant(idle / kMiB) + " MB",
          "minimal " + Significant(bareIdle / kMiB) + " MB", Significant(idle / bareIdle) + "x",
          "≤ 1.5x", Verdict(idle <= kWithinMinimal * bareIdle)},

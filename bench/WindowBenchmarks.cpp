@@ -18,14 +18,17 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <iostream>
 #include <map>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 // The main window on texts of 100 KB to 10 MB: the time from a button press until the window
 // has painted its result, beside the time a bare QPlainTextEdit, configured like our text box,
-// takes to show the same text. Each size runs twice in a process of its own, once as the
-// window and once as the bare text box, so that the peaks of resident memory are their own.
+// takes to show the same text. Each size runs in two processes of its own, one the window and
+// one the bare text box, so that the peaks of resident memory are their own.
 namespace {
 
 constexpr std::size_t kKB = 1024;
@@ -64,6 +67,23 @@ void Drain() {
     QCoreApplication::processEvents();
 }
 
+// Set when the parent hands out turns: each timed step waits for its turn and says when it is
+// done, so that the window and the bare box take the same step one right after the other.
+bool takesTurns = false;
+
+void AwaitTurn() {
+    std::string line;
+    if (takesTurns)
+        std::getline(std::cin, line);
+}
+
+void EndTurn() {
+    if (takesTurns) {
+        std::printf("done\n");
+        std::fflush(stdout);
+    }
+}
+
 // Notes the paint events of a text box's viewport.
 class PaintWatch : public QObject {
 public:
@@ -89,6 +109,7 @@ private:
 // is painted at once.
 double TimeToPaint(PaintWatch& watch, const std::function<void()>& action) {
     Drain();
+    AwaitTurn();
     watch.painted = false;
     const auto start = std::chrono::steady_clock::now();
     action();
@@ -97,6 +118,7 @@ double TimeToPaint(PaintWatch& watch, const std::function<void()>& action) {
         watch.Box().viewport()->repaint();
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     Drain();
+    EndTurn();
     return took.count();
 }
 
@@ -119,19 +141,36 @@ void TimeScrolling(PaintWatch& watch, Samples& samples) {
     TimeToPaint(watch, [bar] { bar->setValue(0); });
 }
 
-// The least of the times: what a step costs when nothing else on the machine gets in its way.
-double Least(const std::vector<double>& values) {
-    return *std::min_element(values.begin(), values.end());
-}
-
-// Scrolling counts at its worst: the first page after a new text as much as any other.
+// Every sample of every figure, so that the parent can set each run of a step beside the same
+// run of the other process.
 void PrintFigures(const Samples& samples) {
     for (const auto& [name, values] : samples) {
-        const bool scrolling = name.rfind("scroll_", 0) == 0;
-        const double figure =
-            scrolling ? *std::max_element(values.begin(), values.end()) : Least(values);
-        std::printf("%s %.9g\n", name.c_str(), figure);
+        std::printf("%s", name.c_str());
+        for (const double value : values)
+            std::printf(" %.9g", value);
+        std::printf("\n");
     }
+}
+
+Samples ParseSamples(const std::string& output) {
+    Samples samples;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        std::string name;
+        std::vector<double> values;
+        fields >> name;
+        for (double value = 0; fields >> value;)
+            values.push_back(value);
+        if (!name.empty() && !values.empty() && fields.eof())
+            samples[name] = values;
+    }
+    return samples;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 // The peak of resident memory while one step runs, above what was resident before it.
@@ -274,6 +313,7 @@ int RunChildMode(int argc, char** argv) {
     const std::string mode = argv[2];
     const std::size_t size = std::stoull(argv[3]);
     const int repetitions = std::stoi(argv[4]);
+    takesTurns = argc > 5 && std::string(argv[5]) == "turns";
     return mode == "window" ? RunWindow(size, repetitions) : RunDisplay(size, repetitions);
 }
 
@@ -281,25 +321,61 @@ using Figures = std::map<std::string, double>;
 
 struct SizeRun {
     std::size_t size = 0;
+    // A step's time is the least of its runs; scrolling counts at its worst, the first page
+    // after a new text as much as any other; memory is taken once.
     Figures window, display;
+    // Each run of a step against the same run of the bare box, the median of these ratios.
+    Figures ratio;
     std::size_t windowPeak = 0, displayPeak = 0; // whole processes
 };
 
+Figures Summary(const Samples& samples) {
+    Figures figures;
+    for (const auto& [name, values] : samples) {
+        if (name.rfind("scroll_", 0) == 0)
+            figures[name] = *std::max_element(values.begin(), values.end());
+        else
+            figures[name] = *std::min_element(values.begin(), values.end());
+    }
+    return figures;
+}
+
+// The window and the bare box run side by side, each step of one right after the same step
+// of the other, so that what else the machine does at a moment weighs on both alike.
 bool RunSize(std::size_t size, int repetitions, SizeRun& run) {
     run.size = size;
-    for (const char* mode : {"window", "display"}) {
-        const ChildRun child = RunChild(
-            {OwnPath(), "--child", mode, std::to_string(size), std::to_string(repetitions)});
+    auto start = [&](const char* mode) {
+        return std::make_unique<Child>(
+            std::vector<std::string>{OwnPath(), "--child", mode, std::to_string(size),
+                                     std::to_string(repetitions), "turns"});
+    };
+    const auto window = start("window"), display = start("display");
+    std::pair<Samples, Samples> samples;
+    for (bool windowRuns = true, displayRuns = true; windowRuns || displayRuns;) {
+        if (windowRuns)
+            windowRuns = window->Turn();
+        if (displayRuns)
+            displayRuns = display->Turn();
+    }
+    for (const bool ours : {true, false}) {
+        const ChildRun child = (ours ? window : display)->Finish();
         if (!child.exited) {
-            std::fprintf(stderr, "the %s run of %s failed:\n%s\n", mode, SizeName(size).c_str(),
-                         child.output.c_str());
+            std::fprintf(stderr, "the %s run of %s failed:\n%s\n", ours ? "window" : "display",
+                         SizeName(size).c_str(), child.output.c_str());
             return false;
         }
-        Figures& figures = std::string(mode) == "window" ? run.window : run.display;
-        for (const auto& [name, value] : ParseFigures(child.output))
-            figures[name] = value;
-        (std::string(mode) == "window" ? run.windowPeak : run.displayPeak) =
-            child.peakResidentBytes;
+        (ours ? samples.first : samples.second) = ParseSamples(child.output);
+        (ours ? run.windowPeak : run.displayPeak) = child.peakResidentBytes;
+    }
+    run.window = Summary(samples.first);
+    run.display = Summary(samples.second);
+    for (const Step& step : kSteps) {
+        const std::vector<double>& ours = samples.first.at(step.name);
+        const std::vector<double>& bare = samples.second.at(step.name);
+        std::vector<double> ratios;
+        for (std::size_t i = 0; i < std::min(ours.size(), bare.size()); ++i)
+            ratios.push_back(ours[i] / bare[i]);
+        run.ratio[step.name] = Median(ratios);
     }
     return true;
 }
@@ -336,8 +412,8 @@ void Report(const std::vector<SizeRun>& runs) {
                 PadLeft("ratio", 7).c_str());
     for (const SizeRun& run : runs) {
         for (const Step& step : kSteps) {
-            const double ours = run.window.at(step.name), limit = run.display.at(step.name);
-            line(step.caption, run, Milliseconds(ours), Milliseconds(limit), Times(ours / limit));
+            line(step.caption, run, Milliseconds(run.window.at(step.name)),
+                 Milliseconds(run.display.at(step.name)), Times(run.ratio.at(step.name)));
         }
         for (const auto& [scroll, caption] : {std::pair{"scroll_top", "page down from the top"},
                                               std::pair{"scroll_end", "page up from the end"}})
@@ -362,7 +438,7 @@ void Report(const std::vector<SizeRun>& runs) {
     for (const Step& step : kSteps) {
         std::string missed;
         for (const SizeRun& run : runs) {
-            if (run.window.at(step.name) > kWithinDisplay * run.display.at(step.name))
+            if (run.ratio.at(step.name) > kWithinDisplay)
                 missed += (missed.empty() ? " " : ", ") + SizeName(run.size);
         }
         auto milliseconds = [&step](const Figures SizeRun::*figures) {
@@ -373,9 +449,7 @@ void Report(const std::vector<SizeRun>& runs) {
         rows.push_back(
             {std::string("window: ") + step.caption, join(milliseconds(&SizeRun::window)) + " ms",
              join(milliseconds(&SizeRun::display)) + " ms",
-             join([&](const SizeRun& run) {
-                 return Significant(run.window.at(step.name) / run.display.at(step.name));
-             }) + "x",
+             join([&](const SizeRun& run) { return Significant(run.ratio.at(step.name)); }) + "x",
              "≤ 1.2x", missed.empty() ? Verdict(true) : Verdict(false) + missed});
     }
     // A tenfold text, from the next smaller size to the largest; the step that grows most.
@@ -391,8 +465,7 @@ void Report(const std::vector<SizeRun>& runs) {
         for (const Step& step : kSteps) {
             const double grew = large.window.at(step.name) / small.window.at(step.name);
             if (grew > limit)
-                display = display && large.window.at(step.name) <=
-                                         kWithinDisplay * large.display.at(step.name);
+                display = display && large.ratio.at(step.name) <= kWithinDisplay;
             if (grew > growth) {
                 growth = grew;
                 worst = &step;
@@ -433,7 +506,7 @@ void Report(const std::vector<SizeRun>& runs) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 5 && std::string(argv[1]) == "--child")
+    if (argc >= 5 && std::string(argv[1]) == "--child")
         return RunChildMode(argc, argv);
     std::vector<std::size_t> sizes = {100 * kKB, kMB, 10 * kMB};
     // --sizes=BYTES,BYTES,... for a shorter run while working on the window.
