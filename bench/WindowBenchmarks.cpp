@@ -59,7 +59,7 @@ std::string SizeName(std::size_t size) {
 
 // Short texts vary more from run to run, and cost less to repeat.
 int RepetitionsFor(std::size_t size) {
-    return size <= 100 * kKB ? 9 : size <= kMB ? 5 : 2;
+    return size <= 100 * kKB ? 9 : size <= kMB ? 5 : 3;
 }
 
 void Drain() {
@@ -170,7 +170,8 @@ Samples ParseSamples(const std::string& output) {
 
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 // The peak of resident memory while one step runs, above what was resident before it.
