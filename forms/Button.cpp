@@ -1,33 +1,13 @@
 #include "Button.h"
 
 #include "Application.h"
+#include "ButtonGlyph.h"
 #include "Cp1252.h"
 #include "Latin1Literal.h"
-
-#include <QHash>
-#include <QStyle>
-
-#include <utility>
 
 namespace forms {
 
 using namespace literals;
-
-namespace {
-
-// Buttons of one kind show the same glyph, and the style looks each one up in the desktop's icon
-// theme, file by file, before it falls back to its own; so each is looked up once.
-QIcon StandardGlyph(const QWidget* button, QStyle::StandardPixmap glyph) {
-    static QHash<std::pair<const QStyle*, int>, QIcon> glyphs;
-    QStyle* style = button->style();
-    const std::pair<const QStyle*, int> key{style, glyph};
-    auto found = glyphs.find(key);
-    if (found == glyphs.end())
-        found = glyphs.insert(key, style->standardIcon(glyph, nullptr, button));
-    return *found;
-}
-
-} // namespace
 
 TButton::TButton(QWidget* parent) : QPushButton(parent) {
     setAutoDefault(false);
@@ -61,32 +41,11 @@ void TButton::Click() {
 
 void TBitBtn::SetKind(ButtonKind kind) {
     kind_ = kind;
-    QStyle::StandardPixmap glyph = QStyle::SP_DialogOkButton;
-    switch (kind) {
-    case ButtonKind::Custom:
-        setIcon(QIcon());
-        return;
-    case ButtonKind::OK:
-        glyph = QStyle::SP_DialogOkButton;
-        break;
-    case ButtonKind::Abort:
-        glyph = QStyle::SP_DialogCancelButton;
-        break;
-    case ButtonKind::Retry:
-        glyph = QStyle::SP_BrowserReload;
-        if (text().isEmpty())
-            SetCaption("&Wiederholen");
-        break;
-    case ButtonKind::All:
-        glyph = QStyle::SP_DialogYesButton;
-        break;
-    case ButtonKind::Close:
-        glyph = QStyle::SP_DialogCloseButton;
-        if (text().isEmpty())
-            SetCaption("S&chließen"_t);
-        break;
-    }
-    setIcon(StandardGlyph(this, glyph));
+    if (text().isEmpty() && kind == ButtonKind::Retry)
+        SetCaption("&Wiederholen");
+    if (text().isEmpty() && kind == ButtonKind::Close)
+        SetCaption("S&chließen"_t);
+    setIcon(ButtonGlyph(kind));
 }
 
 void TBitBtn::Click() {
