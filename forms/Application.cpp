@@ -3,7 +3,6 @@
 #include "Cp1252.h"
 #include "Form.h"
 
-#include <QFont>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QStyleFactory>
@@ -27,11 +26,6 @@ int TApplication::Run() {
 void InitializeQtSettings() {
     // One style everywhere, so frames, colours and metrics do not depend on the desktop.
     QApplication::setStyle(QStyleFactory::create("Fusion"));
-    // Where the Windows faces are missing, their metric twins stand in rather than a guess.
-    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
-    QFont::insertSubstitution("Segoe UI", "Liberation Sans");
-    QFont::insertSubstitution("Courier New", "Liberation Mono");
-    QFont::insertSubstitution("Times New Roman", "Liberation Serif");
 }
 
 void Guarded(const std::function<void()>& handler) {

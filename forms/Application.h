@@ -34,7 +34,7 @@ private:
     std::unique_ptr<TForm> mainForm_;
 };
 
-// Settings every window of the program relies on: style, font substitutes. Also for tests.
+// Settings every window of the program relies on: its style. Also for tests.
 void InitializeQtSettings();
 
 // Runs an event handler; a failure inside it is shown in an error box and the program goes on.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRgb>
+#include <QString>
 
 class QWidget;
 
@@ -20,6 +21,9 @@ struct Look {
     QRgb color = clDefault;
     QRgb background = clDefault;
 };
+
+// The face that draws a family: the family itself where it is installed, else its stand-in.
+QString InstalledFace(const char* family);
 
 void ApplyLook(QWidget* widget, const Look& look);
 

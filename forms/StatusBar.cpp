@@ -1,6 +1,7 @@
 #include "StatusBar.h"
 
 #include "Cp1252.h"
+#include "Look.h"
 
 #include <QLabel>
 
@@ -8,7 +9,7 @@ namespace forms {
 
 TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent) {
     // The status-bar font of the desktop the window was laid out for, not the window's.
-    QFont font("Segoe UI");
+    QFont font(InstalledFace("Segoe UI"));
     font.setPixelSize(12);
     setFont(font);
     setAutoFillBackground(true);

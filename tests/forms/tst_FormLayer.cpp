@@ -1,10 +1,12 @@
 #include "Application.h"
 #include "Form.h"
 #include "Latin1Literal.h"
+#include "Look.h"
 #include "ModalBoxWatcher.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontDatabase>
 #include <QInputMethodEvent>
 #include <QTest>
 
@@ -88,6 +90,8 @@ private slots:
     void memoLinesJoinWithCrLf();
     void accessLetterClicksWithoutMovingTheFocus();
     void longUnbrokenTextWrapsAnywhere();
+    void missingWindowsFacesAreReplacedByTheirTwins_data();
+    void missingWindowsFacesAreReplacedByTheirTwins();
 
 private:
     std::unique_ptr<TestForm> form;
@@ -239,6 +243,31 @@ void TestFormLayer::longUnbrokenTextWrapsAnywhere() {
         blocks += "ABCDE ";
     form->Memo->SetText(blocks);
     QCOMPARE(form->Memo->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+void TestFormLayer::missingWindowsFacesAreReplacedByTheirTwins_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("twin");
+    QTest::newRow("MS Sans Serif") << "MS Sans Serif"
+                                   << "Liberation Sans";
+    QTest::newRow("Segoe UI") << "Segoe UI"
+                              << "Liberation Sans";
+    QTest::newRow("Courier New") << "Courier New"
+                                 << "Liberation Mono";
+    QTest::newRow("Times New Roman") << "Times New Roman"
+                                     << "Liberation Serif";
+    QTest::newRow("an installed face") << "Liberation Serif"
+                                       << "Liberation Serif";
+    QTest::newRow("a missing face without a twin") << "Nirgendwo Grotesk"
+                                                   << "Nirgendwo Grotesk";
+}
+
+void TestFormLayer::missingWindowsFacesAreReplacedByTheirTwins() {
+    QFETCH(QString, family);
+    QFETCH(QString, twin);
+    // A machine with the Windows faces installed draws in them.
+    const QString expected = QFontDatabase::hasFamily(family) ? family : twin;
+    QCOMPARE(InstalledFace(family.toLatin1().constData()), expected);
 }
 
 QTEST_MAIN(TestFormLayer)

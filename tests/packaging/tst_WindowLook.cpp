@@ -132,41 +132,40 @@ void TestWindowLook::statusBar() {
 }
 
 void TestWindowLook::fonts_data() {
-    // What the window asks for, and the installed face that must stand in for it.
+    // The window is laid out in Windows faces (named in each row); where they are missing, their
+    // metric-compatible Liberation twins are asked for at once.
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("family");
     QTest::addColumn<int>("pixelSize");
     QTest::addColumn<bool>("bold");
     QTest::addColumn<bool>("italic");
     QTest::addColumn<QString>("face");
-    const QString sans = "MS Sans Serif", mono = "Courier New";
-    QTest::newRow("window") << "Form1" << sans << 11 << false << false << "Liberation Sans";
+    const QString sans = "Liberation Sans", mono = "Liberation Mono";
+    QTest::newRow("window, MS Sans Serif") << "Form1" << 11 << false << false << sans;
     for (const char* name : {"GroupBox1", "GroupBox4", "BitBtn3", "BitBtn5", "Button1",
                              "StaticText2", "RadioGroup1", "RadioGroup1.item1"})
         QTest::newRow(qPrintable(QString(name) + ", window font"))
-            << name << sans << 11 << false << false << "Liberation Sans";
-    QTest::newRow("title") << "StaticText1"
-                           << "Times New Roman" << 21 << true << true << "Liberation Serif";
-    QTest::newRow("input box") << "Memo1" << mono << 19 << true << false << "Liberation Mono";
-    QTest::newRow("output box") << "Memo2" << mono << 19 << true << false << "Liberation Mono";
-    QTest::newRow("key field top") << "Edit1" << mono << 21 << true << false << "Liberation Mono";
-    QTest::newRow("key field bottom")
-        << "Edit2" << mono << 21 << true << false << "Liberation Mono";
-    QTest::newRow("count field") << "Edit3" << mono << 16 << true << false << "Liberation Mono";
+            << name << 11 << false << false << sans;
+    QTest::newRow("title, Times New Roman")
+        << "StaticText1" << 21 << true << true << "Liberation Serif";
+    QTest::newRow("input box, Courier New") << "Memo1" << 19 << true << false << mono;
+    QTest::newRow("output box, Courier New") << "Memo2" << 19 << true << false << mono;
+    QTest::newRow("key field top, Courier New") << "Edit1" << 21 << true << false << mono;
+    QTest::newRow("key field bottom, Courier New") << "Edit2" << 21 << true << false << mono;
+    QTest::newRow("count field, Courier New") << "Edit3" << 16 << true << false << mono;
     // 12 points at 96 dots per inch.
-    QTest::newRow("letter cell A") << "cell A" << mono << 16 << true << false << "Liberation Mono";
-    QTest::newRow("letter cell Z") << "cell Z" << mono << 16 << true << false << "Liberation Mono";
+    QTest::newRow("letter cell A, Courier New") << "cell A" << 16 << true << false << mono;
+    QTest::newRow("letter cell Z, Courier New") << "cell Z" << 16 << true << false << mono;
+    QTest::newRow("status bar, Segoe UI") << "StatusBar1.Panel0" << 12 << false << false << sans;
 }
 
 void TestWindowLook::fonts() {
     QFETCH(QString, name);
-    QFETCH(QString, family);
     QFETCH(int, pixelSize);
     QFETCH(bool, bold);
     QFETCH(bool, italic);
     QFETCH(QString, face);
     QWidget* control = Control(name);
-    QCOMPARE(control->font().family(), family);
+    QCOMPARE(control->font().family(), face);
     const QFontInfo info(control->font());
     QCOMPARE(info.family(), face);
     QCOMPARE(info.pixelSize(), pixelSize);
