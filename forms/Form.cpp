@@ -60,9 +60,20 @@ int ScrolledTo(int view, int size, int start, int end) {
     return view;
 }
 
-template <class Control> Control* WithCaption(QWidget* parent, std::string_view caption) {
+// Named, dressed and placed before any text goes in, so that Qt lays each text out once, in its
+// own face and width.
+template <class Control> Control* Made(QWidget* parent, const ControlDescription& description) {
     auto* control = new Control(parent);
-    control->SetCaption(caption);
+    control->setObjectName(description.name);
+    ApplyLook(control, description.look);
+    control->setGeometry(description.bounds);
+    return control;
+}
+
+template <class Control>
+Control* Captioned(QWidget* parent, const ControlDescription& description) {
+    auto* control = Made<Control>(parent, description);
+    control->SetCaption(description.caption);
     return control;
 }
 
@@ -136,40 +147,33 @@ void TForm::Create(const FormDescription& form, const std::vector<ControlDescrip
 }
 
 QWidget* TForm::CreateControl(const ControlDescription& control, QWidget* parent) {
-    const std::string_view caption = control.caption;
     std::function<void()> click;
     if (control.onClick)
         click = [this, on = control.onClick] { on(*this); };
-    // The items name themselves after their control.
-    auto named = [&](auto* widget) {
-        widget->setObjectName(control.name);
-        return widget;
-    };
 
     QWidget* widget = nullptr;
     switch (control.field.component) {
     case Component::Panel: {
-        auto* panel = new TPanel(parent);
-        panel->SetCaption(caption);
+        auto* panel = Captioned<TPanel>(parent, control);
         panel->OnClick = click;
         widget = panel;
         break;
     }
     case Component::GroupBox:
-        widget = WithCaption<TGroupBox>(parent, caption);
+        widget = Captioned<TGroupBox>(parent, control);
         break;
     case Component::StaticText:
-        widget = WithCaption<TStaticText>(parent, caption);
+        widget = Captioned<TStaticText>(parent, control);
         break;
     case Component::Memo: {
-        auto* memo = new TMemo(parent);
-        memo->SetText(caption);
+        auto* memo = Made<TMemo>(parent, control);
+        memo->SetText(control.caption);
         widget = memo;
         break;
     }
     case Component::Edit: {
-        auto* edit = new TEdit(parent);
-        edit->SetText(caption);
+        auto* edit = Made<TEdit>(parent, control);
+        edit->SetText(control.caption);
         if (control.onKeyPress)
             edit->OnKeyPress = [this, on = control.onKeyPress](char& key) { on(*this, key); };
         widget = edit;
@@ -179,13 +183,13 @@ QWidget* TForm::CreateControl(const ControlDescription& control, QWidget* parent
     case Component::BitBtn: {
         TButton* button = nullptr;
         if (control.field.component == Component::BitBtn) {
-            auto* bitBtn = WithCaption<TBitBtn>(parent, caption);
+            auto* bitBtn = Captioned<TBitBtn>(parent, control);
             bitBtn->SetKind(control.kind);
             if (bitBtn->IsDefault())
                 defaultButtons_.push_back(bitBtn);
             button = bitBtn;
         } else {
-            button = WithCaption<TButton>(parent, caption);
+            button = Captioned<TButton>(parent, control);
         }
         button->OnClick = click;
         buttons_.push_back(button);
@@ -193,7 +197,8 @@ QWidget* TForm::CreateControl(const ControlDescription& control, QWidget* parent
         break;
     }
     case Component::RadioGroup: {
-        auto* group = named(WithCaption<TRadioGroup>(parent, caption));
+        // The items name themselves after their group.
+        auto* group = Captioned<TRadioGroup>(parent, control);
         for (const Item& item : control.items)
             group->AddItem(item.text);
         group->SetItemIndex(control.itemIndex);
@@ -202,20 +207,15 @@ QWidget* TForm::CreateControl(const ControlDescription& control, QWidget* parent
         break;
     }
     case Component::StatusBar: {
-        auto* bar = named(new TStatusBar(parent));
+        auto* bar = Made<TStatusBar>(parent, control);
         for (const Item& panel : control.items)
             bar->AddPanel(panel.text, panel.width);
         widget = bar;
         break;
     }
     }
-    widget->setObjectName(control.name);
     if (!control.accessibleName.empty())
         widget->setAccessibleName(ToQString(control.accessibleName));
-    ApplyLook(widget, control.look);
-    widget->setGeometry(control.bounds);
-    if (auto* text = qobject_cast<TStaticText*>(widget))
-        text->FitCaption();
     if (control.alignBottom)
         client_->bottomAligned.push_back(widget);
     widget->setEnabled(control.enabled);
