@@ -118,6 +118,9 @@ void TForm::Create(const FormDescription& form, const std::vector<ControlDescrip
     setObjectName(form.name);
     setWindowTitle(ToQString(form.caption));
     ApplyLook(this, form.look);
+    // What Qt makes on its own for the program, a text box's empty page or a message box, is in
+    // the window's face too, rather than in the desktop's, loaded for that alone.
+    QApplication::setFont(font());
     outerSize_ = form.bounds.size();
     move(form.bounds.topLeft());
     resize(outerSize_);

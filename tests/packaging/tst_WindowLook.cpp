@@ -1,5 +1,6 @@
 #include "ControlTable.h"
 #include "Form1Fixture.h"
+#include "ModalBoxWatcher.h"
 
 #include <QFontInfo>
 #include <QImage>
@@ -61,6 +62,7 @@ private slots:
     void fonts_data();
     void fonts();
     void everyTextIsDrawnInALiberationFace();
+    void messageBoxesAreInTheWindowFace();
     void textColours_data();
     void textColours();
     void windowFaceIsTheButtonFace();
@@ -183,6 +185,15 @@ void TestWindowLook::everyTextIsDrawnInALiberationFace() {
             others << widget->objectName() + ": " + face;
     }
     QVERIFY2(others.isEmpty(), qPrintable(others.join(", ")));
+}
+
+void TestWindowLook::messageBoxesAreInTheWindowFace() {
+    // Cleaning an emptied box warns.
+    Click(form->BitBtn8);
+    const auto box = support::ExpectModalBox();
+    Click(form->BitBtn3);
+    QTRY_VERIFY(box->seen);
+    QCOMPARE(box->face, QFontInfo(form->font()).family());
 }
 
 void TestWindowLook::textColours_data() {

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontInfo>
 #include <QTimer>
 
 namespace support {
@@ -18,6 +19,7 @@ QTimer* WatchForModalBox(const std::shared_ptr<ModalBox>& box) {
         box->seen = true;
         box->title = modal->windowTitle();
         box->text = modal->text();
+        box->face = QFontInfo(modal->font()).family();
         box->icon = modal->icon();
         box->buttons = int(modal->buttons().size());
         box->applicationModal = modal->windowModality() == Qt::ApplicationModal;

@@ -14,6 +14,7 @@ struct ModalBox {
     bool seen = false;
     QString title;
     QString text;
+    QString face; // the installed face its text is drawn in
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;
     bool applicationModal = false;
