@@ -3,14 +3,25 @@
 #include "Cp1252.h"
 #include "Form.h"
 
+#include <fontconfig/fontconfig.h>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QStyleFactory>
 
 namespace forms {
 
-TApplication::TApplication(int& argc, char** argv) : app_(argc, argv) {
+TApplication::TApplication(int& argc, char** argv)
+    : fontConfiguration_([] { FcInit(); }), app_(argc, argv) {
     InitializeQtSettings();
+}
+
+TApplication::~TApplication() {
+    AwaitFontConfiguration();
+}
+
+void TApplication::AwaitFontConfiguration() {
+    if (fontConfiguration_.joinable())
+        fontConfiguration_.join();
 }
 
 void TApplication::SetIcon(const char* const xpm[]) {

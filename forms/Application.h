@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <thread>
 
 namespace forms {
 
@@ -18,6 +19,7 @@ public:
 
     // Creates the main form; its constructor runs the form's creation handler.
     template <class Form> void CreateForm(Form*& reference) {
+        AwaitFontConfiguration();
         auto form = std::make_unique<Form>();
         reference = form.get();
         mainForm_ = std::move(form);
@@ -29,7 +31,13 @@ public:
     // Shows the main form and runs the message loop until it is closed.
     int Run();
 
+    ~TApplication();
+
 private:
+    void AwaitFontConfiguration();
+
+    // Reads the desktop's font configuration while Qt connects to the display; started first.
+    std::thread fontConfiguration_;
     QApplication app_;
     std::unique_ptr<TForm> mainForm_;
 };
