@@ -98,7 +98,7 @@ TForm::TForm(QWidget* parent)
     qApp->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now && client_->isAncestorOf(now))
-            ScrollInView(now);
+            ScrollInViewSoon(now);
     });
 }
 
@@ -250,6 +250,25 @@ void TForm::SetTabOrder(const std::vector<ControlDescription>& controls) {
     visit(visit, QString());
     for (std::size_t i = 1; i < tabChain_.size(); ++i)
         QWidget::setTabOrder(tabChain_[i - 1], tabChain_[i]);
+}
+
+// A click can pass the focus on more than once, to a button and from it when its handler
+// disables it; the form scrolls once, to where the focus ends, since each scroll repaints the
+// controls along the view's edges and its scroll bars.
+void TForm::ScrollInViewSoon(QWidget* control) {
+    const bool pending = !scrollTarget_.isNull();
+    scrollTarget_ = control;
+    if (pending)
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (QWidget* target = scrollTarget_.data()) {
+                scrollTarget_.clear();
+                ScrollInView(target);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void TForm::ScrollInView(QWidget* control) {

@@ -3,6 +3,7 @@
 #include "ControlDescription.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QWidget>
 
 #include <vector>
@@ -42,6 +43,7 @@ protected:
 private:
     QWidget* CreateControl(const ControlDescription& control, QWidget* parent);
     void SetTabOrder(const std::vector<ControlDescription>& controls);
+    void ScrollInViewSoon(QWidget* control);
     void ScrollInView(QWidget* control);
     bool HandleKey(QWidget* focus, const QKeyEvent& key);
     void ClickDefaultButton();
@@ -57,6 +59,7 @@ private:
     std::vector<QWidget*> tabChain_;
     QSize contentSize_;
     QSize outerSize_;
+    QPointer<QWidget> scrollTarget_; // the control to bring into view once the event is handled
     bool shown_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace fixture;
@@ -29,6 +30,7 @@ private slots:
     void statusBarLiesAlongTheBottom();
     void viewOpensOnTheInputBox();
     void focusScrollsTheControlIntoView();
+    void focusPassedOnByAClickScrollsOnce();
     void tabOrder();
     void enterClicksTheFirstEnabledDefaultButton_data();
     void enterClicksTheFirstEnabledDefaultButton();
@@ -167,13 +169,13 @@ void TestMainWindow::viewOpensOnTheInputBox() {
 void TestMainWindow::focusScrollsTheControlIntoView() {
     QTest::keyClick(form->Memo1, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), form->BitBtn3);
-    QCOMPARE(form->ScrollPosition().x(), 32);
+    QTRY_COMPARE(form->ScrollPosition().x(), 32);
 
     // A control right of the view is brought to the right edge.
     form->BitBtn7->setFocus();
     const int viewWidth = form->ScrollArea()->viewport()->width();
     const int right = form->BitBtn7->mapTo(form->Client(), QPoint(209, 0)).x();
-    QCOMPARE(form->ScrollPosition().x(), std::min(right - viewWidth, 1481 - viewWidth));
+    QTRY_COMPARE(form->ScrollPosition().x(), std::min(right - viewWidth, 1481 - viewWidth));
 
     // In a view lower than the content, a control below it is brought to the bottom edge.
     form->resize(1382, 400);
@@ -181,10 +183,27 @@ void TestMainWindow::focusScrollsTheControlIntoView() {
                  400 - form->ScrollArea()->horizontalScrollBar()->height());
     form->Edit3->setFocus();
     const int bottom = form->Edit3->mapTo(form->Client(), QPoint(0, 24)).y();
-    QCOMPARE(form->ScrollPosition().y(), bottom - form->ScrollArea()->viewport()->height());
+    QTRY_COMPARE(form->ScrollPosition().y(), bottom - form->ScrollArea()->viewport()->height());
     // One above the view is brought to the top edge.
     form->Memo1->setFocus();
-    QCOMPARE(form->ScrollPosition().y(), 8 + 40 + 32 + 2);
+    QTRY_COMPARE(form->ScrollPosition().y(), 8 + 40 + 32 + 2);
+}
+
+void TestMainWindow::focusPassedOnByAClickScrollsOnce() {
+    Paste(form->Memo1, "Ein Text");
+    QTRY_COMPARE(form->ScrollPosition().x(), 34);
+    QSignalSpy scrolls(form->ScrollArea()->horizontalScrollBar(), &QScrollBar::valueChanged);
+    // The click focuses the cleaning button, whose handler disables it; the focus passes on.
+    Click(form->BitBtn3);
+    QTRY_COMPARE(scrolls.size(), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(scrolls.size(), 1);
+    // It ends on the output box, whose text area is then in view.
+    QCOMPARE(QApplication::focusWidget(), form->Memo2);
+    const QRect view(form->ScrollPosition(), form->ScrollArea()->viewport()->size());
+    const QRect inner = form->Memo2->contentsRect();
+    QVERIFY(
+        view.contains(QRect(form->Memo2->mapTo(form->Client(), inner.topLeft()), inner.size())));
 }
 
 void TestMainWindow::tabOrder() {
