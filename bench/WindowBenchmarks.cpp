@@ -42,7 +42,8 @@ struct Step {
     const char* caption; // in the report
 };
 
-// In the order the window runs them. The paste is the clipboard and Ctrl+V, as a user pastes.
+// In the order the window runs them. The paste is the clipboard and Ctrl+V into the box, which
+// has the focus already, as a user pastes after a click into it.
 const Step kSteps[] = {
     {"paste", "paste, Ctrl+V"},
     {"clean", "Eingabetext bereinigen"},
@@ -199,6 +200,12 @@ int RunWindow(std::size_t size, int repetitions) {
     for (int repetition = 0; repetition < repetitions; ++repetition) {
         if (repetition > 0)
             TimeToPaint(input, [&] { fixture::Click(form->BitBtn7); });
+        // The click into the box comes before the paste, and scrolls the form to it. The window
+        // opens with the focus in the box, so the first run has nothing to do.
+        const double focus =
+            TimeToPaint(input, [&] { form->Memo1->setFocus(Qt::MouseFocusReason); });
+        if (repetition > 0)
+            samples["focus"].push_back(focus);
         samples["paste"].push_back(
             TimeToPaint(input, [&] { fixture::Paste(form->Memo1, pasted); }));
         {
@@ -284,6 +291,9 @@ int RunDisplay(std::size_t size, int repetitions) {
             TimeToPaint(inputWatch, [&] { input.clear(); });
             TimeToPaint(outputWatch, [&] { output.clear(); });
         }
+        const double focus = TimeToPaint(inputWatch, [&] { input.setFocus(Qt::MouseFocusReason); });
+        if (repetition > 0)
+            samples["focus"].push_back(focus);
         samples["paste"].push_back(
             TimeToPaint(inputWatch, [&] { fixture::Paste(&input, pasted); }));
         button.setFocus(Qt::MouseFocusReason);
@@ -416,10 +426,11 @@ void Report(const std::vector<SizeRun>& runs) {
             line(step.caption, run, Milliseconds(run.window.at(step.name)),
                  Milliseconds(run.display.at(step.name)), Times(run.ratio.at(step.name)));
         }
-        for (const auto& [scroll, caption] : {std::pair{"scroll_top", "page down from the top"},
+        for (const auto& [figure, caption] : {std::pair{"focus", "focus into the input box"},
+                                              std::pair{"scroll_top", "page down from the top"},
                                               std::pair{"scroll_end", "page up from the end"}})
-            line(caption, run, Milliseconds(run.window.at(scroll)),
-                 Milliseconds(run.display.at(scroll)), "");
+            line(caption, run, Milliseconds(run.window.at(figure)),
+                 Milliseconds(run.display.at(figure)), "");
         line("peak of the whole run", run, Megabytes(double(run.windowPeak)),
              Megabytes(double(run.displayPeak)), "");
         for (const char* wrap : {"wrap_clean", "wrap_encode", "wrap_blocks_in"}) {
