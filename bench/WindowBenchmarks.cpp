@@ -125,6 +125,15 @@ double TimeToPaint(PaintWatch& watch, const std::function<void()>& action) {
 
 using Samples = std::map<std::string, std::vector<double>>;
 
+// The click into the box that comes before the paste; in the window it scrolls the form. The
+// window opens with the focus in the box, so the first run is left out, in both processes alike.
+void TimeFocus(PaintWatch& watch, int repetition, Samples& samples) {
+    QWidget* box = &watch.Box();
+    const double took = TimeToPaint(watch, [box] { box->setFocus(Qt::MouseFocusReason); });
+    if (repetition > 0)
+        samples["focus"].push_back(took);
+}
+
 // A page down from the top, and a page up from the end, each timed three times.
 void TimeScrolling(PaintWatch& watch, Samples& samples) {
     QScrollBar* bar = watch.Box().verticalScrollBar();
@@ -200,12 +209,7 @@ int RunWindow(std::size_t size, int repetitions) {
     for (int repetition = 0; repetition < repetitions; ++repetition) {
         if (repetition > 0)
             TimeToPaint(input, [&] { fixture::Click(form->BitBtn7); });
-        // The click into the box comes before the paste, and scrolls the form to it. The window
-        // opens with the focus in the box, so the first run has nothing to do.
-        const double focus =
-            TimeToPaint(input, [&] { form->Memo1->setFocus(Qt::MouseFocusReason); });
-        if (repetition > 0)
-            samples["focus"].push_back(focus);
+        TimeFocus(input, repetition, samples);
         samples["paste"].push_back(
             TimeToPaint(input, [&] { fixture::Paste(form->Memo1, pasted); }));
         {
@@ -291,9 +295,7 @@ int RunDisplay(std::size_t size, int repetitions) {
             TimeToPaint(inputWatch, [&] { input.clear(); });
             TimeToPaint(outputWatch, [&] { output.clear(); });
         }
-        const double focus = TimeToPaint(inputWatch, [&] { input.setFocus(Qt::MouseFocusReason); });
-        if (repetition > 0)
-            samples["focus"].push_back(focus);
+        TimeFocus(inputWatch, repetition, samples);
         samples["paste"].push_back(
             TimeToPaint(inputWatch, [&] { fixture::Paste(&input, pasted); }));
         button.setFocus(Qt::MouseFocusReason);
