@@ -1,6 +1,7 @@
 #include "Form.h"
 
 #include "Cp1252.h"
+#include "ScrollBar.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -89,6 +90,8 @@ TForm::TForm(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll_);
     scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setHorizontalScrollBar(new ScrollBar(Qt::Horizontal));
+    scroll_->setVerticalScrollBar(new ScrollBar(Qt::Vertical));
     scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->setWidgetResizable(true);
     scroll_->setWidget(client_);

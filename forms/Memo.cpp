@@ -1,6 +1,7 @@
 #include "Memo.h"
 
 #include "Cp1252.h"
+#include "ScrollBar.h"
 
 #include <QKeyEvent>
 #include <QMimeData>
@@ -15,6 +16,7 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(kBorderWidth);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setVerticalScrollBar(new ScrollBar(Qt::Vertical));
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);

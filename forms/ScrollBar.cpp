@@ -1,0 +1,117 @@
+#include "ScrollBar.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QStyle>
+
+namespace forms {
+
+namespace {
+
+// How far the style's outlines may reach past the slider's own rectangle.
+constexpr int kSliderEdge = 2;
+
+} // namespace
+
+ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget* parent)
+    : QScrollBar(orientation, parent) {}
+
+QRect ScrollBar::SliderRect(const QStyleOptionSlider& option) const {
+    return style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+}
+
+bool ScrollBar::OnlySliderDiffers(const QStyleOptionSlider& option) const {
+    const QStyleOptionSlider& was = painted_;
+    return !image_.isNull() && image_.size() == option.rect.size() * devicePixelRatio() &&
+           option.rect == was.rect && option.state == was.state &&
+           option.direction == was.direction && option.palette == was.palette &&
+           option.orientation == was.orientation && option.upsideDown == was.upsideDown;
+}
+
+void ScrollBar::mousePressEvent(QMouseEvent* event) {
+    pressed_ = true;
+    QScrollBar::mousePressEvent(event);
+}
+
+void ScrollBar::mouseReleaseEvent(QMouseEvent* event) {
+    QScrollBar::mouseReleaseEvent(event);
+    pressed_ = event->buttons() != Qt::NoButton;
+}
+
+void ScrollBar::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::StyleChange)
+        image_ = QImage();
+    QScrollBar::changeEvent(event);
+}
+
+void ScrollBar::paintEvent(QPaintEvent* event) {
+    // The bar shows which part is under the mouse or pressed, which only Qt's own painting knows.
+    if (underMouse() || pressed_) {
+        image_ = QImage();
+        QScrollBar::paintEvent(event);
+        return;
+    }
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    option.subControls = QStyle::SC_All;
+    const QRect middle = KeptMiddle(option);
+    if (!OnlySliderDiffers(option) || middle.isEmpty())
+        PaintWhole(option);
+    else if (SliderRect(option) != SliderRect(painted_) ||
+             option.sliderValue != painted_.sliderValue)
+        PaintParts(option, QRegion(option.rect) - QRegion(middle));
+    painted_ = option;
+
+    // Rectangle by rectangle, so that each is a plain copy.
+    QPainter painter(this);
+    for (const QRect& rect : event->region()) {
+        painter.setClipRect(rect);
+        painter.drawImage(rect.topLeft(), image_,
+                          QRectF(QPointF(rect.topLeft()) * devicePixelRatio(),
+                                 QSizeF(rect.size()) * devicePixelRatio()));
+    }
+}
+
+// The slider's middle, where it was and still is: it shows the same pixels as before.
+QRect ScrollBar::KeptMiddle(const QStyleOptionSlider& option) const {
+    const QRect kept = SliderRect(painted_) & SliderRect(option);
+    return orientation() == Qt::Horizontal ? kept.adjusted(kSliderEdge, 0, -kSliderEdge, 0)
+                                           : kept.adjusted(0, kSliderEdge, 0, -kSliderEdge);
+}
+
+void ScrollBar::PaintWhole(const QStyleOptionSlider& option) {
+    const qreal ratio = devicePixelRatio();
+    if (image_.size() != option.rect.size() * ratio) {
+        image_ = QImage(option.rect.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image_.setDevicePixelRatio(ratio);
+    }
+    image_.fill(Qt::transparent);
+    QPainter painter(&image_);
+    style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
+    ++fullPaints_;
+}
+
+// Each part is painted clipped to itself on a clear image of the whole bar, and only that part
+// is copied: the style draws some of the bar past the painter's clip, and a rectangle's lines
+// come out differently where the device, rather than the clip, cuts them.
+void ScrollBar::PaintParts(const QStyleOptionSlider& option, const QRegion& part) {
+    if (scratch_.size() != image_.size()) {
+        scratch_ = QImage(image_.size(), QImage::Format_ARGB32_Premultiplied);
+        scratch_.setDevicePixelRatio(image_.devicePixelRatio());
+    }
+    QPainter image(&image_);
+    image.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect& rect : part) {
+        scratch_.fill(Qt::transparent);
+        QPainter painter(&scratch_);
+        painter.setClipRect(rect);
+        style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
+        painter.end();
+        image.drawImage(rect, scratch_,
+                        QRectF(QPointF(rect.topLeft()) * scratch_.devicePixelRatio(),
+                               QSizeF(rect.size()) * scratch_.devicePixelRatio()));
+    }
+}
+
+} // namespace forms
