@@ -1,0 +1,54 @@
+#include "GroupBox.h"
+
+#include <QPainter>
+#include <QPaintEvent>
+#include <QStyle>
+
+namespace forms {
+
+bool TGroupBox::FrameIsCurrent(const QStyleOptionGroupBox& option) const {
+    const QStyleOptionGroupBox& was = framed_;
+    return !frame_.isNull() && frame_.devicePixelRatio() == devicePixelRatio() &&
+           option.rect == was.rect && option.state == was.state &&
+           option.direction == was.direction && option.palette == was.palette &&
+           option.text == was.text && option.textAlignment == was.textAlignment &&
+           option.features == was.features && option.lineWidth == was.lineWidth &&
+           option.midLineWidth == was.midLineWidth &&
+           option.fontMetrics.height() == was.fontMetrics.height() && style() == frameStyle_;
+}
+
+void TGroupBox::paintEvent(QPaintEvent* event) {
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    const QStyle::SubControls parts = option.subControls;
+    option.subControls = parts & QStyle::SC_GroupBoxFrame;
+    // The frame of a group without a check box does not show the mouse.
+    if (!isCheckable())
+        option.state &= ~QStyle::State_MouseOver;
+    if (!FrameIsCurrent(option)) {
+        const qreal ratio = devicePixelRatio();
+        frame_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        frame_.setDevicePixelRatio(ratio);
+        frame_.fill(Qt::transparent);
+        QPainter painter(&frame_);
+        style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, this);
+        framed_ = option;
+        frameStyle_ = style();
+        ++framePaints_;
+    }
+
+    QPainter painter(this);
+    // Rectangle by rectangle, so that each is a plain copy.
+    for (const QRect& rect : event->region()) {
+        painter.setClipRect(rect);
+        painter.drawImage(rect.topLeft(), frame_,
+                          QRectF(QPointF(rect.topLeft()) * frame_.devicePixelRatio(),
+                                 QSizeF(rect.size()) * frame_.devicePixelRatio()));
+    }
+    painter.setClipping(false);
+    initStyleOption(&option);
+    option.subControls = parts & ~QStyle::SC_GroupBoxFrame;
+    style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, this);
+}
+
+} // namespace forms
