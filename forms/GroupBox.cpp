@@ -1,5 +1,7 @@
 #include "GroupBox.h"
 
+#include "KeptImage.h"
+
 #include <QPainter>
 #include <QPaintEvent>
 #include <QStyle>
@@ -38,14 +40,7 @@ void TGroupBox::paintEvent(QPaintEvent* event) {
     }
 
     QPainter painter(this);
-    // Rectangle by rectangle, so that each is a plain copy.
-    for (const QRect& rect : event->region()) {
-        painter.setClipRect(rect);
-        painter.drawImage(rect.topLeft(), frame_,
-                          QRectF(QPointF(rect.topLeft()) * frame_.devicePixelRatio(),
-                                 QSizeF(rect.size()) * frame_.devicePixelRatio()));
-    }
-    painter.setClipping(false);
+    DrawKeptImage(painter, frame_, event->region());
     initStyleOption(&option);
     option.subControls = parts & ~QStyle::SC_GroupBoxFrame;
     style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, this);

@@ -1,5 +1,7 @@
 #include "ScrollBar.h"
 
+#include "KeptImage.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
@@ -63,14 +65,8 @@ void ScrollBar::paintEvent(QPaintEvent* event) {
         PaintParts(option, QRegion(option.rect) - QRegion(middle));
     painted_ = option;
 
-    // Rectangle by rectangle, so that each is a plain copy.
     QPainter painter(this);
-    for (const QRect& rect : event->region()) {
-        painter.setClipRect(rect);
-        painter.drawImage(rect.topLeft(), image_,
-                          QRectF(QPointF(rect.topLeft()) * devicePixelRatio(),
-                                 QSizeF(rect.size()) * devicePixelRatio()));
-    }
+    DrawKeptImage(painter, image_, event->region());
 }
 
 // The slider's middle, where it was and still is: it shows the same pixels as before.
