@@ -60,6 +60,7 @@ private slots:
     void slidersMoveWithoutAWholeRepaint_data();
     void slidersMoveWithoutAWholeRepaint();
     void aChangeOfStateRepaintsTheWholeBar();
+    void aPressedBarShowsThePress();
 };
 
 void TestScrollBar::slidersMoveWithoutAWholeRepaint_data() {
@@ -131,6 +132,21 @@ void TestScrollBar::aChangeOfStateRepaintsTheWholeBar() {
     bars.Apply([](QScrollBar& bar) { bar.resize(320, 14); });
     QCOMPARE(Painted(bars.ours), Painted(bars.style));
     QCOMPARE(bars.ours.FullPaints(), 3);
+}
+
+void TestScrollBar::aPressedBarShowsThePress() {
+    Bars bars(Qt::Horizontal, QSize(300, 14));
+    bars.Apply([](QScrollBar& bar) { bar.setRange(0, 100); });
+    Painted(bars.ours);
+    const QPoint arrow(294, 7); // the right arrow
+    for (QScrollBar* bar : {static_cast<QScrollBar*>(&bars.ours), &bars.style})
+        QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, arrow);
+    const QImage pressed = Painted(bars.style);
+    QCOMPARE(Painted(bars.ours), pressed);
+    for (QScrollBar* bar : {static_cast<QScrollBar*>(&bars.ours), &bars.style})
+        QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, arrow);
+    QVERIFY(Painted(bars.style) != pressed);
+    QCOMPARE(Painted(bars.ours), Painted(bars.style));
 }
 
 QTEST_MAIN(TestScrollBar)
