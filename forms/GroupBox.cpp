@@ -16,7 +16,13 @@ bool TGroupBox::FrameIsCurrent(const QStyleOptionGroupBox& option) const {
            option.text == was.text && option.textAlignment == was.textAlignment &&
            option.features == was.features && option.lineWidth == was.lineWidth &&
            option.midLineWidth == was.midLineWidth &&
-           option.fontMetrics.height() == was.fontMetrics.height() && style() == frameStyle_;
+           option.fontMetrics.height() == was.fontMetrics.height();
+}
+
+void TGroupBox::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::StyleChange)
+        frame_ = QImage();
+    QGroupBox::changeEvent(event);
 }
 
 void TGroupBox::paintEvent(QPaintEvent* event) {
@@ -28,14 +34,10 @@ void TGroupBox::paintEvent(QPaintEvent* event) {
     if (!isCheckable())
         option.state &= ~QStyle::State_MouseOver;
     if (!FrameIsCurrent(option)) {
-        const qreal ratio = devicePixelRatio();
-        frame_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
-        frame_.setDevicePixelRatio(ratio);
-        frame_.fill(Qt::transparent);
+        frame_ = ClearImage(size(), devicePixelRatio());
         QPainter painter(&frame_);
         style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, this);
         framed_ = option;
-        frameStyle_ = style();
         ++framePaints_;
     }
 

@@ -4,7 +4,6 @@
 
 #include <QGroupBox>
 #include <QImage>
-#include <QStyle>
 #include <QStyleOptionGroupBox>
 
 #include <string_view>
@@ -29,6 +28,7 @@ public:
     int FramePaints() const { return framePaints_; }
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -36,7 +36,6 @@ private:
 
     QImage frame_;
     QStyleOptionGroupBox framed_; // what frame_ shows
-    const QStyle* frameStyle_ = nullptr;
     int framePaints_ = 0;
 };
 

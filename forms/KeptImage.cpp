@@ -1,10 +1,16 @@
 #include "KeptImage.h"
 
-#include <QImage>
 #include <QPainter>
 #include <QRegion>
 
 namespace forms {
+
+QImage ClearImage(QSize size, qreal devicePixelRatio) {
+    QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::transparent);
+    return image;
+}
 
 void DrawKeptImage(QPainter& painter, const QImage& image, const QRegion& region) {
     const qreal ratio = image.devicePixelRatio();

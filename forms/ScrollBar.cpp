@@ -77,12 +77,7 @@ QRect ScrollBar::KeptMiddle(const QStyleOptionSlider& option) const {
 }
 
 void ScrollBar::PaintWhole(const QStyleOptionSlider& option) {
-    const qreal ratio = devicePixelRatio();
-    if (image_.size() != option.rect.size() * ratio) {
-        image_ = QImage(option.rect.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-        image_.setDevicePixelRatio(ratio);
-    }
-    image_.fill(Qt::transparent);
+    image_ = ClearImage(option.rect.size(), devicePixelRatio());
     QPainter painter(&image_);
     style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
     ++fullPaints_;
@@ -92,21 +87,18 @@ void ScrollBar::PaintWhole(const QStyleOptionSlider& option) {
 // is copied: the style draws some of the bar past the painter's clip, and a rectangle's lines
 // come out differently where the device, rather than the clip, cuts them.
 void ScrollBar::PaintParts(const QStyleOptionSlider& option, const QRegion& part) {
-    if (scratch_.size() != image_.size()) {
-        scratch_ = QImage(image_.size(), QImage::Format_ARGB32_Premultiplied);
-        scratch_.setDevicePixelRatio(image_.devicePixelRatio());
-    }
     QPainter image(&image_);
     image.setCompositionMode(QPainter::CompositionMode_Source);
+    QImage scratch = ClearImage(option.rect.size(), devicePixelRatio());
     for (const QRect& rect : part) {
-        scratch_.fill(Qt::transparent);
-        QPainter painter(&scratch_);
+        scratch.fill(Qt::transparent);
+        QPainter painter(&scratch);
         painter.setClipRect(rect);
         style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
         painter.end();
-        image.drawImage(rect, scratch_,
-                        QRectF(QPointF(rect.topLeft()) * scratch_.devicePixelRatio(),
-                               QSizeF(rect.size()) * scratch_.devicePixelRatio()));
+        image.drawImage(rect, scratch,
+                        QRectF(QPointF(rect.topLeft()) * devicePixelRatio(),
+                               QSizeF(rect.size()) * devicePixelRatio()));
     }
 }
 

@@ -34,7 +34,6 @@ private:
     void PaintParts(const QStyleOptionSlider& option, const QRegion& part);
 
     QImage image_;
-    QImage scratch_;             // where each part is painted before it is copied into image_
     QStyleOptionSlider painted_; // what image_ shows
     bool pressed_ = false;       // a mouse button went down on the bar and is still held
     int fullPaints_ = 0;
