@@ -21,7 +21,8 @@ expected=$(printf '%s\n' usr/bin/kamasutra-chiffre \
     "usr/share/applications/$ID.desktop" \
     "usr/share/metainfo/$ID.metainfo.xml" \
     usr/share/icons/hicolor/{32x32,48x48,64x64,128x128,256x256}/apps/$ID.png \
-    "usr/share/icons/hicolor/scalable/apps/$ID.svg" | sort)
+    "usr/share/icons/hicolor/scalable/apps/$ID.svg" \
+    usr/share/kamasutra-chiffre/german.kclm | sort)
 actual=$(find . -type f -printf '%P\n' | sort)
 [[ $actual == "$expected" ]] ||
     fail "installed files differ:"$'\n'"$(diff <(echo "$expected") <(echo "$actual") || true)"

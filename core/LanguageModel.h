@@ -1,0 +1,23 @@
+#pragma once
+
+#include "LanguageModelFile.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// The letter model in the form the solver scores with: for every n-gram of order 1..5 the
+// log-probability of its last letter given the others, in units of 1 / kLogScale nat.
+class LanguageModel {
+public:
+    explicit LanguageModel(const SparseLanguageModel& model);
+
+    int LogProbability(int order, std::uint32_t code) const { return tables_[order - 1][code]; }
+
+    // How often each letter A-Z occurs in the training text.
+    const std::array<std::uint64_t, kModelLetters>& LetterCounts() const { return letterCounts_; }
+
+private:
+    std::array<std::vector<std::int16_t>, kModelOrder> tables_;
+    std::array<std::uint64_t, kModelLetters> letterCounts_;
+};

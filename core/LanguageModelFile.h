@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The German letter model as the model file holds it: for each order n = 1..5 the n-grams of
+// capitals seen in training with their smoothed log-probability of the last letter given the
+// others, and the contexts with their back-off weight. An n-gram not listed takes the weight of
+// its context plus the log-probability of its last n-1 letters. Letters are 0..25 for A-Z; an
+// n-gram's code is its letters as a number to base 26, the first letter the most significant.
+inline constexpr int kModelOrder = 5;
+inline constexpr int kModelLetters = 26;
+// Log-probabilities in natural units times kLogScale, rounded, as 16-bit integers.
+inline constexpr double kLogScale = 1024.0;
+
+struct NGramEntry {
+    std::uint32_t code = 0;
+    std::int16_t value = 0;
+    bool operator==(const NGramEntry&) const = default;
+};
+
+struct SparseLanguageModel {
+    // How often each letter occurs in the training text, for the letter statistics.
+    std::array<std::uint64_t, kModelLetters> letterCounts{};
+    // [n - 1]: the n-grams seen, in increasing code order, with log P(last letter | the others).
+    std::array<std::vector<NGramEntry>, kModelOrder> logProbabilities;
+    // [n - 1]: the contexts of n-grams (n - 1 letters) seen, in increasing code order, with the
+    // log of their back-off weight; [0] stays empty.
+    std::array<std::vector<NGramEntry>, kModelOrder> logBackoffs;
+    bool operator==(const SparseLanguageModel&) const = default;
+};
+
+// A model file that is missing, damaged or not ours.
+class ModelFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// 26^n.
+constexpr std::uint32_t NGramCodes(int order) {
+    std::uint32_t codes = 1;
+    for (int k = 0; k < order; ++k)
+        codes *= kModelLetters;
+    return codes;
+}
+
+// The file's bytes: a header with its kind, version, payload length and checksum, then the
+// payload with the codes of each list delta-coded.
+std::string SerializeLanguageModel(const SparseLanguageModel& model);
+
+// The payload behind a header with its kind, version, length and checksum: the file.
+std::string WrapModelPayload(std::string_view payload);
+
+// The model the bytes hold; throws ModelFileError when they are not a whole, intact model file
+// of this version.
+SparseLanguageModel ParseLanguageModel(std::string_view bytes);
+
+// The model in the file at path; throws ModelFileError naming the reason when it cannot be read
+// or parsed.
+SparseLanguageModel ReadLanguageModelFile(const std::string& path);

@@ -1,0 +1,157 @@
+#include "KneserNey.h"
+#include "LanguageModel.h"
+#include "LanguageModelFile.h"
+#include "ModelLocation.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <fstream>
+
+namespace {
+
+// A small model of a few German words, as the builder makes it.
+SparseLanguageModel SmallModel() {
+    return BuildKneserNeyModel({"DERHUNDUNDDIEKATZE", "DIEKATZEUNDDERHUND", "EINHUNDBELLT"});
+}
+
+std::uint32_t Code(std::string_view letters) {
+    std::uint32_t code = 0;
+    for (const char c : letters)
+        code = code * kModelLetters + std::uint32_t(c - 'A');
+    return code;
+}
+
+// The reason the bytes are refused, or an empty string when they are taken.
+QString Refusal(std::string_view bytes) {
+    try {
+        ParseLanguageModel(bytes);
+        return {};
+    } catch (const ModelFileError& error) {
+        return QString::fromStdString(error.what());
+    }
+}
+
+void WriteFile(const QString& path, const std::string& bytes) {
+    std::ofstream out(path.toStdString(), std::ios::binary);
+    out << bytes;
+    QVERIFY2(bool(out.flush()), qPrintable(path));
+}
+
+} // namespace
+
+class TestLanguageModel : public QObject {
+    Q_OBJECT
+private slots:
+    void fileKeepsTheModel();
+    void damagedFilesAreRefused_data();
+    void damagedFilesAreRefused();
+    void everyTruncationIsRefused();
+    void missingFileNamesTheReason();
+    void unlistedNGramsBackOff();
+    void probabilitiesOfEachContextAddUp();
+    void builtModelPrefersGerman();
+    void modelIsFoundBesideTheProgram();
+};
+
+void TestLanguageModel::fileKeepsTheModel() {
+    const SparseLanguageModel model = SmallModel();
+    QVERIFY(!model.logProbabilities[4].empty());
+    QVERIFY(!model.logBackoffs[4].empty());
+    QVERIFY(ParseLanguageModel(SerializeLanguageModel(model)) == model);
+}
+
+void TestLanguageModel::damagedFilesAreRefused_data() {
+    const std::string good = SerializeLanguageModel(SmallModel());
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    auto changed = [&](std::size_t at, char value) {
+        std::string bytes = good;
+        bytes[at] = value;
+        return QByteArray::fromStdString(bytes);
+    };
+    QTest::newRow("empty file") << QByteArray()
+                                << QString("not a language model file of this program");
+    QTest::newRow("foreign file") << QByteArray("\x89PNG\r\n\x1a\n0000000000000000000000000000")
+                                  << QString("not a language model file of this program");
+    QTest::newRow("newer version")
+        << changed(8, 2) << QString("language model version 2, this program reads version 1");
+    QTest::newRow("flipped byte in the data")
+        << changed(good.size() / 2, char(good[good.size() / 2] ^ 0x10))
+        << QString("checksum mismatch: the file is damaged");
+    QTest::newRow("bytes after the end")
+        << QByteArray::fromStdString(good + "x") << QString("malformed: data after the end");
+}
+
+void TestLanguageModel::damagedFilesAreRefused() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    QCOMPARE(Refusal(bytes.toStdString()), reason);
+}
+
+void TestLanguageModel::everyTruncationIsRefused() {
+    const std::string good = SerializeLanguageModel(SmallModel());
+    for (std::size_t length = 0; length < good.size(); ++length)
+        QVERIFY2(!Refusal(std::string_view(good).substr(0, length)).isEmpty(),
+                 qPrintable(QString("taken when cut to %1 bytes").arg(length)));
+}
+
+void TestLanguageModel::missingFileNamesTheReason() {
+    QTemporaryDir dir;
+    try {
+        ReadLanguageModelFile((dir.path() + "/none.kclm").toStdString());
+        QFAIL("a missing file was read");
+    } catch (const ModelFileError& error) {
+        QCOMPARE(QString(error.what()), QString("No such file or directory"));
+    }
+}
+
+void TestLanguageModel::unlistedNGramsBackOff() {
+    SparseLanguageModel sparse;
+    for (std::uint32_t letter = 0; letter < kModelLetters; ++letter)
+        sparse.logProbabilities[0].push_back({letter, std::int16_t(-3000 - int(letter))});
+    sparse.logProbabilities[1].push_back({Code("ER"), -500});
+    sparse.logBackoffs[1].push_back({Code("E"), -200});
+    const LanguageModel model(sparse);
+    QCOMPARE(model.LogProbability(1, Code("Q")), -3016);
+    QCOMPARE(model.LogProbability(2, Code("ER")), -500);
+    QCOMPARE(model.LogProbability(2, Code("EN")), -200 - 3013);
+    QCOMPARE(model.LogProbability(2, Code("QN")), -3013);
+    QCOMPARE(model.LogProbability(5, Code("ABCER")), -500);
+    QCOMPARE(model.LogProbability(5, Code("ABCEN")), -200 - 3013);
+}
+
+void TestLanguageModel::probabilitiesOfEachContextAddUp() {
+    const LanguageModel model(SmallModel());
+    for (const std::string_view context : {"", "DER", "KATZ", "HUND", "QQQQ", "UNDD"}) {
+        const int order = int(context.size()) + 1;
+        double sum = 0;
+        for (int letter = 0; letter < kModelLetters; ++letter)
+            sum += std::exp(model.LogProbability(order, Code(context) * kModelLetters + letter) /
+                            kLogScale);
+        QVERIFY2(std::abs(sum - 1) < 0.01, context.data());
+    }
+}
+
+void TestLanguageModel::builtModelPrefersGerman() {
+    const LanguageModel model(ReadLanguageModelFile(KC_LANGUAGE_MODEL));
+    QVERIFY(model.LogProbability(5, Code("SCHEN")) > model.LogProbability(5, Code("SCHEQ")));
+    QVERIFY(model.LogProbability(2, Code("ER")) > model.LogProbability(2, Code("XQ")));
+    QVERIFY(model.LetterCounts()['E' - 'A'] > model.LetterCounts()['Q' - 'A'] * 50);
+}
+
+void TestLanguageModel::modelIsFoundBesideTheProgram() {
+    QTemporaryDir prefix;
+    const std::filesystem::path top = prefix.path().toStdString();
+    const std::filesystem::path installed = top / kLanguageModelFolder / kLanguageModelName;
+    // Nothing there yet: the place an installed program would look first.
+    QCOMPARE(FindLanguageModel(top / "bin" / "kamasutra"), installed);
+    std::filesystem::create_directories(installed.parent_path());
+    WriteFile(QString::fromStdString(installed.string()), "model");
+    QCOMPARE(FindLanguageModel(top / "bin" / "kamasutra"), installed);
+    QCOMPARE(FindLanguageModel(top / "tests" / "core" / "test_language_model"), installed);
+}
+
+QTEST_APPLESS_MAIN(TestLanguageModel)
+#include "tst_LanguageModel.moc"

@@ -1,0 +1,114 @@
+#include "HtmlSections.h"
+#include "KneserNey.h"
+#include "LanguageGuess.h"
+#include "LanguageModelFile.h"
+#include "TextCleaning.h"
+#include "Utf8ToWindows1252.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+// Builds the German letter model from the German texts of Debian's documentation packages:
+//   build-language-model MODEL TRAINING HELD-OUT FILE...
+// A FILE ending in .html is a page whose sections are documents; any other is a fortune file
+// whose fortunes, between lines of "%", are. Each document is cleaned as the program cleans its
+// input; English ones and repeats are dropped. One in ten, chosen by the document's own text,
+// is held out for testing and never counted. TRAINING and HELD-OUT get the clean documents, one
+// a line; MODEL the smoothed model.
+namespace {
+
+constexpr int kHeldOutOneIn = 10;
+
+std::vector<std::string> Fortunes(const std::string& file) {
+    std::vector<std::string> fortunes(1);
+    std::size_t start = 0;
+    while (start < file.size()) {
+        std::size_t end = file.find('\n', start);
+        end = end == std::string::npos ? file.size() : end;
+        const std::string_view line(file.data() + start, end - start);
+        if (line == "%")
+            fortunes.emplace_back();
+        else
+            fortunes.back().append(line).push_back('\n');
+        start = end + 1;
+    }
+    return fortunes;
+}
+
+bool EndsWith(std::string_view text, std::string_view end) {
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+std::uint64_t Hash(std::string_view text) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : text)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return hash;
+}
+
+bool WriteLines(const char* path, const std::vector<Text>& lines) {
+    std::ofstream out(path, std::ios::binary);
+    for (const Text& line : lines)
+        out << line << '\n';
+    return bool(out.flush());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 5) {
+        std::fprintf(stderr, "usage: %s MODEL TRAINING HELD-OUT FILE...\n", argv[0]);
+        return 2;
+    }
+    std::vector<Text> training, heldOut;
+    std::unordered_set<Text> seen;
+    std::size_t english = 0, repeats = 0;
+    for (int k = 4; k < argc; ++k) {
+        std::ifstream in(argv[k], std::ios::binary);
+        const std::string file{std::istreambuf_iterator<char>(in),
+                               std::istreambuf_iterator<char>()};
+        if (!in) {
+            std::fprintf(stderr, "%s: %s: cannot read\n", argv[0], argv[k]);
+            return 1;
+        }
+        const bool page = EndsWith(argv[k], ".html");
+        for (const std::string& document : page ? HtmlSections(file) : Fortunes(file)) {
+            const Text text = Utf8ToWindows1252(document);
+            if (LooksEnglish(text)) {
+                ++english;
+                continue;
+            }
+            Text clean = CleanInputText(text);
+            if (clean.empty())
+                continue;
+            if (!seen.insert(clean).second) {
+                ++repeats;
+                continue;
+            }
+            (Hash(clean) % kHeldOutOneIn == 0 ? heldOut : training).push_back(std::move(clean));
+        }
+    }
+
+    const std::string bytes = SerializeLanguageModel(BuildKneserNeyModel(training));
+    std::ofstream model(argv[1], std::ios::binary);
+    model.write(bytes.data(), std::streamsize(bytes.size()));
+    if (!model.flush() || !WriteLines(argv[2], training) || !WriteLines(argv[3], heldOut)) {
+        std::fprintf(stderr, "%s: cannot write the model or its texts\n", argv[0]);
+        return 1;
+    }
+    std::size_t trainingLetters = 0, heldOutLetters = 0;
+    for (const Text& text : training)
+        trainingLetters += text.size();
+    for (const Text& text : heldOut)
+        heldOutLetters += text.size();
+    std::printf("German letter model: %zu documents (%zu letters) for training, %zu (%zu letters) "
+                "held out; %zu English and %zu repeated documents dropped; %zu bytes\n",
+                training.size(), trainingLetters, heldOut.size(), heldOutLetters, english, repeats,
+                bytes.size());
+    return 0;
+}

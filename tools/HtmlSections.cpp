@@ -1,0 +1,102 @@
+#include "HtmlSections.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+namespace {
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | c >> 6));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | c >> 12));
+        out.push_back(static_cast<char>(0x80 | (c >> 6 & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | c >> 18));
+        out.push_back(static_cast<char>(0x80 | (c >> 12 & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c >> 6 & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
+
+// The code point of a character reference's name ("amp", "#228", "#xE4"), or 0.
+char32_t Reference(std::string_view name) {
+    if (name.size() > 1 && name[0] == '#') {
+        const bool hex = name[1] == 'x' || name[1] == 'X';
+        const std::string digits(name.substr(hex ? 2 : 1));
+        char* end = nullptr;
+        const unsigned long value = std::strtoul(digits.c_str(), &end, hex ? 16 : 10);
+        return !digits.empty() && *end == '\0' && value < 0x110000 ? char32_t(value) : 0;
+    }
+    static const std::pair<std::string_view, char32_t> named[] = {
+        {"amp", '&'},      {"lt", '<'},        {"gt", '>'},       {"quot", '"'},
+        {"apos", '\''},    {"nbsp", 0xA0},     {"auml", 0xE4},    {"ouml", 0xF6},
+        {"uuml", 0xFC},    {"Auml", 0xC4},     {"Ouml", 0xD6},    {"Uuml", 0xDC},
+        {"szlig", 0xDF},   {"eacute", 0xE9},   {"copy", 0xA9},    {"ndash", 0x2013},
+        {"mdash", 0x2014}, {"hellip", 0x2026}, {"bdquo", 0x201E}, {"ldquo", 0x201C},
+        {"rdquo", 0x201D}};
+    for (const auto& [entity, codePoint] : named)
+        if (entity == name)
+            return codePoint;
+    return 0;
+}
+
+bool IsSkipped(std::string_view tag) {
+    static const std::string_view skipped[] = {"head", "script", "style", "pre",
+                                               "code", "tt",     "kbd",   "samp"};
+    return std::find(std::begin(skipped), std::end(skipped), tag) != std::end(skipped);
+}
+
+} // namespace
+
+std::vector<std::string> HtmlSections(std::string_view html) {
+    std::vector<std::string> sections(1);
+    int skipDepth = 0;
+    std::size_t k = 0;
+    while (k < html.size()) {
+        const char c = html[k];
+        if (c == '<') {
+            if (html.substr(k, 4) == "<!--") {
+                const std::size_t end = html.find("-->", k + 4);
+                k = end == std::string_view::npos ? html.size() : end + 3;
+                continue;
+            }
+            const std::size_t end = html.find('>', k);
+            const std::string_view tag =
+                html.substr(k + 1, (end == std::string_view::npos ? html.size() : end) - k - 1);
+            k = end == std::string_view::npos ? html.size() : end + 1;
+            const bool closing = !tag.empty() && tag[0] == '/';
+            std::string name;
+            for (std::size_t m = closing ? 1 : 0;
+                 m < tag.size() && std::isalnum(static_cast<unsigned char>(tag[m])); ++m)
+                name.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(tag[m]))));
+            const bool selfClosing = !tag.empty() && tag.back() == '/';
+            if (IsSkipped(name) && !selfClosing)
+                skipDepth = std::max(0, skipDepth + (closing ? -1 : 1));
+            if (!closing && (name == "h1" || name == "h2" || name == "h3") && skipDepth == 0)
+                sections.emplace_back();
+            sections.back().push_back(' ');
+            continue;
+        }
+        ++k;
+        if (skipDepth > 0)
+            continue;
+        if (c == '&') {
+            const std::size_t semicolon = html.find(';', k);
+            if (semicolon != std::string_view::npos && semicolon - k <= 10) {
+                if (const char32_t codePoint = Reference(html.substr(k, semicolon - k))) {
+                    AppendUtf8(sections.back(), codePoint);
+                    k = semicolon + 1;
+                    continue;
+                }
+            }
+        }
+        sections.back().push_back(c);
+    }
+    return sections;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The running text of an HTML page, one string per section (a new one at every <h1>, <h2> and
+// <h3>), in UTF-8: tags dropped, character references decoded, and what is no running text
+// left out: the head, scripts, styles and code (<pre>, <code>, <tt>, <kbd>, <samp>).
+std::vector<std::string> HtmlSections(std::string_view html);
