@@ -1,0 +1,190 @@
+#include "LanguageModel.h"
+#include "Pairing.h"
+#include "PairingSolver.h"
+#include "QuadgramHillClimb.h"
+#include "ResultTable.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+// Breaking the cipher from the cipher text alone, on held-out German: texts of each length cut
+// from documents the model never saw, each under a fresh random pairing, solved one thread
+// each with a cap of one second, the texts side by side. Beside it the peers' method on the same
+// texts. Usage: solver_benchmarks [TEXTS-PER-LENGTH]
+namespace {
+
+constexpr int kLengths[] = {20, 30, 40, 60, 80, 120};
+constexpr double kCapSeconds = 1.0;
+constexpr double kRightShare = 0.95;
+constexpr std::size_t kLongText = 10 * 1024;
+
+struct Target {
+    int length;
+    double success; // least share solved, or 0
+};
+constexpr Target kTargets[] = {{20, 0.65},  {30, 0.88}, {40, 0.97},
+                               {60, 0.995}, {80, 0},    {120, 1.0}};
+
+std::vector<Text> ReadLines(const char* path) {
+    std::ifstream in(path);
+    std::vector<Text> lines;
+    for (Text line; std::getline(in, line);)
+        if (!line.empty())
+            lines.push_back(line);
+    if (lines.empty()) {
+        std::fprintf(stderr, "solver_benchmarks: %s: no texts\n", path);
+        std::exit(1);
+    }
+    return lines;
+}
+
+double RightShare(const Text& found, const Text& plain) {
+    std::size_t right = 0;
+    for (std::size_t k = 0; k < plain.size(); ++k)
+        right += found[k] == plain[k];
+    return double(right) / double(plain.size());
+}
+
+struct Outcome {
+    bool solved = false;
+    bool sure = false;
+    double seconds = 0;
+    bool peerSolved = false;
+};
+
+// Runs job(k) for k < count on all cores but one.
+template <typename Job> void InParallel(std::size_t count, const Job& job) {
+    std::atomic<std::size_t> next = 0;
+    std::vector<std::thread> threads;
+    const unsigned cores = std::max(2u, std::thread::hardware_concurrency()) - 1;
+    for (unsigned t = 0; t < cores; ++t)
+        threads.emplace_back([&] {
+            for (std::size_t k; (k = next++) < count;)
+                job(k);
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+std::string Percent(double share) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f %%", share * 100);
+    return text;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::size_t perLength = argc > 1 ? std::size_t(std::atoi(argv[1])) : 250;
+    const bool peers = !std::getenv("KC_BENCH_NO_PEERS");
+    const LanguageModel model(ReadLanguageModelFile(KC_LANGUAGE_MODEL));
+    const std::vector<Text> heldOut = ReadLines(KC_HELD_OUT_TEXT);
+    const QuadgramFitness fitness(peers ? ReadLines(KC_TRAINING_TEXT) : std::vector<Text>{});
+    SolverOptions options;
+    options.seconds = kCapSeconds;
+    if (const char* gap = std::getenv("KC_SURE_GAP"))
+        options.sureGap = std::atof(gap);
+
+    std::vector<ResultRow> rows;
+    std::printf("%6s %6s %9s %9s %9s %9s %9s %9s\n", "length", "texts", "solved", "median", "sure",
+                "sure ok", "peers", "ratio");
+    for (const Target& target : kTargets) {
+        const std::size_t length = std::size_t(target.length);
+        // One passage from each held-out document long enough, in an order fixed by a seed.
+        std::mt19937_64 random(1000 + length);
+        std::vector<Text> texts;
+        for (const Text& document : heldOut)
+            if (document.size() >= length)
+                texts.push_back(document.substr(random() % (document.size() - length + 1), length));
+        std::shuffle(texts.begin(), texts.end(), random);
+        texts.resize(std::min(texts.size(), perLength));
+
+        std::vector<Outcome> outcomes(texts.size());
+        InParallel(texts.size(), [&](std::size_t k) {
+            std::mt19937_64 draw(length * 100000 + k);
+            const Text cipher = ApplyPairing(RandomPairing(draw), texts[k]);
+            SolverOptions mine = options;
+            mine.seed = k + 1;
+            const auto start = std::chrono::steady_clock::now();
+            const SolverResult result = SolvePairing(cipher, model, mine);
+            outcomes[k].seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            const Text found = ApplyPairing(result.candidates.front().pairing, cipher);
+            outcomes[k].solved = RightShare(found, texts[k]) >= kRightShare;
+            outcomes[k].sure = result.sure;
+            if (peers)
+                outcomes[k].peerSolved =
+                    RightShare(QuadgramHillClimb(cipher, fitness, kCapSeconds, k + 1), texts[k]) >=
+                    kRightShare;
+        });
+
+        std::size_t solved = 0, sure = 0, sureRight = 0, peerSolved = 0;
+        std::vector<double> seconds;
+        for (const Outcome& outcome : outcomes) {
+            solved += outcome.solved;
+            sure += outcome.sure;
+            sureRight += outcome.sure && outcome.solved;
+            peerSolved += outcome.peerSolved;
+            seconds.push_back(outcome.seconds);
+        }
+        const double n = double(outcomes.size());
+        const double share = solved / n, peerShare = peerSolved / n;
+        const double precision = sure ? double(sureRight) / double(sure) : 1.0;
+        const double median = Median(seconds);
+        std::printf("%6zu %6zu %9s %7.0f ms %9s %9s %9s %8.1fx\n", length, outcomes.size(),
+                    Percent(share).c_str(), median * 1e3, Percent(sure / n).c_str(),
+                    Percent(precision).c_str(), Percent(peerShare).c_str(),
+                    peerShare > 0 ? share / peerShare : 0.0);
+        const std::string name = "solve: " + std::to_string(length) + " letters, ";
+        rows.push_back({name + "solved", Percent(share), peers ? "peers " + Percent(peerShare) : "",
+                        peers && peerShare > 0 ? Significant(share / peerShare) + "x" : "",
+                        target.success > 0 ? "≥ " + Percent(target.success) : "",
+                        target.success > 0 ? Verdict(share >= target.success - 1e-9) : ""});
+        const bool timed = length == 60;
+        rows.push_back({name + "median time", Significant(median * 1e3) + " ms", "cap 1000 ms", "",
+                        timed ? "≤ 100 ms" : "", timed ? Verdict(median <= 0.1) : ""});
+        rows.push_back({name + "sure: right", Percent(precision), "flagged " + Percent(sure / n),
+                        "", "≥ 98 %", Verdict(precision >= 0.98)});
+        if (length == 40)
+            rows.push_back({name + "sure: flagged", Percent(sure / n), "", "", "≥ 90 %",
+                            Verdict(sure / n >= 0.9)});
+    }
+
+    // A long text: its n-grams are counted once, so a move costs what it costs on a short one.
+    Text longText;
+    for (const Text& document : heldOut) {
+        longText += document;
+        if (longText.size() >= kLongText)
+            break;
+    }
+    longText.resize(kLongText);
+    std::mt19937_64 draw(7);
+    const Text cipher = ApplyPairing(RandomPairing(draw), longText);
+    const auto start = std::chrono::steady_clock::now();
+    const SolverResult result = SolvePairing(cipher, model, options);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const bool right =
+        RightShare(ApplyPairing(result.candidates.front().pairing, cipher), longText) >= 0.999;
+    std::printf("10 KB text: %s in %.0f ms (%d restarts)\n", right ? "solved" : "NOT solved",
+                seconds * 1e3, result.restarts);
+    rows.push_back({"solve: 10 KB text", Significant(seconds * 1e3) + " ms",
+                    right ? "solved" : "not solved", "", "solved within 1 s",
+                    Verdict(right && seconds <= kCapSeconds + 0.05)});
+    ReportResultRows(rows);
+    return 0;
+}

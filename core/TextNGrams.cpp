@@ -1,0 +1,83 @@
+#include "TextNGrams.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+TextNGrams::TextNGrams(std::string_view cleanText, const LanguageModel& model,
+                       std::size_t mostFiveGrams)
+    : model_(model), letters_(LettersOf(cleanText)) {
+    std::string letters;
+    for (const char c : cleanText)
+        if (c >= 'A' && c <= 'Z')
+            letters.push_back(static_cast<char>(c - 'A'));
+    auto add = [&](std::size_t start, int order, std::int32_t count) {
+        Gram gram{};
+        gram.order = static_cast<std::uint8_t>(order);
+        gram.count = count;
+        for (int k = 0; k < order; ++k) {
+            gram.letters[k] = static_cast<std::uint8_t>(letters[start + k]);
+            gram.mask |= 1u << gram.letters[k];
+        }
+        grams_.push_back(gram);
+    };
+    for (int order = 1; order < kModelOrder && std::size_t(order) <= letters.size(); ++order)
+        add(0, order, 1);
+    std::unordered_map<std::uint32_t, std::pair<std::size_t, std::int32_t>> seen;
+    for (std::size_t start = 0; start + kModelOrder <= letters.size(); ++start) {
+        std::uint32_t code = 0;
+        for (int k = 0; k < kModelOrder; ++k)
+            code = code * kModelLetters + std::uint32_t(letters[start + k]);
+        auto [entry, fresh] = seen.try_emplace(code, start, 0);
+        ++entry->second.second;
+    }
+    std::vector<std::pair<std::size_t, std::int32_t>> distinct;
+    for (const auto& [code, entry] : seen)
+        distinct.push_back(entry);
+    std::sort(distinct.begin(), distinct.end()); // in the order of the text, whatever the map's
+    if (distinct.size() > mostFiveGrams) {
+        std::stable_sort(distinct.begin(), distinct.end(),
+                         [](const auto& x, const auto& y) { return x.second > y.second; });
+        distinct.resize(mostFiveGrams);
+        shortened_ = true;
+    }
+    for (const auto& [start, count] : distinct)
+        add(start, kModelOrder, count);
+    for (std::uint32_t k = 0; k < grams_.size(); ++k)
+        for (int x = 0; x < 26; ++x)
+            if (grams_[k].mask >> x & 1)
+                withLetter_[x].push_back(k);
+}
+
+std::int64_t TextNGrams::ScoreOf(std::uint32_t ngram, const Pairing& pairing) const {
+    const Gram& gram = grams_[ngram];
+    std::uint32_t code = 0;
+    for (int k = 0; k < gram.order; ++k)
+        code = code * kModelLetters + pairing[gram.letters[k]];
+    return std::int64_t(gram.count) * model_.LogProbability(gram.order, code);
+}
+
+std::int64_t TextNGrams::Score(const Pairing& pairing) const {
+    std::int64_t score = 0;
+    for (std::uint32_t k = 0; k < grams_.size(); ++k)
+        score += ScoreOf(k, pairing);
+    return score;
+}
+
+void TextNGrams::ScoreEach(const Pairing& pairing, std::vector<std::int64_t>& scores) const {
+    scores.resize(grams_.size());
+    for (std::uint32_t k = 0; k < grams_.size(); ++k)
+        scores[k] = ScoreOf(k, pairing);
+}
+
+void TextNGrams::NGramsWith(std::uint32_t mask, std::vector<std::uint32_t>& out) const {
+    out.clear();
+    for (int x = 0; x < 26; ++x) {
+        if (!(mask >> x & 1))
+            continue;
+        // An n-gram is taken with the first letter of mask it holds, so it comes once.
+        const std::uint32_t earlier = mask & ((1u << x) - 1);
+        for (const std::uint32_t k : withLetter_[x])
+            if (!(grams_[k].mask & earlier))
+                out.push_back(k);
+    }
+}

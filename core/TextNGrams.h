@@ -1,0 +1,50 @@
+#pragma once
+
+#include "LanguageModel.h"
+#include "Pairing.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+// A clean cipher text as its own n-grams, for scoring decodings without walking the text: every
+// distinct 5-gram with its count, and the first four letters as the n-grams of order 1-4 that
+// open the text. The score of a pairing is the log-probability of the decoded text under the
+// model; a change of a few letters' partners touches only the n-grams holding them.
+class TextNGrams {
+public:
+    // With mostFiveGrams, only that many of the most frequent 5-grams: on a long text the
+    // search needs no more to find its way, and each move costs less.
+    TextNGrams(std::string_view cleanText, const LanguageModel& model,
+               std::size_t mostFiveGrams = SIZE_MAX);
+
+    // The log-probability of the text decoded with pairing, in units of 1 / kLogScale nat.
+    std::int64_t Score(const Pairing& pairing) const;
+
+    // The score of each n-gram (count times log-probability) under pairing.
+    void ScoreEach(const Pairing& pairing, std::vector<std::int64_t>& scores) const;
+
+    // The n-grams that hold any of the cipher letters in mask (bit x for letter x), each once.
+    void NGramsWith(std::uint32_t mask, std::vector<std::uint32_t>& out) const;
+
+    std::int64_t ScoreOf(std::uint32_t ngram, const Pairing& pairing) const;
+
+    std::size_t size() const { return grams_.size(); }
+    // Whether 5-grams were left out for mostFiveGrams.
+    bool Shortened() const { return shortened_; }
+    const LetterSet& Letters() const { return letters_; }
+
+private:
+    struct Gram {
+        std::uint8_t letters[kModelOrder];
+        std::uint8_t order;
+        std::uint32_t mask; // the letters it holds
+        std::int32_t count;
+    };
+    const LanguageModel& model_;
+    std::vector<Gram> grams_;
+    LetterSet letters_{};
+    bool shortened_ = false;
+    std::vector<std::uint32_t> withLetter_[26];
+};
