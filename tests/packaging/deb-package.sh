@@ -51,8 +51,8 @@ field() { dpkg-deb -f "$deb" "$1"; }
 # Debian's checks of a package. Each tag it accepts stands, with the reason, in the overrides
 # file the package installs (packaging/lintian-overrides); any other tag, down to the pedantic
 # ones, and any override that no longer matches, fails here.
-lintian --info --display-info --pedantic --fail-on error,warning,info,pedantic "$deb" \
-    >"$work/lintian.log" 2>&1 || fail "lintian:"$'\n'"$(grep -v '^N:' "$work/lintian.log")"
+lintian --display-info --pedantic --fail-on error,warning,info,pedantic "$deb" \
+    >"$work/lintian.log" 2>&1 || fail "lintian:"$'\n'"$(cat "$work/lintian.log")"
 
 # Every package in Depends, without its version.
 depends=" $(field Depends | sed 's/([^)]*)//g; s/[,|]/ /g') "

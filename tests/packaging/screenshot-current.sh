@@ -5,7 +5,7 @@ set -euo pipefail
 
 source=$1 program=$2 work=$3
 readonly PICTURE=docs/screenshot.png
-# The text cursor blinks: a picture taken a moment later may lack its 1 x 22 pixels.
+# The text cursor blinks: a picture taken a moment later may lack its thin line.
 readonly ALLOWED=30
 
 fail() {
