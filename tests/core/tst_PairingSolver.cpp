@@ -1,0 +1,179 @@
+#include "LanguageModel.h"
+#include "Pairing.h"
+#include "PairingSolver.h"
+#include "Substitution.h"
+#include "TextInTests.h"
+#include "TextNGrams.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <random>
+
+namespace {
+
+// 80 letters of German prose, cleaned as the program cleans.
+const Text kGerman =
+    "AUFDENLEERENSEITENDERGESCHICHTESINDDIEGLUECKLICHSTENTAGEDERMENSCHHEITVERZEICHNET";
+
+const LanguageModel& Model() {
+    static const LanguageModel model(ReadLanguageModelFile(KC_LANGUAGE_MODEL));
+    return model;
+}
+
+// A search that the restart cap ends, never the clock.
+SolverOptions Reproducible(int threads = 1) {
+    SolverOptions options;
+    options.seconds = 1e6;
+    options.maxRestarts = 40;
+    options.threads = threads;
+    options.seed = 20261223;
+    return options;
+}
+
+Pairing Drawn(std::uint64_t seed) {
+    std::mt19937_64 random(seed);
+    return RandomPairing(random);
+}
+
+// The log-probability of the text, one letter after the other, as the model gives it.
+std::int64_t WalkedScore(const Text& text) {
+    std::int64_t score = 0;
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const std::size_t from = k >= 4 ? k - 4 : 0;
+        std::uint32_t code = 0;
+        for (std::size_t m = from; m <= k; ++m)
+            code = code * 26 + std::uint32_t(text[m] - 'A');
+        score += Model().LogProbability(int(k - from + 1), code);
+    }
+    return score;
+}
+
+} // namespace
+
+class TestPairingSolver : public QObject {
+    Q_OBJECT
+private slots:
+    void keyLayoutShowsThePairs();
+    void validPairings_data();
+    void validPairings();
+    void textScoreAddsUpTheLetters();
+    void germanTextIsSolved();
+    void resultIsTheSameOnMoreThreads();
+    void pairsTheTextLacksAreUndetermined();
+    void randomLettersAreNotSure();
+    void emptyTextHasNoCandidate();
+};
+
+void TestPairingSolver::keyLayoutShowsThePairs() {
+    for (std::uint64_t seed = 1; seed <= 50; ++seed) {
+        const Pairing pairing = Drawn(seed);
+        QVERIFY(IsValidPairing(pairing));
+        const Text key = KeyOfPairing(pairing);
+        QVERIFY(std::is_sorted(key.begin(), key.begin() + 13));
+        QVERIFY(PairingOfKey(key) == pairing);
+        // The program's own substitution with the shown key decodes as the pairing does.
+        QCOMPARE(Substitute(kGerman, key), ApplyPairing(pairing, kGerman));
+    }
+    QCOMPARE(KeyOfPairing(PairingOfKey("ABCDEFGHIJKLMNOPQRSTUVWXYZ")),
+             Text("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+    QCOMPARE(KeyOfPairing(PairingOfKey("NOPQRSTUVWXYZABCDEFGHIJKLM")),
+             Text("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+}
+
+void TestPairingSolver::validPairings_data() {
+    QTest::addColumn<Text>("key");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("ROT13") << Text("ABCDEFGHIJKLMNOPQRSTUVWXYZ") << true;
+    QTest::newRow("a letter twice") << Text("ABCDEFGHIJKLMNOPQRSTUVWXYA") << false;
+    QTest::newRow("a letter with itself") << Text("ABCDEFGHIJKLMAOPQRSTUVWXYZ") << false;
+}
+
+void TestPairingSolver::validPairings() {
+    QFETCH(Text, key);
+    QFETCH(bool, valid);
+    QCOMPARE(IsValidPairing(PairingOfKey(key)), valid);
+}
+
+void TestPairingSolver::textScoreAddsUpTheLetters() {
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        const Pairing pairing = Drawn(seed);
+        const Text cipher = ApplyPairing(Drawn(seed + 100), kGerman + kGerman.substr(0, seed));
+        QCOMPARE(TextNGrams(cipher, Model()).Score(pairing),
+                 WalkedScore(ApplyPairing(pairing, cipher)));
+    }
+    // A shortened text keeps its most frequent 5-grams: here the repeated ones.
+    const Text repeated = "DERHUNDDERHUNDDERHUND" + kGerman;
+    const TextNGrams shortened(repeated, Model(), 3);
+    QVERIFY(shortened.Shortened());
+    QCOMPARE(shortened.size(), std::size_t(4 + 3));
+}
+
+void TestPairingSolver::germanTextIsSolved() {
+    const Pairing secret = Drawn(1795);
+    const Text cipher = ApplyPairing(secret, kGerman);
+    const SolverResult result = SolvePairing(cipher, Model(), Reproducible());
+    QVERIFY(!result.candidates.empty());
+    QVERIFY(IsValidPairing(result.candidates.front().pairing));
+    QCOMPARE(ApplyPairing(result.candidates.front().pairing, cipher), kGerman);
+    QVERIFY(result.sure);
+    QVERIFY(result.agreed);
+    QVERIFY(result.restarts < 40);
+    for (std::size_t k = 1; k < result.candidates.size(); ++k) {
+        QVERIFY(IsValidPairing(result.candidates[k].pairing));
+        QVERIFY(result.candidates[k].score <= result.candidates[k - 1].score);
+    }
+}
+
+void TestPairingSolver::resultIsTheSameOnMoreThreads() {
+    const Text cipher = ApplyPairing(Drawn(7), kGerman.substr(0, 30));
+    const SolverResult one = SolvePairing(cipher, Model(), Reproducible(1));
+    const SolverResult four = SolvePairing(cipher, Model(), Reproducible(4));
+    QCOMPARE(four.restarts, one.restarts);
+    QCOMPARE(four.candidates.size(), one.candidates.size());
+    for (std::size_t k = 0; k < one.candidates.size(); ++k) {
+        QVERIFY(four.candidates[k].pairing == one.candidates[k].pairing);
+        QCOMPARE(four.candidates[k].score, one.candidates[k].score);
+    }
+}
+
+void TestPairingSolver::pairsTheTextLacksAreUndetermined() {
+    // The text lacks B, J, O, P, Q, W, X and Y; the secret pairs B with O and W with Y, so
+    // neither pair shows in the cipher text.
+    const Pairing secret = PairingOfKey("ABCDEFGHJKLMWNOIPRSTUVQXZY");
+    const Text cipher = ApplyPairing(secret, kGerman);
+    const SolverResult result = SolvePairing(cipher, Model(), Reproducible());
+    const Pairing& found = result.candidates.front().pairing;
+    QCOMPARE(ApplyPairing(found, cipher), kGerman);
+    QString undetermined;
+    for (int x = 0; x < 26; ++x)
+        if (!IsDetermined(found, result.present, x))
+            undetermined += QChar('A' + x);
+    // Decoding the text needs neither pair: which of them goes with which, it cannot say.
+    const LetterSet cipherLetters = LettersOf(cipher);
+    for (const QChar letter : undetermined)
+        QVERIFY(!cipherLetters[letter.unicode() - 'A']);
+    QCOMPARE(undetermined.size(), 4);
+    QVERIFY(found == CanonicalPairing(found, result.present));
+}
+
+void TestPairingSolver::randomLettersAreNotSure() {
+    std::mt19937_64 random(42);
+    for (int text = 0; text < 3; ++text) {
+        Text letters;
+        for (int k = 0; k < 60; ++k)
+            letters.push_back(char('A' + random() % 26));
+        const SolverResult result = SolvePairing(letters, Model(), Reproducible());
+        QVERIFY(IsValidPairing(result.candidates.front().pairing));
+        QVERIFY2(!result.sure, letters.c_str());
+    }
+}
+
+void TestPairingSolver::emptyTextHasNoCandidate() {
+    const SolverResult result = SolvePairing("", Model(), Reproducible());
+    QVERIFY(result.candidates.empty());
+    QVERIFY(!result.sure);
+}
+
+QTEST_APPLESS_MAIN(TestPairingSolver)
+#include "tst_PairingSolver.moc"
