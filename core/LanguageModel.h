@@ -14,10 +14,17 @@ public:
 
     int LogProbability(int order, std::uint32_t code) const { return tables_[order - 1][code]; }
 
+    // The same for an n-gram of order 1-4 that opens a text: its last letter is the text's
+    // n-th, whose probability the plain counts give better than Kneser-Ney's lower orders.
+    int StartLogProbability(int order, std::uint32_t code) const {
+        return startTables_[order - 1][code];
+    }
+
     // How often each letter A-Z occurs in the training text.
     const std::array<std::uint64_t, kModelLetters>& LetterCounts() const { return letterCounts_; }
 
 private:
     std::array<std::vector<std::int16_t>, kModelOrder> tables_;
+    std::array<std::vector<std::int16_t>, kModelOrder - 1> startTables_;
     std::array<std::uint64_t, kModelLetters> letterCounts_;
 };

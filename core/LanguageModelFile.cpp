@@ -105,6 +105,10 @@ std::string SerializeLanguageModel(const SparseLanguageModel& model) {
         PutList(payload, model.logProbabilities[n - 1]);
     for (int n = 2; n <= kModelOrder; ++n)
         PutList(payload, model.logBackoffs[n - 1]);
+    for (int n = 1; n < kModelOrder; ++n)
+        PutList(payload, model.startLogProbabilities[n - 1]);
+    for (int n = 2; n < kModelOrder; ++n)
+        PutList(payload, model.startLogBackoffs[n - 1]);
 
     return WrapModelPayload(payload);
 }
@@ -148,6 +152,10 @@ SparseLanguageModel ParseLanguageModel(std::string_view bytes) {
         model.logProbabilities[n - 1] = reader.List(NGramCodes(n));
     for (int n = 2; n <= kModelOrder; ++n)
         model.logBackoffs[n - 1] = reader.List(NGramCodes(n - 1));
+    for (int n = 1; n < kModelOrder; ++n)
+        model.startLogProbabilities[n - 1] = reader.List(NGramCodes(n));
+    for (int n = 2; n < kModelOrder; ++n)
+        model.startLogBackoffs[n - 1] = reader.List(NGramCodes(n - 1));
     if (!reader.AtEnd())
         throw ModelFileError("malformed: data after the end");
     return model;

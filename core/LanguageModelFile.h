@@ -31,6 +31,11 @@ struct SparseLanguageModel {
     // [n - 1]: the contexts of n-grams (n - 1 letters) seen, in increasing code order, with the
     // log of their back-off weight; [0] stays empty.
     std::array<std::vector<NGramEntry>, kModelOrder> logBackoffs;
+    // The same for the first letters of a text, orders 1 to 4, from plain counts where the
+    // lists above count how many letters precede an n-gram (Kneser-Ney's lower orders); an
+    // n-gram not listed backs off to the order below in the lists above.
+    std::array<std::vector<NGramEntry>, kModelOrder - 1> startLogProbabilities;
+    std::array<std::vector<NGramEntry>, kModelOrder - 1> startLogBackoffs;
     bool operator==(const SparseLanguageModel&) const = default;
 };
 

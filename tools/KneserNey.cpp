@@ -31,6 +31,42 @@ std::array<double, 4> Discounts(const Counts& counts) {
     return discount;
 }
 
+// The n-grams of one order from their counts, backing off to lower, the probabilities of the
+// order below (of every n-1 letters); keeps every probability in `kept` when given.
+void Smooth(int n, const Counts& count, const std::vector<double>& lower,
+            std::vector<NGramEntry>& logProbabilities, std::vector<NGramEntry>& logBackoffs,
+            std::vector<double>* kept) {
+    const std::array<double, 4> discount = Discounts(count);
+    if (kept)
+        kept->assign(NGramCodes(n), 0.0);
+    for (std::uint32_t context = 0; context < NGramCodes(n - 1); ++context) {
+        const std::uint32_t first = context * kModelLetters;
+        const std::uint32_t shorter = n == 1 ? 0 : context % NGramCodes(n - 2) * kModelLetters;
+        double total = 0, mass = 0;
+        for (int c = 0; c < kModelLetters; ++c) {
+            total += count[first + c];
+            mass += discount[std::min<std::uint32_t>(count[first + c], 3)];
+        }
+        const double backoff = total > 0 ? mass / total : 1.0;
+        if (n > 1 && total > 0)
+            logBackoffs.push_back({context, Quantised(std::log(backoff))});
+        for (int c = 0; c < kModelLetters; ++c) {
+            const std::uint32_t code = first + c;
+            const double below = n == 1 ? lower[0] : lower[shorter + c];
+            const double seen =
+                total > 0 ? std::max(0.0, count[code] -
+                                              discount[std::min<std::uint32_t>(count[code], 3)]) /
+                                total
+                          : 0;
+            const double p = seen + backoff * below;
+            if (kept)
+                (*kept)[code] = p;
+            if (count[code] > 0 || n == 1)
+                logProbabilities.push_back({code, Quantised(std::log(p))});
+        }
+    }
+}
+
 } // namespace
 
 SparseLanguageModel BuildKneserNeyModel(const std::vector<Text>& documents) {
@@ -39,12 +75,19 @@ SparseLanguageModel BuildKneserNeyModel(const std::vector<Text>& documents) {
     // different letters precede it (continuation counts).
     std::array<Counts, kModelOrder> counts;
     counts[kModelOrder - 1].assign(NGramCodes(kModelOrder), 0);
+    // raw[n - 1]: how often each n-gram occurs, for the orders below the highest, which score
+    // the first letters of a text.
+    std::array<Counts, kModelOrder - 1> raw;
+    for (int n = 1; n < kModelOrder; ++n)
+        raw[n - 1].assign(NGramCodes(n), 0);
     for (const Text& document : documents) {
         std::uint32_t code = 0;
         for (std::size_t k = 0; k < document.size(); ++k) {
             const int letter = document[k] - 'A';
             ++model.letterCounts[letter];
             code = code % NGramCodes(kModelOrder - 1) * kModelLetters + letter;
+            for (int n = 1; n < kModelOrder && std::size_t(n) <= k + 1; ++n)
+                ++raw[n - 1][code % NGramCodes(n)];
             if (k + 1 >= kModelOrder)
                 ++counts[kModelOrder - 1][code];
         }
@@ -60,37 +103,11 @@ SparseLanguageModel BuildKneserNeyModel(const std::vector<Text>& documents) {
     std::vector<double> lower(1, 1.0 / kModelLetters); // P of each letter at order n - 1
     std::vector<double> probability;
     for (int n = 1; n <= kModelOrder; ++n) {
-        const Counts& count = counts[n - 1];
-        const std::array<double, 4> discount = Discounts(count);
-        const bool keep = n < kModelOrder;
-        probability.assign(keep ? NGramCodes(n) : 0, 0.0);
-        for (std::uint32_t context = 0; context < NGramCodes(n - 1); ++context) {
-            const std::uint32_t first = context * kModelLetters;
-            const std::uint32_t shorter = n == 1 ? 0 : context % NGramCodes(n - 2) * kModelLetters;
-            double total = 0, mass = 0;
-            for (int c = 0; c < kModelLetters; ++c) {
-                total += count[first + c];
-                mass += discount[std::min<std::uint32_t>(count[first + c], 3)];
-            }
-            const double backoff = total > 0 ? mass / total : 1.0;
-            if (n > 1 && total > 0)
-                model.logBackoffs[n - 1].push_back({context, Quantised(std::log(backoff))});
-            for (int c = 0; c < kModelLetters; ++c) {
-                const std::uint32_t code = first + c;
-                const double below = n == 1 ? lower[0] : lower[shorter + c];
-                const double seen =
-                    total > 0
-                        ? std::max(0.0, count[code] -
-                                            discount[std::min<std::uint32_t>(count[code], 3)]) /
-                              total
-                        : 0;
-                const double p = seen + backoff * below;
-                if (keep)
-                    probability[code] = p;
-                if (count[code] > 0 || n == 1)
-                    model.logProbabilities[n - 1].push_back({code, Quantised(std::log(p))});
-            }
-        }
+        if (n < kModelOrder)
+            Smooth(n, raw[n - 1], lower, model.startLogProbabilities[n - 1],
+                   model.startLogBackoffs[n - 1], nullptr);
+        Smooth(n, counts[n - 1], lower, model.logProbabilities[n - 1], model.logBackoffs[n - 1],
+               n < kModelOrder ? &probability : nullptr);
         lower.swap(probability);
     }
     return model;

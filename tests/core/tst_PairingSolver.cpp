@@ -44,7 +44,8 @@ std::int64_t WalkedScore(const Text& text) {
         std::uint32_t code = 0;
         for (std::size_t m = from; m <= k; ++m)
             code = code * 26 + std::uint32_t(text[m] - 'A');
-        score += Model().LogProbability(int(k - from + 1), code);
+        score +=
+            k < 4 ? Model().StartLogProbability(int(k + 1), code) : Model().LogProbability(5, code);
     }
     return score;
 }
