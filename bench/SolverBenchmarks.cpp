@@ -21,7 +21,6 @@
 // texts. Usage: solver_benchmarks [TEXTS-PER-LENGTH]
 namespace {
 
-constexpr int kLengths[] = {20, 30, 40, 60, 80, 120};
 constexpr double kCapSeconds = 1.0;
 constexpr double kRightShare = 0.95;
 constexpr std::size_t kLongText = 10 * 1024;
@@ -100,6 +99,7 @@ int main(int argc, char** argv) {
         options.sureGap = std::atof(gap);
 
     std::vector<ResultRow> rows;
+    std::size_t allSure = 0, allSureRight = 0;
     std::printf("%6s %6s %9s %9s %9s %9s %9s %9s\n", "length", "texts", "solved", "median", "sure",
                 "sure ok", "peers", "ratio");
     for (const Target& target : kTargets) {
@@ -141,6 +141,8 @@ int main(int argc, char** argv) {
             peerSolved += outcome.peerSolved;
             seconds.push_back(outcome.seconds);
         }
+        allSure += sure;
+        allSureRight += sureRight;
         const double n = double(outcomes.size());
         const double share = solved / n, peerShare = peerSolved / n;
         const double precision = sure ? double(sureRight) / double(sure) : 1.0;
@@ -163,6 +165,11 @@ int main(int argc, char** argv) {
             rows.push_back({name + "sure: flagged", Percent(sure / n), "", "", "≥ 90 %",
                             Verdict(sure / n >= 0.9)});
     }
+
+    const double allPrecision = allSure ? double(allSureRight) / double(allSure) : 1.0;
+    rows.push_back({"solve: all lengths, sure: right", Percent(allPrecision),
+                    "flagged " + std::to_string(allSure), "", "≥ 98 %",
+                    Verdict(allPrecision >= 0.98)});
 
     // A long text: its n-grams are counted once, so a move costs what it costs on a short one.
     Text longText;

@@ -1,6 +1,7 @@
 #include "PairingSolver.h"
 
 #include "TextNGrams.h"
+#include "TextStatistics.h"
 
 #include <algorithm>
 #include <atomic>
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <map>
 #include <mutex>
+#include <numeric>
 #include <thread>
 
 namespace {
@@ -22,6 +24,8 @@ constexpr int kKicks = 3;
 constexpr std::size_t kKeptCandidates = 32;
 // Decodings that differ in fewer than this share of the letters count as the same answer.
 constexpr double kNearlyAlike = 0.05;
+// Below this many letters the gap that makes a result sure grows.
+constexpr double kShortText = 40;
 // The most frequent 5-grams of a long text that the search scores with.
 constexpr std::size_t kSearchedFiveGrams = 1500;
 
@@ -54,18 +58,18 @@ std::vector<Move> MovesFrom(const Pairing& key) {
 }
 
 // How many letters of the text the move decodes otherwise.
-int Changed(const Pairing& key, const Move& move, const std::array<int, 26>& letters) {
+std::uint64_t Changed(const Pairing& key, const Move& move, const LetterCounts& letters) {
     Pairing moved = key;
     Apply(moved, move);
-    int changed = 0;
+    std::uint64_t changed = 0;
     for (const int x : {move.a, move.b, move.c, move.d})
         changed += moved[x] != key[x] ? letters[x] : 0;
     return changed;
 }
 
 // How many letters of the text two pairings decode differently.
-int Differing(const Pairing& one, const Pairing& other, const std::array<int, 26>& letters) {
-    int differing = 0;
+std::uint64_t Differing(const Pairing& one, const Pairing& other, const LetterCounts& letters) {
+    std::uint64_t differing = 0;
     for (int x = 0; x < 26; ++x)
         differing += one[x] != other[x] ? letters[x] : 0;
     return differing;
@@ -126,7 +130,8 @@ public:
         while (!stop()) {
             const std::vector<Move> moves = MovesFrom(key_);
             bool gained = false;
-            for (std::size_t m = 0; m < moves.size() && !gained; ++m) {
+            // On a long text one scan takes a while: the clock is read every few moves.
+            for (std::size_t m = 0; m < moves.size() && !gained && (m % 16 || !stop()); ++m) {
                 const Move& move = moves[(from + m) % moves.size()];
                 if (Delta(move) > 0) {
                     Make(move);
@@ -141,7 +146,7 @@ public:
 
     // The best score of the pairings one move away that decode differently at least `fewest`
     // of the text's letters (letters[x]: how often x occurs in it).
-    std::int64_t BestNeighbour(const std::array<int, 26>& letters, int fewest) {
+    std::int64_t BestNeighbour(const LetterCounts& letters, std::uint64_t fewest) {
         std::int64_t best = INT64_MIN;
         for (const Move& move : MovesFrom(key_))
             if (Changed(key_, move, letters) >= fewest)
@@ -331,12 +336,10 @@ SolverResult SolvePairing(std::string_view cipherText, const LanguageModel& mode
     // The runner-up is the best pairing found, or one move from the best, that decodes more
     // than a few letters otherwise: one that differs in a rare letter alone would count the
     // best as unsure while it is as good as right.
-    std::array<int, 26> letters{};
-    int length = 0;
-    for (const char c : cipherText)
-        if (c >= 'A' && c <= 'Z')
-            ++letters[c - 'A'], ++length;
-    const int fewest = std::max(1, int(std::ceil(length * kNearlyAlike)));
+    const LetterCounts letters = CountLetters(cipherText);
+    const double length = double(std::accumulate(letters.begin(), letters.end(), std::uint64_t(0)));
+    const std::uint64_t fewest =
+        std::max<std::uint64_t>(1, std::uint64_t(std::ceil(length * kNearlyAlike)));
     Climber climber(grams);
     climber.Start(ranked.front().second);
     std::int64_t runnerUp = climber.BestNeighbour(letters, fewest);
@@ -344,7 +347,7 @@ SolverResult SolvePairing(std::string_view cipherText, const LanguageModel& mode
         if (Differing(ranked[k].second, ranked.front().second, letters) >= fewest)
             runnerUp = std::max(runnerUp, ranked[k].first);
     result.gap = runnerUp == INT64_MIN ? 1e9 : (ranked.front().first - runnerUp) / kLogScale;
-    result.sure = result.gap >= options.sureGap;
+    result.sure = result.gap >= options.sureGap * std::max(1.0, std::pow(kShortText / length, 3));
     result.restarts = tally.Restarts();
     result.agreed = tally.Agreed();
     return result;

@@ -17,8 +17,10 @@ struct SolverOptions {
     int threads = 1;
     std::uint64_t seed = 1;
     // The result is sure when the best pairing scores at least this many nats above every
-    // other one found and every pairing one move away from it.
-    double sureGap = 4.0;
+    // other one found and every pairing one move away from it (that decode at least 5 % of
+    // the letters otherwise); below 40 letters the gap grows as (40 / letters)^3, since in a
+    // short text a wrong answer scores high more often.
+    double sureGap = 2.0;
 };
 
 struct SolverCandidate {

@@ -46,17 +46,41 @@ char32_t Reference(std::string_view name) {
     return 0;
 }
 
-bool IsSkipped(std::string_view tag) {
-    static const std::string_view skipped[] = {"head", "script", "style", "pre",
-                                               "code", "tt",     "kbd",   "samp"};
-    return std::find(std::begin(skipped), std::end(skipped), tag) != std::end(skipped);
+// Whether an element is no running text: by its name, or by a class that the manuals' HTML
+// gives tables of contents, tables, navigation, section numbers and literal names.
+bool IsSkipped(std::string_view name, std::string_view tag) {
+    static const std::string_view names[] = {"head", "script", "style", "pre",  "code",
+                                             "tt",   "kbd",    "samp",  "table"};
+    if (std::find(std::begin(names), std::end(names), name) != std::end(names))
+        return true;
+    const std::size_t at = tag.find("class=\"");
+    if (at == std::string_view::npos)
+        return false;
+    const std::size_t end = tag.find('"', at + 7);
+    const std::string_view classes =
+        tag.substr(at + 7, end == std::string_view::npos ? end : end - at - 7);
+    static const std::string_view skipped[] = {
+        "toc",        "navheader", "navfooter", "sphinxsidebar", "related", "section-number",
+        "headerlink", "literal",   "screen",    "footer"};
+    std::size_t start = 0;
+    while (start < classes.size()) {
+        std::size_t space = classes.find(' ', start);
+        space = space == std::string_view::npos ? classes.size() : space;
+        const std::string_view word = classes.substr(start, space - start);
+        if (std::find(std::begin(skipped), std::end(skipped), word) != std::end(skipped))
+            return true;
+        start = space + 1;
+    }
+    return false;
 }
 
 } // namespace
 
 std::vector<std::string> HtmlSections(std::string_view html) {
     std::vector<std::string> sections(1);
+    std::string skipped; // the element being left out
     int skipDepth = 0;
+    bool inHeading = false;
     std::size_t k = 0;
     while (k < html.size()) {
         const char c = html[k];
@@ -76,15 +100,23 @@ std::vector<std::string> HtmlSections(std::string_view html) {
                  m < tag.size() && std::isalnum(static_cast<unsigned char>(tag[m])); ++m)
                 name.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(tag[m]))));
             const bool selfClosing = !tag.empty() && tag.back() == '/';
-            if (IsSkipped(name) && !selfClosing)
-                skipDepth = std::max(0, skipDepth + (closing ? -1 : 1));
+            // Inside a skipped element only its own name counts, for its nesting.
+            if (skipDepth > 0 && name == skipped && !selfClosing)
+                skipDepth += closing ? -1 : 1;
+            else if (skipDepth == 0 && !closing && !selfClosing && IsSkipped(name, tag)) {
+                skipped = name;
+                skipDepth = 1;
+            }
             if (!closing && (name == "h1" || name == "h2" || name == "h3") && skipDepth == 0)
                 sections.emplace_back();
+            if (name.size() == 2 && name[0] == 'h' && name[1] >= '1' && name[1] <= '6')
+                inHeading = !closing;
             sections.back().push_back(' ');
             continue;
         }
         ++k;
-        if (skipDepth > 0)
+        // A heading's number ("2.1.4.") is no running text.
+        if (skipDepth > 0 || (inHeading && ((c >= '0' && c <= '9') || c == '.')))
             continue;
         if (c == '&') {
             const std::size_t semicolon = html.find(';', k);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The figures that show why the cipher falls: a substitution keeps every letter's frequency
+// and the index of coincidence, only under other names.
+using LetterCounts = std::array<std::uint64_t, 26>;
+
+// How often each capital A-Z occurs in the text; other bytes are not counted.
+LetterCounts CountLetters(std::string_view text);
+
+// The chance that two letters drawn from different places of the text are the same letter:
+// sum of n(n-1) over N(N-1); 0 for fewer than two letters.
+double IndexOfCoincidence(const LetterCounts& counts);
+
+// The same for letters drawn with these frequencies (German's, from the model's counts).
+double ExpectedCoincidence(const LetterCounts& counts);
+
+// For a text of letters drawn uniformly at random: 1/26.
+inline constexpr double kRandomCoincidence = 1.0 / 26;
+
+struct LetterPair {
+    std::string letters; // two capitals
+    std::uint64_t count = 0;
+    bool operator==(const LetterPair&) const = default;
+};
+
+// The most frequent pairs of neighbouring capitals, most frequent first, ties in alphabetical
+// order; at most `most`.
+std::vector<LetterPair> FrequentPairs(std::string_view text, std::size_t most);
+
+// The keys of this cipher: the ways to cut 26 letters into 13 pairs, 25 x 23 x ... x 1, and of a
+// general substitution, 26!.
+inline constexpr std::uint64_t kPairingKeys = 7905853580625ull;
+double PairingKeyBits();
+double SubstitutionKeyBits();
