@@ -40,4 +40,6 @@ LanguageModel::LanguageModel(const SparseLanguageModel& model) : letterCounts_(m
                 Table(n, model.startLogProbabilities[n - 1], model.startLogBackoffs[n - 1], lower);
         tables_[n - 1] = Table(n, model.logProbabilities[n - 1], model.logBackoffs[n - 1], lower);
     }
+    for (const WordEntry& word : model.words)
+        words_.emplace(word.letters, word.value);
 }

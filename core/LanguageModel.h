@@ -4,6 +4,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 // The letter model in the form the solver scores with: for every n-gram of order 1..5 the
@@ -20,6 +23,12 @@ public:
         return startTables_[order - 1][code];
     }
 
+    // The log-probability of a known word, or nothing for one the model does not know.
+    std::optional<int> WordLogProbability(const std::string& letters) const {
+        const auto found = words_.find(letters);
+        return found == words_.end() ? std::nullopt : std::optional<int>(found->second);
+    }
+
     // How often each letter A-Z occurs in the training text.
     const std::array<std::uint64_t, kModelLetters>& LetterCounts() const { return letterCounts_; }
 
@@ -27,4 +36,5 @@ private:
     std::array<std::vector<std::int16_t>, kModelOrder> tables_;
     std::array<std::vector<std::int16_t>, kModelOrder - 1> startTables_;
     std::array<std::uint64_t, kModelLetters> letterCounts_;
+    std::unordered_map<std::string, std::int16_t> words_;
 };

@@ -88,6 +88,27 @@ public:
         return list;
     }
 
+    // Words of 1 to kLongestWord capitals.
+    std::vector<WordEntry> Words() {
+        const std::uint64_t size = Varint();
+        if (size > bytes_.size() - position_)
+            throw ModelFileError("malformed: more words than bytes");
+        std::vector<WordEntry> words(size);
+        for (WordEntry& word : words) {
+            const std::uint64_t length = Varint();
+            if (length == 0 || length > kLongestWord)
+                throw ModelFileError("malformed: word length");
+            for (std::uint64_t k = 0; k < length; ++k) {
+                const char letter = static_cast<char>(Fixed(1));
+                if (letter < 'A' || letter > 'Z')
+                    throw ModelFileError("malformed: word letters");
+                word.letters.push_back(letter);
+            }
+            word.value = static_cast<std::int16_t>(static_cast<std::uint16_t>(Fixed(2)));
+        }
+        return words;
+    }
+
     bool AtEnd() const { return position_ == bytes_.size(); }
 
 private:
@@ -109,6 +130,12 @@ std::string SerializeLanguageModel(const SparseLanguageModel& model) {
         PutList(payload, model.startLogProbabilities[n - 1]);
     for (int n = 2; n < kModelOrder; ++n)
         PutList(payload, model.startLogBackoffs[n - 1]);
+    PutVarint(payload, model.words.size());
+    for (const WordEntry& word : model.words) {
+        PutVarint(payload, word.letters.size());
+        payload += word.letters;
+        PutFixed(payload, static_cast<std::uint16_t>(word.value), 2);
+    }
 
     return WrapModelPayload(payload);
 }
@@ -156,6 +183,7 @@ SparseLanguageModel ParseLanguageModel(std::string_view bytes) {
         model.startLogProbabilities[n - 1] = reader.List(NGramCodes(n));
     for (int n = 2; n < kModelOrder; ++n)
         model.startLogBackoffs[n - 1] = reader.List(NGramCodes(n - 1));
+    model.words = reader.Words();
     if (!reader.AtEnd())
         throw ModelFileError("malformed: data after the end");
     return model;

@@ -23,6 +23,14 @@ struct NGramEntry {
     bool operator==(const NGramEntry&) const = default;
 };
 
+// A German word as clean capitals, with the log of its share of the training text's words.
+struct WordEntry {
+    std::string letters;
+    std::int16_t value = 0;
+    bool operator==(const WordEntry&) const = default;
+};
+inline constexpr std::size_t kLongestWord = 24;
+
 struct SparseLanguageModel {
     // How often each letter occurs in the training text, for the letter statistics.
     std::array<std::uint64_t, kModelLetters> letterCounts{};
@@ -36,6 +44,8 @@ struct SparseLanguageModel {
     // n-gram not listed backs off to the order below in the lists above.
     std::array<std::vector<NGramEntry>, kModelOrder - 1> startLogProbabilities;
     std::array<std::vector<NGramEntry>, kModelOrder - 1> startLogBackoffs;
+    // The frequent words, for telling apart the best candidates of a short text.
+    std::vector<WordEntry> words;
     bool operator==(const SparseLanguageModel&) const = default;
 };
 

@@ -2,6 +2,7 @@
 
 #include "TextNGrams.h"
 #include "TextStatistics.h"
+#include "WordScore.h"
 
 #include <algorithm>
 #include <atomic>
@@ -24,6 +25,9 @@ constexpr int kKicks = 3;
 constexpr std::size_t kKeptCandidates = 32;
 // Decodings that differ in fewer than this share of the letters count as the same answer.
 constexpr double kNearlyAlike = 0.05;
+// Below this many letters the candidates are ranked again with their words, weighed so.
+constexpr double kRerankBelow = 50;
+constexpr double kWordWeight = 0.5;
 // Below this many letters the gap that makes a result sure grows.
 constexpr double kShortText = 40;
 // The most frequent 5-grams of a long text that the search scores with.
@@ -144,13 +148,19 @@ public:
         }
     }
 
-    // The best score of the pairings one move away that decode differently at least `fewest`
-    // of the text's letters (letters[x]: how often x occurs in it).
-    std::int64_t BestNeighbour(const LetterCounts& letters, std::uint64_t fewest) {
+    // The best of the pairings one move away that decode differently at least `fewest` of the
+    // text's letters (letters[x]: how often x occurs in it), by rank(pairing, score).
+    template <typename Rank>
+    std::int64_t BestNeighbour(const LetterCounts& letters, std::uint64_t fewest,
+                               const Rank& rank) {
         std::int64_t best = INT64_MIN;
-        for (const Move& move : MovesFrom(key_))
-            if (Changed(key_, move, letters) >= fewest)
-                best = std::max(best, total_ + Delta(move));
+        for (const Move& move : MovesFrom(key_)) {
+            if (Changed(key_, move, letters) < fewest)
+                continue;
+            Pairing moved = key_;
+            Apply(moved, move);
+            best = std::max(best, rank(moved, total_ + Delta(move)));
+        }
         return best;
     }
 
@@ -319,14 +329,31 @@ SolverResult SolvePairing(std::string_view cipherText, const LanguageModel& mode
         worker.join();
     tally.TakeTheRest();
 
+    const LetterCounts letters = CountLetters(cipherText);
+    const double length = double(std::accumulate(letters.begin(), letters.end(), std::uint64_t(0)));
+    // Below kRerankBelow letters the best candidates are ranked again with the words they read
+    // as: there a wrong text often scores above the right one by its letters alone.
+    const bool rerank = length < kRerankBelow;
+    const auto rank = [&](const Pairing& key, std::int64_t score) {
+        return rerank
+                   ? score + std::int64_t(kWordWeight *
+                                          double(WordScore(ApplyPairing(key, cipherText), model)))
+                   : score;
+    };
+    const auto better = [](const auto& x, const auto& y) {
+        return x.first != y.first ? x.first > y.first : x.second < y.second;
+    };
     std::vector<std::pair<std::int64_t, Pairing>> ranked;
     for (const auto& [key, score] : tally.Optima())
         ranked.emplace_back(score, key);
-    std::sort(ranked.begin(), ranked.end(), [](const auto& x, const auto& y) {
-        return x.first != y.first ? x.first > y.first : x.second < y.second;
-    });
+    std::sort(ranked.begin(), ranked.end(), better);
     if (ranked.size() > kKeptCandidates)
         ranked.resize(kKeptCandidates);
+    if (rerank) {
+        for (auto& [score, key] : ranked)
+            score = rank(key, score);
+        std::sort(ranked.begin(), ranked.end(), better);
+    }
     // A long text's candidates are scored on all of it for the result.
     const bool shortened = grams.Shortened();
     const TextNGrams all(shortened ? cipherText : std::string_view(), model);
@@ -336,18 +363,16 @@ SolverResult SolvePairing(std::string_view cipherText, const LanguageModel& mode
     // The runner-up is the best pairing found, or one move from the best, that decodes more
     // than a few letters otherwise: one that differs in a rare letter alone would count the
     // best as unsure while it is as good as right.
-    const LetterCounts letters = CountLetters(cipherText);
-    const double length = double(std::accumulate(letters.begin(), letters.end(), std::uint64_t(0)));
     const std::uint64_t fewest =
         std::max<std::uint64_t>(1, std::uint64_t(std::ceil(length * kNearlyAlike)));
     Climber climber(grams);
     climber.Start(ranked.front().second);
-    std::int64_t runnerUp = climber.BestNeighbour(letters, fewest);
+    std::int64_t runnerUp = climber.BestNeighbour(letters, fewest, rank);
     for (std::size_t k = 1; k < ranked.size(); ++k)
         if (Differing(ranked[k].second, ranked.front().second, letters) >= fewest)
             runnerUp = std::max(runnerUp, ranked[k].first);
     result.gap = runnerUp == INT64_MIN ? 1e9 : (ranked.front().first - runnerUp) / kLogScale;
-    result.sure = result.gap >= options.sureGap * std::max(1.0, std::pow(kShortText / length, 3));
+    result.sure = result.gap >= options.sureGap * std::max(1.0, std::pow(kShortText / length, 4));
     result.restarts = tally.Restarts();
     result.agreed = tally.Agreed();
     return result;

@@ -4,12 +4,14 @@
 #include "LanguageModelFile.h"
 #include "TextCleaning.h"
 #include "Utf8ToWindows1252.h"
+#include "WordCounts.h"
 
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -23,6 +25,8 @@
 namespace {
 
 constexpr int kHeldOutOneIn = 10;
+// Words seen fewer times stay out of the model.
+constexpr std::uint64_t kFewestWordCount = 3;
 
 std::vector<std::string> Fortunes(const std::string& file) {
     std::vector<std::string> fortunes(1);
@@ -67,6 +71,7 @@ int main(int argc, char** argv) {
     }
     std::vector<Text> training, heldOut;
     std::unordered_set<Text> seen;
+    std::unordered_map<Text, std::uint64_t> words;
     std::size_t english = 0, repeats = 0;
     for (int k = 4; k < argc; ++k) {
         std::ifstream in(argv[k], std::ios::binary);
@@ -90,11 +95,18 @@ int main(int argc, char** argv) {
                 ++repeats;
                 continue;
             }
-            (Hash(clean) % kHeldOutOneIn == 0 ? heldOut : training).push_back(std::move(clean));
+            if (Hash(clean) % kHeldOutOneIn == 0) {
+                heldOut.push_back(std::move(clean));
+            } else {
+                training.push_back(std::move(clean));
+                CountWords(text, words);
+            }
         }
     }
 
-    const std::string bytes = SerializeLanguageModel(BuildKneserNeyModel(training));
+    SparseLanguageModel built = BuildKneserNeyModel(training);
+    built.words = FrequentWords(words, kFewestWordCount);
+    const std::string bytes = SerializeLanguageModel(built);
     std::ofstream model(argv[1], std::ios::binary);
     model.write(bytes.data(), std::streamsize(bytes.size()));
     if (!model.flush() || !WriteLines(argv[2], training) || !WriteLines(argv[3], heldOut)) {

@@ -2,6 +2,7 @@
 #include "LanguageModel.h"
 #include "LanguageModelFile.h"
 #include "ModelLocation.h"
+#include "WordScore.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,7 +14,10 @@ namespace {
 
 // A small model of a few German words, as the builder makes it.
 SparseLanguageModel SmallModel() {
-    return BuildKneserNeyModel({"DERHUNDUNDDIEKATZE", "DIEKATZEUNDDERHUND", "EINHUNDBELLT"});
+    SparseLanguageModel model =
+        BuildKneserNeyModel({"DERHUNDUNDDIEKATZE", "DIEKATZEUNDDERHUND", "EINHUNDBELLT"});
+    model.words = {{"DER", -2000}, {"HUND", -3000}, {"KATZE", -3500}};
+    return model;
 }
 
 std::uint32_t Code(std::string_view letters) {
@@ -52,6 +56,7 @@ private slots:
     void unlistedNGramsBackOff();
     void probabilitiesOfEachContextAddUp();
     void builtModelPrefersGerman();
+    void wordsReadAsGerman();
     void modelIsFoundBesideTheProgram();
 };
 
@@ -139,6 +144,18 @@ void TestLanguageModel::builtModelPrefersGerman() {
     QVERIFY(model.LogProbability(5, Code("SCHEN")) > model.LogProbability(5, Code("SCHEQ")));
     QVERIFY(model.LogProbability(2, Code("ER")) > model.LogProbability(2, Code("XQ")));
     QVERIFY(model.LetterCounts()['E' - 'A'] > model.LetterCounts()['Q' - 'A'] * 50);
+}
+
+void TestLanguageModel::wordsReadAsGerman() {
+    const LanguageModel model(SmallModel());
+    QCOMPARE(model.WordLogProbability("HUND"), std::optional<int>(-3000));
+    QCOMPARE(model.WordLogProbability("HUN"), std::optional<int>());
+    // DER HUND, and the unknown Q at its price.
+    QCOMPARE(WordScore("DERHUND", model), std::int64_t(-5000));
+    QCOMPARE(WordScore("DERQHUND", model), std::int64_t(-5000 + kUnknownLetterLog));
+    QCOMPARE(WordScore("", model), std::int64_t(0));
+    const LanguageModel built(ReadLanguageModelFile(KC_LANGUAGE_MODEL));
+    QVERIFY(WordScore("DERHUNDBELLT", built) > WordScore("DEQHUNBBELLT", built));
 }
 
 void TestLanguageModel::modelIsFoundBesideTheProgram() {
