@@ -25,9 +25,11 @@ constexpr int kKicks = 3;
 constexpr std::size_t kKeptCandidates = 32;
 // Decodings that differ in fewer than this share of the letters count as the same answer.
 constexpr double kNearlyAlike = 0.05;
-// Below this many letters the candidates are ranked again with their words, weighed so.
-constexpr double kRerankBelow = 50;
+// Below this many letters the candidates are ranked again with their words, weighed so, and
+// the best climbs on by that rank for at most so many moves.
+constexpr double kRerankBelow = 70;
 constexpr double kWordWeight = 0.5;
+constexpr int kWordClimbSteps = 10;
 // Below this many letters the gap that makes a result sure grows.
 constexpr double kShortText = 40;
 // The most frequent 5-grams of a long text that the search scores with.
@@ -149,17 +151,20 @@ public:
     }
 
     // The best of the pairings one move away that decode differently at least `fewest` of the
-    // text's letters (letters[x]: how often x occurs in it), by rank(pairing, score).
+    // text's letters (letters[x]: how often x occurs in it), by rank(pairing, score), with its
+    // rank; INT64_MIN for none.
     template <typename Rank>
-    std::int64_t BestNeighbour(const LetterCounts& letters, std::uint64_t fewest,
-                               const Rank& rank) {
-        std::int64_t best = INT64_MIN;
+    std::pair<std::int64_t, Pairing> BestNeighbour(const LetterCounts& letters,
+                                                   std::uint64_t fewest, const Rank& rank) {
+        std::pair<std::int64_t, Pairing> best{INT64_MIN, key_};
         for (const Move& move : MovesFrom(key_)) {
             if (Changed(key_, move, letters) < fewest)
                 continue;
             Pairing moved = key_;
             Apply(moved, move);
-            best = std::max(best, rank(moved, total_ + Delta(move)));
+            const std::int64_t ranked = rank(moved, total_ + Delta(move));
+            if (ranked > best.first)
+                best = {ranked, moved};
         }
         return best;
     }
@@ -349,10 +354,21 @@ SolverResult SolvePairing(std::string_view cipherText, const LanguageModel& mode
     std::sort(ranked.begin(), ranked.end(), better);
     if (ranked.size() > kKeptCandidates)
         ranked.resize(kKeptCandidates);
+    Climber climber(grams);
     if (rerank) {
         for (auto& [score, key] : ranked)
             score = rank(key, score);
         std::sort(ranked.begin(), ranked.end(), better);
+        // The words may favour a pairing next to the best: climb on to it.
+        for (int step = 0; step < kWordClimbSteps; ++step) {
+            climber.Start(ranked.front().second);
+            const auto [score, key] = climber.BestNeighbour(letters, 1, rank);
+            if (score <= ranked.front().first)
+                break;
+            const Pairing canonical = CanonicalPairing(key, grams.Letters());
+            std::erase_if(ranked, [&](const auto& entry) { return entry.second == canonical; });
+            ranked.insert(ranked.begin(), {score, canonical});
+        }
     }
     // A long text's candidates are scored on all of it for the result.
     const bool shortened = grams.Shortened();
@@ -365,9 +381,8 @@ SolverResult SolvePairing(std::string_view cipherText, const LanguageModel& mode
     // best as unsure while it is as good as right.
     const std::uint64_t fewest =
         std::max<std::uint64_t>(1, std::uint64_t(std::ceil(length * kNearlyAlike)));
-    Climber climber(grams);
     climber.Start(ranked.front().second);
-    std::int64_t runnerUp = climber.BestNeighbour(letters, fewest, rank);
+    std::int64_t runnerUp = climber.BestNeighbour(letters, fewest, rank).first;
     for (std::size_t k = 1; k < ranked.size(); ++k)
         if (Differing(ranked[k].second, ranked.front().second, letters) >= fewest)
             runnerUp = std::max(runnerUp, ranked[k].first);

@@ -25,7 +25,7 @@ struct SolverOptions {
 
 struct SolverCandidate {
     Pairing pairing{};
-    // The log-probability of the decoded text, in nats; below 50 letters plus half the score
+    // The log-probability of the decoded text, in nats; below 70 letters plus half the score
     // of the words it reads as (WordScore).
     double score = 0;
 };
