@@ -32,6 +32,10 @@ constexpr double kWordWeight = 0.5;
 constexpr int kWordClimbSteps = 10;
 // Below this many letters the gap that makes a result sure grows.
 constexpr double kShortText = 40;
+// The least log-probability per letter, in nats, of a decoding that reads as German: of the
+// held-out German texts of 60 letters 99.5 % score above -2.4, the best decodings of random
+// letters below -3.1.
+constexpr double kLeastGermanPerLetter = -2.7;
 // The most frequent 5-grams of a long text that the search scores with.
 constexpr std::size_t kSearchedFiveGrams = 1500;
 
@@ -387,7 +391,10 @@ SolverResult SolvePairing(std::string_view cipherText, const LanguageModel& mode
         if (Differing(ranked[k].second, ranked.front().second, letters) >= fewest)
             runnerUp = std::max(runnerUp, ranked[k].first);
     result.gap = runnerUp == INT64_MIN ? 1e9 : (ranked.front().first - runnerUp) / kLogScale;
-    result.sure = result.gap >= options.sureGap * std::max(1.0, std::pow(kShortText / length, 4));
+    const std::int64_t letterScore = (shortened ? all : grams).Score(ranked.front().second);
+    result.readsAsGerman = letterScore / kLogScale / length >= kLeastGermanPerLetter;
+    result.sure = result.readsAsGerman &&
+                  result.gap >= options.sureGap * std::max(1.0, std::pow(kShortText / length, 4));
     result.restarts = tally.Restarts();
     result.agreed = tally.Agreed();
     return result;

@@ -36,7 +36,10 @@ struct SolverResult {
     std::vector<SolverCandidate> candidates;
     LetterSet present{}; // the letters of the cipher text
     double gap = 0;      // nats between the best and the runner-up
-    bool sure = false;
+    // Whether the best decoding scores as German text does, per letter; random letters or
+    // another language under the best key found do not.
+    bool readsAsGerman = false;
+    bool sure = false;   // reads as German, and the gap is wide enough
     int restarts = 0;    // climbs from fresh random keys that the result rests on
     bool agreed = false; // whether it stopped on agreement
 };

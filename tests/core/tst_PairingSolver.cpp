@@ -117,6 +117,7 @@ void TestPairingSolver::germanTextIsSolved() {
     QVERIFY(!result.candidates.empty());
     QVERIFY(IsValidPairing(result.candidates.front().pairing));
     QCOMPARE(ApplyPairing(result.candidates.front().pairing, cipher), kGerman);
+    QVERIFY(result.readsAsGerman);
     QVERIFY(result.sure);
     QVERIFY(result.agreed);
     QVERIFY(result.restarts < 40);
@@ -166,6 +167,7 @@ void TestPairingSolver::randomLettersAreNotSure() {
             letters.push_back(char('A' + random() % 26));
         const SolverResult result = SolvePairing(letters, Model(), Reproducible());
         QVERIFY(IsValidPairing(result.candidates.front().pairing));
+        QVERIFY2(!result.readsAsGerman, letters.c_str());
         QVERIFY2(!result.sure, letters.c_str());
     }
 }
