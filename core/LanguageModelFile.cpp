@@ -1,5 +1,7 @@
 #include "LanguageModelFile.h"
 
+#include "Fnv1a.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -10,15 +12,6 @@ namespace {
 constexpr char kMagic[8] = {'K', 'C', 'L', 'M', '\r', '\n', '\x1a', '\n'};
 constexpr std::uint32_t kVersion = 1;
 constexpr std::size_t kHeaderSize = sizeof kMagic + 4 + 4 + 8 + 8;
-
-std::uint64_t Fnv1a64(std::string_view bytes) {
-    std::uint64_t hash = 14695981039346656037ull;
-    for (const char c : bytes) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 1099511628211ull;
-    }
-    return hash;
-}
 
 void PutFixed(std::string& out, std::uint64_t value, int bytes) {
     for (int k = 0; k < bytes; ++k)

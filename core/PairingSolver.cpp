@@ -36,6 +36,8 @@ constexpr double kShortText = 40;
 // held-out German texts of 60 letters 99.5 % score above -2.4, the best decodings of random
 // letters below -3.1.
 constexpr double kLeastGermanPerLetter = -2.7;
+// The share of the time cap that the search may take.
+constexpr double kSearchShare = 0.97;
 // The most frequent 5-grams of a long text that the search scores with.
 constexpr std::size_t kSearchedFiveGrams = 1500;
 
@@ -301,15 +303,16 @@ private:
 
 SolverResult SolvePairing(std::string_view cipherText, const LanguageModel& model,
                           const SolverOptions& options) {
+    // The cap holds the whole call: the search stops early enough for the scoring after it.
+    const Clock::time_point deadline =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                           std::chrono::duration<double>(options.seconds * kSearchShare));
     SolverResult result;
     const TextNGrams grams(cipherText, model, kSearchedFiveGrams);
     result.present = grams.Letters();
     if (grams.size() == 0)
         return result;
 
-    const Clock::time_point deadline =
-        Clock::now() +
-        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.seconds));
     Tally tally(std::max(1, options.agreements), options.maxRestarts);
     std::atomic<bool> stopped = false;
     std::atomic<int> nextIndex = 0;

@@ -1,3 +1,4 @@
+#include "Fnv1a.h"
 #include "HtmlSections.h"
 #include "KneserNey.h"
 #include "LanguageGuess.h"
@@ -48,13 +49,6 @@ bool EndsWith(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
-std::uint64_t Hash(std::string_view text) {
-    std::uint64_t hash = 14695981039346656037ull;
-    for (const char c : text)
-        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    return hash;
-}
-
 bool WriteLines(const char* path, const std::vector<Text>& lines) {
     std::ofstream out(path, std::ios::binary);
     for (const Text& line : lines)
@@ -95,7 +89,7 @@ int main(int argc, char** argv) {
                 ++repeats;
                 continue;
             }
-            if (Hash(clean) % kHeldOutOneIn == 0) {
+            if (Fnv1a64(clean) % kHeldOutOneIn == 0) {
                 heldOut.push_back(std::move(clean));
             } else {
                 training.push_back(std::move(clean));
