@@ -1,14 +1,17 @@
 #include "Input.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <memory>
+#include <new>
 #include <unistd.h>
 
 namespace cli {
 namespace {
 
 constexpr std::string_view kStandardInput = "-";
+constexpr std::size_t kPageSize = 4096;
 
 // Reads fd to its end; false with errno set where a read failed.
 bool ReadAll(int fd, char* buffer, const std::function<void(char*, std::size_t)>& onBytes) {
@@ -34,7 +37,11 @@ void ReadFiles(const std::vector<std::string>& names, Io& io,
                const std::function<void(char*, std::size_t)>& onBytes,
                const std::function<void()>& onFileEnd) {
     const std::vector<std::string> standardInput{std::string(kStandardInput)};
-    const auto buffer = std::make_unique<char[]>(kReadSize);
+    // Page-aligned: the kernel copies into an unaligned buffer several times slower.
+    const std::unique_ptr<char, decltype(&std::free)> buffer(
+        static_cast<char*>(std::aligned_alloc(kPageSize, kReadSize)), &std::free);
+    if (!buffer)
+        throw std::bad_alloc();
     for (const std::string& name : names.empty() ? standardInput : names) {
         const bool isStandardInput = name == kStandardInput;
         const int fd = isStandardInput ? io.in : ::open(name.c_str(), O_RDONLY | O_CLOEXEC);

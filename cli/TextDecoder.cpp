@@ -7,6 +7,10 @@
 #include <cstring>
 #include <utf8proc.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace cli {
 namespace {
 
@@ -17,6 +21,22 @@ constexpr char32_t kReplacement = 0xFFFD;
 constexpr std::size_t kLongTail = 64 * 1024;
 
 constexpr auto kCompose = static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE);
+
+constexpr std::size_t kBlock = 16;
+
+// How many of the kBlock bytes at p are ASCII before the first that is not.
+std::size_t AsciiPrefix(const unsigned char* p) {
+#ifdef __SSE2__
+    const auto high = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))));
+    return high == 0 ? kBlock : static_cast<std::size_t>(__builtin_ctz(high));
+#else
+    std::size_t k = 0;
+    while (k < kBlock && p[k] < 0x80)
+        ++k;
+    return k;
+#endif
+}
 
 bool IsAscii(char c) {
     return static_cast<unsigned char>(c) < 0x80;
@@ -125,53 +145,76 @@ void TextDecoder::Finish(Text& text) {
 }
 
 void TextDecoder::Convert(std::string_view segment, Text& text) {
+    // The result is never longer than the bytes, but for the rare composed run; the slack lets
+    // the ASCII loop store whole blocks.
+    const std::size_t base = text.size();
+    text.resize(base + segment.size() + kBlock);
+    std::size_t out = base;
     std::size_t k = 0;
+    const auto* in = reinterpret_cast<const unsigned char*>(segment.data());
     while (k < segment.size()) {
         if (encoding_ == Encoding::Windows1252) {
-            text.append(segment.substr(k));
-            return;
+            std::memcpy(text.data() + out, in + k, segment.size() - k);
+            out += segment.size() - k;
+            break;
         }
-        const std::size_t run = Find<false>(segment, k);
-        text.append(segment.substr(k, run - k));
-        if (run == segment.size())
-            return;
-        const std::size_t end = Find<true>(segment, run);
-        ConvertRun(segment.substr(run, end - run), run > 0, text);
+        // ASCII a block at a time: stored whole, the end moved on past its ASCII bytes.
+        while (k + kBlock <= segment.size()) {
+            std::memcpy(text.data() + out, in + k, kBlock);
+            const std::size_t ascii = AsciiPrefix(in + k);
+            k += ascii;
+            out += ascii;
+            if (ascii < kBlock)
+                break;
+        }
+        while (k < segment.size() && in[k] < 0x80)
+            text[out++] = static_cast<char>(in[k++]);
+        if (k == segment.size())
+            break;
+        if (encoding_ == Encoding::Detect)
+            encoding_ =
+                ReadSequence(segment.substr(k)).valid ? Encoding::Utf8 : Encoding::Windows1252;
+        if (encoding_ == Encoding::Windows1252)
+            continue;
+        // A letter of Latin-1 followed by ASCII or another one is composed already, and none of
+        // Latin-1 is composed with what stands before it: the common case of German text.
+        const bool latin1 =
+            (in[k] == 0xC2 || in[k] == 0xC3) && k + 1 < segment.size() &&
+            (in[k + 1] & 0xC0) == 0x80 &&
+            (k + 2 == segment.size() || in[k + 2] < 0x80 || in[k + 2] == 0xC2 || in[k + 2] == 0xC3);
+        if (latin1) {
+            text[out++] = static_cast<char>(
+                UnicodeToWindows1252(char32_t((in[k] & 0x1Fu) << 6 | (in[k + 1] & 0x3Fu))));
+            k += 2;
+            continue;
+        }
+        const std::size_t end = Find<true>(segment, k);
+        // The ASCII letter in front may take a combining mark of the run.
+        const bool afterAscii = k > 0 && in[k - 1] < 0x80;
+        converted_.clear();
+        if (afterAscii)
+            converted_.push_back(text[--out]);
+        ConvertRun(segment.substr(k, end - k), converted_);
         k = end;
+        if (text.size() < out + converted_.size() + segment.size() - k + kBlock)
+            text.resize(out + converted_.size() + segment.size() - k + kBlock);
+        std::memcpy(text.data() + out, converted_.data(), converted_.size());
+        out += converted_.size();
     }
+    text.resize(out);
 }
 
-void TextDecoder::ConvertRun(std::string_view run, bool afterAscii, Text& text) {
-    if (encoding_ == Encoding::Detect)
-        encoding_ = ReadSequence(run).valid ? Encoding::Utf8 : Encoding::Windows1252;
-    if (encoding_ == Encoding::Windows1252) {
-        text.append(run);
-        return;
-    }
-    codePoints_.clear();
-    bool latin1 = true;
+void TextDecoder::ConvertRun(std::string_view run, Text& text) {
+    // text holds at most the ASCII letter in front, which the run's marks may be composed with.
+    valid_.assign(text);
+    text.clear();
     for (std::size_t k = 0; k < run.size();) {
         const Sequence sequence = ReadSequence(run.substr(k));
-        codePoints_.push_back(sequence.codePoint);
-        latin1 = latin1 && sequence.codePoint <= 0xFF;
-        k += sequence.length;
-    }
-    // Latin-1 is composed already, and none of it is composed with what stands before it.
-    if (latin1) {
-        for (const char32_t c : codePoints_)
-            text.push_back(static_cast<char>(UnicodeToWindows1252(c)));
-        return;
-    }
-    // The ASCII letter in front may take a combining mark of the run.
-    valid_.clear();
-    if (afterAscii) {
-        valid_.push_back(text.back());
-        text.pop_back();
-    }
-    for (const char32_t c : codePoints_) {
         utf8proc_uint8_t bytes[4];
-        const auto length = utf8proc_encode_char(static_cast<utf8proc_int32_t>(c), bytes);
+        const auto length =
+            utf8proc_encode_char(static_cast<utf8proc_int32_t>(sequence.codePoint), bytes);
         valid_.append(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length));
+        k += sequence.length;
     }
     const auto* in = reinterpret_cast<const utf8proc_uint8_t*>(valid_.data());
     const auto inLength = static_cast<utf8proc_ssize_t>(valid_.size());

@@ -30,14 +30,14 @@ public:
 
 private:
     void Convert(std::string_view segment, Text& text);
-    void ConvertRun(std::string_view run, bool afterAscii, Text& text);
+    void ConvertRun(std::string_view run, Text& text);
     void FlushLongTail(Text& text);
 
     Encoding encoding_;
     // Bytes from the last ASCII character on: a combining mark or the rest of a sequence may
     // still follow.
     Text tail_;
-    std::vector<char32_t> codePoints_;
+    Text converted_;
     std::vector<int> composed_;
     Text valid_;
 };

@@ -28,7 +28,10 @@ void TextSteps::Take(std::string_view text) {
     }
     if (result.empty())
         return;
-    out_.WriteText(result);
+    if (asciiOut_)
+        out_.Write(result);
+    else
+        out_.WriteText(result);
     wroteAny_ = true;
 }
 

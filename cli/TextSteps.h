@@ -24,6 +24,8 @@ public:
     TextSteps(Steps steps, Output& out) : steps_(std::move(steps)), out_(out) {
         if (steps_.groupsPerLine)
             groups_.emplace(*steps_.groupsPerLine);
+        // The cleaned text is capitals, and a key of ASCII keeps it ASCII: nothing to convert.
+        asciiOut_ = steps_.clean && (!steps_.table || steps_.table->ChangesOnlyAscii());
     }
 
     void Take(std::string_view text);
@@ -36,6 +38,7 @@ private:
     std::optional<FiveLetterGroups> groups_;
     Text cleaned_;
     Text grouped_;
+    bool asciiOut_ = false;
     bool wroteAny_ = false;
 };
 
