@@ -1,5 +1,7 @@
 #include "TextDecoder.h"
 
+#include "ByteCompaction.h"
+#include "CpuFeatures.h"
 #include "Windows1252.h"
 
 #include <algorithm>
@@ -23,6 +25,8 @@ constexpr std::size_t kLongTail = 64 * 1024;
 constexpr auto kCompose = static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE);
 
 constexpr std::size_t kBlock = 16;
+// Room past the result for the vector loops' whole stores.
+constexpr std::size_t kSlack = 32;
 
 // How many of the kBlock bytes at p are ASCII before the first that is not.
 std::size_t AsciiPrefix(const unsigned char* p) {
@@ -37,6 +41,63 @@ std::size_t AsciiPrefix(const unsigned char* p) {
     return k;
 #endif
 }
+
+#ifdef KC_HAVE_AVX2_PATH
+
+// German text in UTF-8 is ASCII with two-byte sequences of Latin-1 among it. Those from U+00A0
+// on become their byte, the sequence's second byte plus 0x40 after C3. Whole blocks of 32 bytes
+// are converted while they hold nothing else and their last character cannot take a combining
+// mark from the byte after them; the first other block is left to the caller. Moves read and
+// written on past what was converted; written needs room for 8 bytes more than it gets.
+__attribute__((target("avx2"))) void ConvertLatin1Blocks(const unsigned char* in,
+                                                         std::size_t length, std::size_t& read,
+                                                         char*& written) {
+    // Kept in locals: a store through char* could change them for all the compiler knows.
+    std::size_t k = read;
+    char* out = written;
+    const __m256i c2 = _mm256_set1_epi8('\xC2');
+    const __m256i c3 = _mm256_set1_epi8('\xC3');
+    const __m256i topBits = _mm256_set1_epi8('\xC0');
+    const __m256i continuation = _mm256_set1_epi8('\x80');
+    const __m256i lastControl = _mm256_set1_epi8('\x9F');
+    const __m256i c3Offset = _mm256_set1_epi8(0x40);
+    constexpr unsigned kLastBit = 1u << 31;
+    for (; k + 33 <= length; k += 32) {
+        const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + k));
+        // No shortcut for a block of ASCII alone: which blocks hold an umlaut is too random a
+        // branch to predict, and the full way costs less than a missed guess.
+        const auto high = static_cast<unsigned>(_mm256_movemask_epi8(bytes));
+        const __m256i isC2 = _mm256_cmpeq_epi8(bytes, c2);
+        const __m256i isLead = _mm256_or_si256(isC2, _mm256_cmpeq_epi8(bytes, c3));
+        const auto leads = static_cast<unsigned>(_mm256_movemask_epi8(isLead));
+        const auto seconds = static_cast<unsigned>(_mm256_movemask_epi8(
+            _mm256_cmpeq_epi8(_mm256_and_si256(bytes, topBits), continuation)));
+        // Seconds up to 0x9F after C2 are the C1 controls, which Windows-1252 mostly lacks.
+        const auto controls = static_cast<unsigned>(
+            _mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_min_epu8(bytes, lastControl), bytes)));
+        const auto c2Leads = static_cast<unsigned>(_mm256_movemask_epi8(isC2));
+        const unsigned next = in[k + 32];
+        if ((leads | seconds) != high || (leads & kLastBit) || seconds != leads << 1 ||
+            (seconds & controls & c2Leads << 1) ||
+            ((seconds & kLastBit) && next >= 0x80 && next != 0xC2 && next != 0xC3))
+            break;
+        const __m256i after = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + k + 1));
+        const __m256i value =
+            _mm256_add_epi8(after, _mm256_andnot_si256(isC2, _mm256_and_si256(isLead, c3Offset)));
+        const __m256i converted = _mm256_blendv_epi8(bytes, value, isLead);
+        const unsigned keep = ~seconds;
+        const __m128i low = _mm256_castsi256_si128(converted);
+        const __m128i upper = _mm256_extracti128_si256(converted, 1);
+        out = compaction::KeepEight(low, keep & 0xFF, 0, out);
+        out = compaction::KeepEight(low, (keep >> 8) & 0xFF, 8, out);
+        out = compaction::KeepEight(upper, (keep >> 16) & 0xFF, 0, out);
+        out = compaction::KeepEight(upper, keep >> 24, 8, out);
+    }
+    read = k;
+    written = out;
+}
+
+#endif
 
 bool IsAscii(char c) {
     return static_cast<unsigned char>(c) < 0x80;
@@ -148,7 +209,7 @@ void TextDecoder::Convert(std::string_view segment, Text& text) {
     // The result is never longer than the bytes, but for the rare composed run; the slack lets
     // the ASCII loop store whole blocks.
     const std::size_t base = text.size();
-    text.resize(base + segment.size() + kBlock);
+    text.resize(base + segment.size() + kSlack);
     std::size_t out = base;
     std::size_t k = 0;
     const auto* in = reinterpret_cast<const unsigned char*>(segment.data());
@@ -158,6 +219,13 @@ void TextDecoder::Convert(std::string_view segment, Text& text) {
             out += segment.size() - k;
             break;
         }
+#ifdef KC_HAVE_AVX2_PATH
+        if (encoding_ == Encoding::Utf8 && CpuHasAvx2()) {
+            char* end = text.data() + out;
+            ConvertLatin1Blocks(in, segment.size(), k, end);
+            out = static_cast<std::size_t>(end - text.data());
+        }
+#endif
         // ASCII a block at a time: stored whole, the end moved on past its ASCII bytes.
         while (k + kBlock <= segment.size()) {
             std::memcpy(text.data() + out, in + k, kBlock);
@@ -196,8 +264,8 @@ void TextDecoder::Convert(std::string_view segment, Text& text) {
             converted_.push_back(text[--out]);
         ConvertRun(segment.substr(k, end - k), converted_);
         k = end;
-        if (text.size() < out + converted_.size() + segment.size() - k + kBlock)
-            text.resize(out + converted_.size() + segment.size() - k + kBlock);
+        if (text.size() < out + converted_.size() + segment.size() - k + kSlack)
+            text.resize(out + converted_.size() + segment.size() - k + kSlack);
         std::memcpy(text.data() + out, converted_.data(), converted_.size());
         out += converted_.size();
     }

@@ -59,7 +59,9 @@ void TestWindowConversion::convertsAsTheWindow() {
 }
 
 void TestWindowConversion::convertsRandomTextsAsTheWindow() {
-    // Letters, marks and characters of every kind the conversion treats apart, in any order.
+    // Letters, marks and characters of every kind the conversion treats apart, in any order;
+    // long enough for the vector loops' blocks of 32 bytes, and weighted to ASCII and Latin-1
+    // so that many blocks hold only those.
     const std::vector<char32_t> pool = {
         'a',    'A',    'o',    'U',    'e',    'n',     ' ',    '\n',   '7',    0xE4,
         0xDF,   0xC5,   0xE9,   0x80,   0x81,   0x9D,    0x0300, 0x0301, 0x0308, 0x0323,
@@ -67,11 +69,19 @@ void TestWindowConversion::convertsRandomTextsAsTheWindow() {
         0x201E, 0x0152, 0x4E00, 0x3099, 0x304B, 0x1F600, 0xFFFD, 0x0B47, 0x0B3E};
     std::mt19937 engine(1795);
     std::uniform_int_distribution<std::size_t> pick(0, pool.size() - 1);
-    std::uniform_int_distribution<int> length(0, 20);
+    std::uniform_int_distribution<int> length(0, 120);
+    std::uniform_int_distribution<int> kind(0, 9);
+    std::uniform_int_distribution<int> ascii(' ', '~');
+    std::uniform_int_distribution<int> latin1(0x80, 0xFF);
     for (int run = 0; run < 5000; ++run) {
         std::u32string text;
-        for (int n = length(engine); n > 0; --n)
-            text += pool[pick(engine)];
+        const int rare = kind(engine);
+        for (int n = length(engine); n > 0; --n) {
+            const int draw = kind(engine);
+            text += draw < rare ? pool[pick(engine)]
+                    : draw < 7  ? char32_t(ascii(engine))
+                                : char32_t(latin1(engine));
+        }
         const QByteArray utf8 = QString::fromUcs4(text.data(), qsizetype(text.size())).toUtf8();
         const Text window = Window(utf8);
         if (CommandLine(utf8) != window)
