@@ -10,7 +10,6 @@ letter of a text is swapped with the letter in the same column of the other
 row. The program cleans a German text, draws or takes a key, encodes and
 decodes, and shows texts in groups of five letters. The command-line
 program kamasutra does the same for files of any size.")
-set(CPACK_PACKAGE_HOMEPAGE_URL "https://github.com/kamasutra-chiffre/kamasutra-chiffre")
 set(KC_PACKAGE_MAINTAINER "Kamasutra-Chiffre developers"
     CACHE STRING "The Maintainer field of the Debian package")
 set(CPACK_PACKAGE_CONTACT "${KC_PACKAGE_MAINTAINER}")
