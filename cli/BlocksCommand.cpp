@@ -1,6 +1,5 @@
 #include "Command.h"
 #include "CommandOptions.h"
-#include "Input.h"
 #include "TextSteps.h"
 
 #include <memory>
@@ -9,22 +8,17 @@ namespace cli {
 
 CommandRun SetUpBlocks(CLI::App& command) {
     struct Options {
-        std::vector<std::string> files;
-        Encoding encoding = Encoding::Detect;
+        TextInput input;
         BlockOptions blocks;
     };
     auto options = std::make_shared<Options>();
     AddBlocks(command, options->blocks, false);
-    AddEncoding(command, options->encoding);
-    AddFiles(command, options->files);
+    AddTextInput(command, options->input);
     return [options](Io& io) {
         Steps steps;
         steps.skipSpaces = true;
         steps.groupsPerLine = options->blocks.groupsPerLine;
-        TextSteps text(std::move(steps), io.out);
-        ReadTexts(options->files, options->encoding, io,
-                  [&text](std::string_view piece) { text.Take(piece); });
-        text.Finish();
+        RunSteps(std::move(steps), options->input, io);
     };
 }
 

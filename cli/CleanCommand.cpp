@@ -1,6 +1,5 @@
 #include "Command.h"
 #include "CommandOptions.h"
-#include "Input.h"
 #include "TextSteps.h"
 
 #include <memory>
@@ -9,23 +8,17 @@ namespace cli {
 
 CommandRun SetUpClean(CLI::App& command) {
     struct Options {
-        std::vector<std::string> files;
-        Encoding encoding = Encoding::Detect;
+        TextInput input;
         BlockOptions blocks;
     };
     auto options = std::make_shared<Options>();
     AddBlocks(command, options->blocks, true);
-    AddEncoding(command, options->encoding);
-    AddFiles(command, options->files);
+    AddTextInput(command, options->input);
     return [options](Io& io) {
         Steps steps;
         steps.clean = true;
-        if (options->blocks.Wanted())
-            steps.groupsPerLine = options->blocks.groupsPerLine;
-        TextSteps text(std::move(steps), io.out);
-        ReadTexts(options->files, options->encoding, io,
-                  [&text](std::string_view piece) { text.Take(piece); });
-        text.Finish();
+        steps.groupsPerLine = options->blocks.Grouping();
+        RunSteps(std::move(steps), options->input, io);
     };
 }
 

@@ -4,22 +4,20 @@
 
 namespace cli {
 
-void AddFiles(CLI::App& command, std::vector<std::string>& files) {
-    command.add_option("FILE", files, "Files to read in turn; standard input for none or \"-\"")
-        ->type_name("");
-}
-
-void AddEncoding(CLI::App& command, Encoding& encoding) {
+void AddTextInput(CLI::App& command, TextInput& input) {
     const std::map<std::string, Encoding> names{{"utf-8", Encoding::Utf8},
                                                 {"windows-1252", Encoding::Windows1252}};
     command
-        .add_option("--encoding", encoding,
+        .add_option("--encoding", input.encoding,
                     "Read the files as utf-8 or windows-1252. Without it each file is UTF-8 "
                     "unless its first character outside ASCII is no UTF-8; then it is read as "
                     "Windows-1252 from there on. A later byte that is no UTF-8 counts as a "
                     "character outside Windows-1252")
         ->transform(CLI::CheckedTransformer(names, CLI::ignore_case))
         ->option_text("utf-8|windows-1252");
+    command
+        .add_option("FILE", input.files, "Files to read in turn; standard input for none or \"-\"")
+        ->type_name("");
 }
 
 void AddKey(CLI::App& command, KeyOptions& key) {

@@ -9,8 +9,7 @@ namespace cli {
 
 CommandRun SetUpEncode(CLI::App& command) {
     struct Options {
-        std::vector<std::string> files;
-        Encoding encoding = Encoding::Detect;
+        TextInput input;
         KeyOptions key;
         bool noClean = false;
         bool preserve = false;
@@ -31,8 +30,7 @@ CommandRun SetUpEncode(CLI::App& command) {
         blocks->excludes(noClean);
         blocks->excludes(preserve);
     }
-    AddEncoding(command, options->encoding);
-    AddFiles(command, options->files);
+    AddTextInput(command, options->input);
     return [options](Io& io) {
         if (!options->key.key && !options->key.keyFile)
             throw UsageError("a key is needed: -k KEY or -K FILE");
@@ -44,7 +42,7 @@ CommandRun SetUpEncode(CLI::App& command) {
             // the key swaps ASCII characters alone.
             if (!table.ChangesOnlyAscii())
                 throw UsageError("key: --no-clean takes a key of ASCII characters only");
-            ReadFiles(options->files, io, [&](char* bytes, std::size_t length) {
+            ReadFiles(options->input.files, io, [&](char* bytes, std::size_t length) {
                 io.out.Write({bytes, table.Apply(bytes, length, bytes)});
             });
             return;
@@ -52,12 +50,8 @@ CommandRun SetUpEncode(CLI::App& command) {
         Steps steps;
         steps.clean = true;
         steps.table.emplace(key);
-        if (options->blocks.Wanted())
-            steps.groupsPerLine = options->blocks.groupsPerLine;
-        TextSteps text(std::move(steps), io.out);
-        ReadTexts(options->files, options->encoding, io,
-                  [&text](std::string_view piece) { text.Take(piece); });
-        text.Finish();
+        steps.groupsPerLine = options->blocks.Grouping();
+        RunSteps(std::move(steps), options->input, io);
     };
 }
 

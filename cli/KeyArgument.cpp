@@ -49,14 +49,6 @@ Text ReadKeyFile(const std::string& name) {
     return bytes;
 }
 
-Text Decoded(std::string_view bytes) {
-    TextDecoder decoder(Encoding::Detect);
-    Text text;
-    decoder.Decode(bytes, text);
-    decoder.Finish(text);
-    return text;
-}
-
 // "missing J, Q; repeated A, E; not letters: 5 ?"
 std::string Problems(std::string_view key) {
     const auto listed = [](std::string_view letters) {
@@ -112,8 +104,8 @@ Text KeyFromText(std::string_view text) {
 
 Text TakeKey(const KeyOptions& options, Io& io) {
     const std::string what = options.keyFile ? *options.keyFile : "key";
-    const Text key =
-        KeyFromText(Decoded(options.keyFile ? ReadKeyFile(*options.keyFile) : *options.key));
+    const Text key = KeyFromText(DecodeText(
+        options.keyFile ? ReadKeyFile(*options.keyFile) : *options.key, Encoding::Detect));
     if (IsProperKey(key))
         return key;
     const std::string problems = "not a permutation of A-Z: " + Problems(key);

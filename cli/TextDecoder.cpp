@@ -328,4 +328,12 @@ void TextDecoder::FlushLongTail(Text& text) {
     tail_.erase(0, split);
 }
 
+Text DecodeText(std::string_view bytes, Encoding encoding) {
+    TextDecoder decoder(encoding);
+    Text text;
+    decoder.Decode(bytes, text);
+    decoder.Finish(text);
+    return text;
+}
+
 } // namespace cli

@@ -42,4 +42,7 @@ private:
     Text valid_;
 };
 
+// The text of a whole file's bytes.
+Text DecodeText(std::string_view bytes, Encoding encoding);
+
 } // namespace cli

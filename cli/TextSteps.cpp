@@ -1,5 +1,6 @@
 #include "TextSteps.h"
 
+#include "Input.h"
 #include "TextCleaning.h"
 
 #include <algorithm>
@@ -38,6 +39,13 @@ void TextSteps::Take(std::string_view text) {
 void TextSteps::Finish() {
     if (wroteAny_)
         out_.Write("\n");
+}
+
+void RunSteps(Steps steps, const TextInput& input, Io& io) {
+    TextSteps text(std::move(steps), io.out);
+    ReadTexts(input.files, input.encoding, io,
+              [&text](std::string_view piece) { text.Take(piece); });
+    text.Finish();
 }
 
 } // namespace cli

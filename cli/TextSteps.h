@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CommandOptions.h"
 #include "FiveLetterBlocks.h"
 #include "Io.h"
 #include "Substitution.h"
@@ -41,5 +42,8 @@ private:
     bool asciiOut_ = false;
     bool wroteAny_ = false;
 };
+
+// Reads the input with its encoding rules and writes what the steps make of it.
+void RunSteps(Steps steps, const TextInput& input, Io& io);
 
 } // namespace cli

@@ -77,6 +77,7 @@ void TestTextDecoder::decodes() {
     decoder.Finish(result);
     QCOMPARE(result, text);
     QCOMPARE(decoder.Decided(), decided);
+    QCOMPARE(cli::DecodeText(bytes.toStdString(), encoding), text);
 }
 
 void TestTextDecoder::sameResultAtEverySplit_data() {

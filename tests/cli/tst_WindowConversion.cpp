@@ -19,11 +19,7 @@ private slots:
 namespace {
 
 Text CommandLine(const QByteArray& utf8) {
-    cli::TextDecoder decoder(cli::Encoding::Utf8);
-    Text text;
-    decoder.Decode(utf8.toStdString(), text);
-    decoder.Finish(text);
-    return text;
+    return cli::DecodeText(utf8.toStdString(), cli::Encoding::Utf8);
 }
 
 Text Window(const QByteArray& utf8) {
