@@ -95,6 +95,11 @@ void Output::WriteText(std::string_view text) {
     Write(utf8_);
 }
 
+Output::~Output() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
 void Output::Close() {
     const int fd = fd_;
     fd_ = -1;

@@ -53,6 +53,10 @@ private:
 class Output {
 public:
     explicit Output(int fd) : fd_(fd) {}
+    // Closes the descriptor unchecked if Close was not reached: an error has been reported.
+    ~Output();
+    Output(const Output&) = delete;
+    Output& operator=(const Output&) = delete;
 
     void Write(std::string_view bytes);
     // A text of the program (Windows-1252), written as UTF-8.
