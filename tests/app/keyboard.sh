@@ -97,3 +97,20 @@ copy_all
 expect_eq "Memo1 after Enter on \"&Wiederholen\", then x typed" x "$copied"
 keys alt+c
 expect_exit 0 "Alt+C after the reset"
+
+# On a German keyboard the key fields' filter sees what AltGr and Ctrl+Alt type: @, €, {, [ and
+# ö stay out of Edit1, while the input box takes them as text.
+setxkbmap -display "$DISPLAY" de
+start_app
+back_tabs 3
+readonly ALTGR_KEYS=(ISO_Level3_Shift+q ISO_Level3_Shift+e ISO_Level3_Shift+7 ISO_Level3_Shift+8
+                     ctrl+alt+odiaeresis)
+keys End "${ALTGR_KEYS[@]}"
+copy_key_field
+expect_eq "Edit1 after AltGr and Ctrl+Alt keys" ABCDEFGHIJKLM "$copied"
+tabs 3
+keys ctrl+End "${ALTGR_KEYS[@]}"
+copy_all
+expect_eq "Memo1 after AltGr and Ctrl+Alt keys" "$SAMPLE@€{[ö" "$copied"
+keys alt+c
+expect_exit 0 "Alt+C on a German keyboard"
