@@ -1,5 +1,6 @@
 #include "Form.h"
 
+#include "AccessibleRoles.h"
 #include "Cp1252.h"
 #include "ScrollBar.h"
 
@@ -86,6 +87,7 @@ bool IsEnter(const QKeyEvent& key) {
 
 TForm::TForm(QWidget* parent)
     : QWidget(parent), client_(new ClientArea), scroll_(new FormScrollArea(this)) {
+    InstallAccessibleRoles();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll_);

@@ -11,10 +11,14 @@ xvfb_pid=
 wm_pid=
 app_pid=
 main_window=
+session_bus_pid=
+accessibility_bus_pid=
 
 x11_cleanup() {
     [[ -z $app_pid ]] || kill "$app_pid" 2>/dev/null || true
     [[ -z $wm_pid ]] || kill "$wm_pid" 2>/dev/null || true
+    [[ -z $accessibility_bus_pid ]] || kill "$accessibility_bus_pid" 2>/dev/null || true
+    [[ -z $session_bus_pid ]] || kill "$session_bus_pid" 2>/dev/null || true
     [[ -z $xvfb_pid ]] || kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$x11_dir"
 }
@@ -183,4 +187,28 @@ focus_box_holding() {
         keys shift+Tab
     done
     fail "no memo holds $(printf %q "$1")"
+}
+
+read_session_bus_address() { read -r DBUS_SESSION_BUS_ADDRESS 2>/dev/null <"$x11_dir/session-bus"; }
+
+accessibility_bus_answers() {
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+        >/dev/null 2>&1
+}
+
+# Starts a session bus of its own and the accessibility bus (AT-SPI) with a screen reader
+# announced, as a desktop with one running has them: a program started afterwards puts its
+# controls on that bus, where accessibility_tree.py reads them. After start_x.
+start_accessibility_bus() {
+    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$x11_dir/session-bus" \
+        >"$x11_dir/session-bus.log" 2>&1 &
+    session_bus_pid=$!
+    wait_until 20 read_session_bus_address ||
+        fail "the session bus did not start: $(cat "$x11_dir/session-bus.log")"
+    export DBUS_SESSION_BUS_ADDRESS
+    /usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 --screen-reader=1 \
+        >"$x11_dir/accessibility-bus.log" 2>&1 &
+    accessibility_bus_pid=$!
+    wait_until 20 accessibility_bus_answers ||
+        fail "the accessibility bus did not start: $(cat "$x11_dir/accessibility-bus.log")"
 }

@@ -43,6 +43,8 @@ private slots:
     void plainLettersInTextBoxesAreText();
     void closeButtonClosesTheWindow();
     void everyControlIsNamedForScreenReaders();
+    void screenReadersFindTheStatusBarByItsRole();
+    void emptyLetterCellsHaveEmptyNames();
 
 private:
     std::unique_ptr<TForm1> form;
@@ -352,6 +354,32 @@ void TestMainWindow::everyControlIsNamedForScreenReaders() {
              QString("Z"));
     QCOMPARE(QAccessible::queryAccessibleInterface(StatusPanel(*form, 3))->text(QAccessible::Name),
              QString("Chiffrieren"));
+}
+
+void TestMainWindow::screenReadersFindTheStatusBarByItsRole() {
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(form->StatusBar1);
+    QCOMPARE(bar->role(), QAccessible::StatusBar);
+    QCOMPARE(bar->text(QAccessible::Name), QString("Statuszeile"));
+    QCOMPARE(bar->childCount(), 8);
+    for (int i = 0; i < 8; ++i) {
+        QCOMPARE(bar->child(i)->role(), QAccessible::StaticText);
+        QCOMPARE(bar->child(i)->text(QAccessible::Name), StatusText(*form, i));
+    }
+    // The panel that holds every control is a panel, not a label.
+    QCOMPARE(QAccessible::queryAccessibleInterface(form->Panel1)->role(), QAccessible::Pane);
+}
+
+void TestMainWindow::emptyLetterCellsHaveEmptyNames() {
+    Erase(form->Edit1);
+    Type(form->Edit1, "ABC");
+    Erase(form->Edit2);
+    Click(form->BitBtn6);
+    for (int k = 0; k < 26; ++k) {
+        QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(LetterCells[k]);
+        QCOMPARE(cell->role(), QAccessible::StaticText);
+        // Not the title of the group the cell stands in.
+        QCOMPARE(cell->text(QAccessible::Name), k < 3 ? QString(QChar('A' + k)) : QString());
+    }
 }
 
 QTEST_MAIN(TestMainWindow)
