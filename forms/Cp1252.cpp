@@ -34,7 +34,7 @@ struct ReverseTable {
     }
 };
 
-// Capital sharp s has no code of its own; German text wrote it as the small one before it existed.
+// Capital sharp s has no code of its own; it is the same letter as sharp s, which has one.
 constexpr char32_t kCapitalSharpS = 0x1E9E;
 constexpr char kSharpS = char(0xDF);
 
