@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTest>
 
 #include <algorithm>
@@ -22,6 +24,7 @@ private slots:
     void keyFieldsTakeOnlyLettersOtherThanJ_data();
     void keyFieldsTakeOnlyLettersOtherThanJ();
     void pasteShortcutsAreFilteredButShiftInsertIsNot();
+    void droppedTextIsNotFiltered();
     void cellsOfAShortKeyAreEmpty();
     void aLongKeyShowsItsFirst26Characters();
     void noNewKeyCanBeDrawnOnceOneIsTaken();
@@ -140,6 +143,19 @@ void TestKeyAlphabetWindow::pasteShortcutsAreFilteredButShiftInsertIsNot() {
     Click(form->BitBtn6);
     QCOMPARE(Alphabet, W1252("jä 5NOPQRSTUVWXYZ"));
     QCOMPARE(LetterCellsText(), QString::fromUtf8("jä 5NOPQRSTUVWXYZ"));
+}
+
+void TestKeyAlphabetWindow::droppedTextIsNotFiltered() {
+    form->Edit2->SetText("");
+    QMimeData dragged;
+    dragged.setText(QString::fromUtf8("jä @5"));
+    const QPoint middle = form->Edit2->rect().center();
+    QDragEnterEvent enter(middle, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form->Edit2, &enter);
+    QDropEvent drop(middle, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form->Edit2, &drop);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(Q(form->Edit2->Text()), QString::fromUtf8("jä @5"));
 }
 
 void TestKeyAlphabetWindow::cellsOfAShortKeyAreEmpty() {
