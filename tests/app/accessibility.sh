@@ -4,7 +4,8 @@
 # Usage: accessibility.sh PROGRAM
 source "$(dirname "$0")/x11.sh"
 APP=${1:?usage: accessibility.sh PROGRAM}
-readonly TREE="$(dirname "$0")/accessibility_tree.py"
+TREE=$(dirname "$0")/accessibility_tree.py
+readonly TREE
 
 # The window's controls as the bus shows them, with the 26 letter cells' names as given.
 window_tree() {
