@@ -286,7 +286,7 @@ void TForm::ScrollInView(QWidget* control) {
 
 void TForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    KeepOuterSize();
+    FitStartSizeToFrame();
     if (shown_)
         return;
     shown_ = true;
@@ -303,15 +303,20 @@ void TForm::showEvent(QShowEvent* event) {
 
 bool TForm::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate)
-        KeepOuterSize();
+        FitStartSizeToFrame();
     return QWidget::event(event);
 }
 
-void TForm::KeepOuterSize() {
-    // The description gives the outer frame; a window manager's frame comes off the inside.
+void TForm::FitStartSizeToFrame() {
+    // The description gives the outer size; a window manager's frame, known once the window is
+    // mapped, comes off the inside. Once it has, the size is the user's.
+    if (frameFitted_)
+        return;
     const QSize frame = frameGeometry().size() - geometry().size();
-    if (!frame.isEmpty() && size() != outerSize_ - frame)
-        resize(outerSize_ - frame);
+    if (frame.isEmpty())
+        return;
+    frameFitted_ = true;
+    resize(outerSize_ - frame);
 }
 
 bool TForm::eventFilter(QObject* watched, QEvent* event) {

@@ -47,7 +47,7 @@ private:
     void ScrollInView(QWidget* control);
     bool HandleKey(QWidget* focus, const QKeyEvent& key);
     void ClickDefaultButton();
-    void KeepOuterSize();
+    void FitStartSizeToFrame();
 
     class ClientArea;
     class FormScrollArea;
@@ -61,6 +61,7 @@ private:
     QSize outerSize_;
     QPointer<QWidget> scrollTarget_; // the control to bring into view once the event is handled
     bool shown_ = false;
+    bool frameFitted_ = false;
 };
 
 } // namespace forms
