@@ -197,8 +197,7 @@ start_wm() {
 }
 
 # focus_box_holding TEXT: moves the focus backwards through the window to the memo that holds
-# exactly TEXT. Where the focus goes when the focused button disables itself is not fixed, so
-# the search does not guess; a button copies nothing and costs one short wait.
+# exactly TEXT; a button copies nothing and costs one short wait.
 focus_box_holding() {
     local stop
     for stop in {1..16}; do
