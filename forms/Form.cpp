@@ -319,8 +319,8 @@ void TForm::FitStartSizeToFrame() {
     resize(outerSize_ - frame);
 }
 
-// Qt asks here for the next control when the focused one is disabled. The window keeps the
-// focus instead, and nothing scrolls, since the platform moves no focus then.
+// Tab and Shift+Tab, and Qt's request for a new focus when the focused control is disabled.
+// The window keeps the focus then, and nothing scrolls, since the platform moves no focus.
 bool TForm::focusNextPrevChild(bool next) {
     QWidget* focus = focusWidget();
     if (focus && focus != this && !focus->isEnabled()) {
@@ -328,11 +328,9 @@ bool TForm::focusNextPrevChild(bool next) {
         setFocus(Qt::OtherFocusReason);
         return true;
     }
-    if (focus == this && tabPlace_) {
-        if (QWidget* target = NextInTabChain(tabPlace_, next)) {
-            target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return true;
-        }
+    if (QWidget* target = NextInTabChain(focus == this ? tabPlace_.data() : focus, next)) {
+        target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
     }
     return QWidget::focusNextPrevChild(next);
 }

@@ -222,6 +222,17 @@ void TestMainWindow::tabOrder() {
     form->Edit1->setFocus();
     QTest::keyClick(form->Edit1, Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), form->RadioGroup1->Item(0));
+
+    // Either way, at the chosen item wherever that is, and Tab leaves the selector from there.
+    Click(form->RadioGroup1->Item(1));
+    form->BitBtn7->setFocus();
+    QTest::keyClick(form->BitBtn7, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->RadioGroup1->Item(1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->Edit1);
+    QTest::keyClick(form->Edit1, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), form->RadioGroup1->Item(1));
+    QCOMPARE(form->RadioGroup1->ItemIndex(), 1);
 }
 
 void TestMainWindow::enterClicksTheFirstEnabledDefaultButton_data() {
