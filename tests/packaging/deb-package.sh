@@ -45,6 +45,15 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Version) == "$version" ]] || fail "version $(field Version), the build is $version"
 [[ $(field Architecture) == "$(dpkg --print-architecture)" ]] || fail "architecture $(field Architecture)"
 
+# The project has no web site to name.
+[[ -z $(field Homepage) ]] || fail "the package names a homepage: $(field Homepage)"
+
+# Debian's checks of a package. Each tag it accepts stands, with the reason, in the overrides
+# file the package installs (packaging/lintian-overrides); any other tag, down to the pedantic
+# ones, and any override that no longer matches, fails here.
+lintian --display-info --pedantic --fail-on error,warning,info,pedantic "$deb" \
+    >"$work/lintian.log" 2>&1 || fail "lintian:"$'\n'"$(cat "$work/lintian.log")"
+
 # Every package in Depends, without its version.
 depends=" $(field Depends | sed 's/([^)]*)//g; s/[,|]/ /g') "
 [[ $depends == *" fonts-liberation "* ]] || fail "Depends lacks the fonts the window asks for:$depends"

@@ -21,7 +21,10 @@ expected=$(printf '%s\n' usr/bin/kamasutra-chiffre \
     "usr/share/applications/$ID.desktop" \
     "usr/share/metainfo/$ID.metainfo.xml" \
     usr/share/icons/hicolor/{32x32,48x48,64x64,128x128,256x256}/apps/$ID.png \
-    "usr/share/icons/hicolor/scalable/apps/$ID.svg" | sort)
+    "usr/share/icons/hicolor/scalable/apps/$ID.svg" \
+    usr/share/man/man1/kamasutra-chiffre.1.gz \
+    usr/share/doc/kamasutra-chiffre/copyright \
+    usr/share/lintian/overrides/kamasutra-chiffre | sort)
 actual=$(find . -type f -printf '%P\n' | sort)
 [[ $actual == "$expected" ]] ||
     fail "installed files differ:"$'\n'"$(diff <(echo "$expected") <(echo "$actual") || true)"
@@ -52,13 +55,17 @@ binary=$(sed -n 's:.*<binary>\(.*\)</binary>.*:\1:p' "$metainfo")
 newest=$(sed -n 's:.*<release version="\([^"]*\)".*:\1:p' "$metainfo" | head -n 1)
 [[ $newest == "$version" ]] || fail "newest release in the metainfo is $newest, the build is $version"
 
-# The screenshot the metainfo announces is the one the sources carry.
-shot=$(sed -n 's:.*<image type="source" width="\([0-9]*\)" height="\([0-9]*\)">.*/\(docs/[^<]*\)</image>.*:\1 \2 \3:p' \
-    "$metainfo")
-read -r width height path <<<"$shot"
-[[ -n ${path:-} && -f $source/$path ]] || fail "the screenshot \"${path:-}\" is not in the sources"
-file -b "$source/$path" | grep -q "^PNG image data, $width x $height," ||
-    fail "$path is not $width x $height: $(file -b "$source/$path")"
+license=$(sed -n 's:.*<project_license>\(.*\)</project_license>.*:\1:p' "$metainfo")
+[[ $license == MIT ]] || fail "the metainfo gives the licence as \"$license\", the project's is MIT"
+cmp -s usr/share/doc/kamasutra-chiffre/copyright "$source/packaging/copyright" ||
+    fail "the installed copyright file is not packaging/copyright"
+
+# The project has no web site, bug tracker or hosted picture: nothing installed names one. The
+# addresses allowed name the copyright file's format and the icon's XML namespace.
+addresses=$(grep -rIoh 'https\?://[^"<> ]*' . | grep -vxF \
+    -e https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/ \
+    -e http://www.w3.org/2000/svg || true)
+[[ -z $addresses ]] || fail "installed files name addresses:"$'\n'"$addresses"
 
 desktop-file-validate "$desktop"
 appstreamcli validate-tree --no-net "$root"
