@@ -30,7 +30,7 @@ private slots:
     void statusBarLiesAlongTheBottom();
     void viewOpensOnTheInputBox();
     void focusScrollsTheControlIntoView();
-    void focusPassedOnByAClickScrollsOnce();
+    void clickOnADisablingButtonScrollsOnce();
     void tabOrder();
     void enterClicksTheFirstEnabledDefaultButton_data();
     void enterClicksTheFirstEnabledDefaultButton();
@@ -191,21 +191,19 @@ void TestMainWindow::focusScrollsTheControlIntoView() {
     QTRY_COMPARE(form->ScrollPosition().y(), 8 + 40 + 32 + 2);
 }
 
-void TestMainWindow::focusPassedOnByAClickScrollsOnce() {
+void TestMainWindow::clickOnADisablingButtonScrollsOnce() {
     Paste(form->Memo1, "Ein Text");
     QTRY_COMPARE(form->ScrollPosition().x(), 34);
     QSignalSpy scrolls(form->ScrollArea()->horizontalScrollBar(), &QScrollBar::valueChanged);
-    // The click focuses the cleaning button, whose handler disables it; the focus passes on.
+    // The click focuses the cleaning button, whose handler disables it; the window keeps the
+    // focus.
     Click(form->BitBtn3);
     QTRY_COMPARE(scrolls.size(), 1);
     QCoreApplication::processEvents();
     QCOMPARE(scrolls.size(), 1);
-    // It ends on the output box, whose text area is then in view.
-    QCOMPARE(QApplication::focusWidget(), form->Memo2);
-    const QRect view(form->ScrollPosition(), form->ScrollArea()->viewport()->size());
-    const QRect inner = form->Memo2->contentsRect();
-    QVERIFY(
-        view.contains(QRect(form->Memo2->mapTo(form->Client(), inner.topLeft()), inner.size())));
+    QCOMPARE(QApplication::focusWidget(), form.get());
+    // The view shows the button whole, as its focus brought it, and no other control.
+    QCOMPARE(form->ScrollPosition(), QPoint(32, 0));
 }
 
 void TestMainWindow::tabOrder() {
@@ -226,6 +224,17 @@ void TestMainWindow::tabOrder() {
     form->Edit1->setFocus();
     QTest::keyClick(form->Edit1, Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), form->RadioGroup1->Item(0));
+
+    // Either way, at the chosen item wherever that is, and Tab leaves the selector from there.
+    Click(form->RadioGroup1->Item(1));
+    form->BitBtn7->setFocus();
+    QTest::keyClick(form->BitBtn7, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->RadioGroup1->Item(1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->Edit1);
+    QTest::keyClick(form->Edit1, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), form->RadioGroup1->Item(1));
+    QCOMPARE(form->RadioGroup1->ItemIndex(), 1);
 }
 
 void TestMainWindow::enterClicksTheFirstEnabledDefaultButton_data() {
