@@ -27,10 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     decoder.Finish(pieces);
     FUZZ_CHECK(pieces == whole);
 
-    // Capital sharp s is left out: the window learns it apart.
     const QString unicode = QString::fromUtf8(input.data(), qsizetype(input.size()));
     const bool validUtf8 = unicode.toUtf8() == QByteArray(input.data(), qsizetype(input.size()));
-    if (encoding == cli::Encoding::Utf8 && validUtf8 && !unicode.contains(QChar(0x1E9E)))
+    if (encoding == cli::Encoding::Utf8 && validUtf8)
         FUZZ_CHECK(whole == forms::FromQString(unicode));
     return 0;
 }

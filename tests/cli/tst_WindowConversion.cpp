@@ -47,10 +47,6 @@ void TestWindowConversion::convertsAsTheWindow_data() {
 
 void TestWindowConversion::convertsAsTheWindow() {
     QFETCH(QByteArray, utf8);
-    // The window maps ẞ to "?" until its conversion learns it, as the command line already has.
-    if (QTest::currentDataTag() == QByteArray("capital sharp s") && Window(utf8).back() == '?')
-        QEXPECT_FAIL("capital sharp s", "the window's conversion does not yet map ẞ to ß",
-                     Continue);
     QCOMPARE(CommandLine(utf8), Window(utf8));
 }
 
@@ -62,7 +58,7 @@ void TestWindowConversion::convertsRandomTextsAsTheWindow() {
         'a',    'A',    'o',    'U',    'e',    'n',     ' ',    '\n',   '7',    0xE4,
         0xDF,   0xC5,   0xE9,   0x80,   0x81,   0x9D,    0x0300, 0x0301, 0x0308, 0x0323,
         0x0327, 0x030A, 0x0344, 0x1100, 0x1161, 0x11A8,  0xAC00, 0x212B, 0x2126, 0x20AC,
-        0x201E, 0x0152, 0x4E00, 0x3099, 0x304B, 0x1F600, 0xFFFD, 0x0B47, 0x0B3E};
+        0x201E, 0x0152, 0x4E00, 0x3099, 0x304B, 0x1F600, 0xFFFD, 0x0B47, 0x0B3E, 0x1E9E};
     std::mt19937 engine(1795);
     std::uniform_int_distribution<std::size_t> pick(0, pool.size() - 1);
     std::uniform_int_distribution<int> length(0, 120);
