@@ -15,5 +15,5 @@ struct Ran {
 
 Ran RunKamasutra(const std::vector<std::string>& arguments, const QByteArray& input = {});
 
-// The text of a file written for a test, and the bytes of a file read back.
+// Writes a file for a test; ends the test run where it cannot.
 void WriteFile(const std::string& path, const QByteArray& bytes);
