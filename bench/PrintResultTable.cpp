@@ -10,7 +10,8 @@ int main(int argc, char** argv) {
     }
     std::printf(
         "\nAll figures beside their limits. Window steps on texts of 100 KB / 1 MB / 10 MB,"
-        "\nagainst a bare QPlainTextEdit showing the same text; bench/README.md explains.\n\n");
+        "\nagainst a bare QPlainTextEdit showing the same text; kamasutra as whole processes on"
+        "\n1 GB beside cat and tr. bench/README.md explains.\n\n");
     std::fputs(FormatResultTable(ReadResultRows(argv[1])).c_str(), stdout);
     return 0;
 }

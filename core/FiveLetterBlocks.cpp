@@ -2,6 +2,7 @@
 
 #include "CpuFeatures.h"
 
+#include <algorithm>
 #include <cstring>
 
 #ifdef KC_HAVE_AVX2_PATH
@@ -71,4 +72,20 @@ void FiveLetterBlocks(std::string_view text, Text& result) {
         out[kGroup] = ' ';
     }
     std::memcpy(out, in + read, length - read);
+}
+
+void FiveLetterGroups::Append(std::string_view text, Text& result) {
+    result.reserve(result.size() + text.size() + text.size() / kGroup + 1);
+    std::size_t read = 0;
+    while (read < text.size()) {
+        const std::size_t inGroup = count_ % kGroup;
+        if (inGroup == 0 && count_ > 0) {
+            const bool lineEnds = groupsPerLine_ > 0 && (count_ / kGroup) % groupsPerLine_ == 0;
+            result.push_back(lineEnds ? '\n' : ' ');
+        }
+        const std::size_t take = std::min(kGroup - inGroup, text.size() - read);
+        result.append(text.data() + read, take);
+        read += take;
+        count_ += take;
+    }
 }

@@ -3,6 +3,7 @@
 #include "Text.h"
 
 #include <functional>
+#include <string_view>
 
 // The key alphabet: 26 letters, positions 1-13 the top row, 14-26 the bottom row.
 // A letter is swapped with the letter at its partner position.
@@ -22,3 +23,10 @@ using RandomDraw = std::function<int(int n)>;
 
 // A random permutation of A-Z: fresh draws over all 26 letters, repeats discarded.
 Text RandomAlphabet(const RandomDraw& random);
+
+// A proper key holds each of A-Z exactly once, 26 characters in all.
+bool IsProperKey(std::string_view key);
+
+// The letters A-Z that key lacks, and those it holds more than once, in alphabetical order.
+Text MissingLetters(std::string_view key);
+Text RepeatedLetters(std::string_view key);

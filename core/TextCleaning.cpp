@@ -1,5 +1,6 @@
 #include "TextCleaning.h"
 
+#include "ByteCompaction.h"
 #include "CpuFeatures.h"
 
 #include <algorithm>
@@ -63,39 +64,6 @@ char* CleanBytes(const unsigned char* in, std::size_t length, char* out) {
 
 #ifdef KC_HAVE_AVX2_PATH
 
-// For each set of eight bytes to keep, the shuffle that moves them to the front, and their
-// number.
-struct Compaction {
-    std::array<std::array<char, 8>, 256> shuffle{};
-    std::array<unsigned char, 256> count{};
-};
-
-constexpr Compaction MakeCompaction() {
-    Compaction compaction;
-    for (unsigned keep = 0; keep < 256; ++keep) {
-        unsigned kept = 0;
-        for (unsigned bit = 0; bit < 8; ++bit)
-            if (keep & (1u << bit))
-                compaction.shuffle[keep][kept++] = static_cast<char>(bit);
-        for (unsigned rest = kept; rest < 8; ++rest)
-            compaction.shuffle[keep][rest] = static_cast<char>(0x80);
-        compaction.count[keep] = static_cast<unsigned char>(kept);
-    }
-    return compaction;
-}
-
-constexpr Compaction kCompaction = MakeCompaction();
-
-// Moves the bytes of lane[from..from+7] marked in kept to out, in order; returns the new end.
-__attribute__((target("avx2"))) inline char* KeepEight(__m128i lane, unsigned kept, char from,
-                                                       char* out) {
-    const __m128i shuffle = _mm_add_epi8(
-        _mm_loadl_epi64(reinterpret_cast<const __m128i*>(kCompaction.shuffle[kept].data())),
-        _mm_set1_epi8(from));
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_shuffle_epi8(lane, shuffle));
-    return out + kCompaction.count[kept];
-}
-
 // Letters raised, umlauts and ß expanded, digits and the other bytes from 128 on kept as they
 // are for the second pass, everything else dropped. Each byte gets two slots, its first
 // character and the second of an umlaut's word, and the slots used are packed together. Out has
@@ -150,14 +118,14 @@ __attribute__((target("avx2"))) char* RaiseLettersAndExpandUmlauts(const unsigne
         const __m128i slots1 = _mm256_castsi256_si128(highSlots);
         const __m128i slots2 = _mm256_extracti128_si256(lowSlots, 1);
         const __m128i slots3 = _mm256_extracti128_si256(highSlots, 1);
-        out = KeepEight(slots0, keepLow & 0xFF, 0, out);
-        out = KeepEight(slots0, (keepLow >> 8) & 0xFF, 8, out);
-        out = KeepEight(slots1, keepHigh & 0xFF, 0, out);
-        out = KeepEight(slots1, (keepHigh >> 8) & 0xFF, 8, out);
-        out = KeepEight(slots2, (keepLow >> 16) & 0xFF, 0, out);
-        out = KeepEight(slots2, keepLow >> 24, 8, out);
-        out = KeepEight(slots3, (keepHigh >> 16) & 0xFF, 0, out);
-        out = KeepEight(slots3, keepHigh >> 24, 8, out);
+        out = compaction::KeepEight(slots0, keepLow & 0xFF, 0, out);
+        out = compaction::KeepEight(slots0, (keepLow >> 8) & 0xFF, 8, out);
+        out = compaction::KeepEight(slots1, keepHigh & 0xFF, 0, out);
+        out = compaction::KeepEight(slots1, (keepHigh >> 8) & 0xFF, 8, out);
+        out = compaction::KeepEight(slots2, (keepLow >> 16) & 0xFF, 0, out);
+        out = compaction::KeepEight(slots2, keepLow >> 24, 8, out);
+        out = compaction::KeepEight(slots3, (keepHigh >> 16) & 0xFF, 0, out);
+        out = compaction::KeepEight(slots3, keepHigh >> 24, 8, out);
     }
     for (; k < length; ++k) {
         const unsigned char c = in[k];

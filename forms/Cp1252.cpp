@@ -34,10 +34,16 @@ struct ReverseTable {
     }
 };
 
+// Capital sharp s has no code of its own; it is the same letter as sharp s, which has one.
+constexpr char32_t kCapitalSharpS = 0x1E9E;
+constexpr char kSharpS = char(0xDF);
+
 char FromUnicode(char32_t c) {
     static const ReverseTable reverse;
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return char(c);
+    if (c == kCapitalSharpS)
+        return kSharpS;
     if (c < 0xA0)
         return ToUnicode(static_cast<unsigned char>(c)) == c ? char(c) : '?';
     return c > 0xFFFF ? '?' : reverse.Find(char16_t(c));

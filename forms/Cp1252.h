@@ -12,8 +12,9 @@ namespace forms {
 // byte survives a round trip.
 QString ToQString(std::string_view text);
 
-// Composed first (NFC), so a decomposed umlaut from another program is still an umlaut; a
-// character without a Windows-1252 code becomes "?".
+// Composed first (NFC), so a decomposed umlaut from another program is still an umlaut; capital
+// sharp s (U+1E9E) becomes sharp s (223); any other character without a Windows-1252 code
+// becomes "?".
 std::string FromQString(const QString& text);
 
 // Multi-line texts, whose lines end in CR LF in the program and in LF in Qt's text boxes. To

@@ -13,7 +13,9 @@ namespace {
 constexpr char kBackspace = 8;
 
 // The character a key press types, as the classic message loop reports it: Ctrl+letter
-// gives the control character (Ctrl+V is 22), Enter gives CR or, with Ctrl, LF.
+// gives the control character (Ctrl+V is 22), Enter gives CR or, with Ctrl, LF. Any other
+// key gives the character it carries, whatever the modifiers: AltGr arrives as Ctrl+Alt or as
+// a group switch. (Alt with a character types nothing; the form takes those keys first.)
 // Returns false for keys that type nothing.
 bool TypedCharacter(const QKeyEvent& event, char& key) {
     const auto modifiers = event.modifiers() & ~Qt::KeypadModifier;
@@ -35,7 +37,7 @@ bool TypedCharacter(const QKeyEvent& event, char& key) {
         key = char(code - Qt::Key_A + 1);
         return true;
     }
-    if (code == Qt::Key_Delete || event.text().isEmpty() || (modifiers & Qt::AltModifier))
+    if (code == Qt::Key_Delete || event.text().isEmpty())
         return false;
     const std::string text = FromQString(event.text());
     if (text.size() != 1)

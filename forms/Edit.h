@@ -8,9 +8,10 @@
 
 namespace forms {
 
-// A single-line text field. OnKeyPress sees every typed character first, as a Windows-1252
-// code; setting it to 0 discards the character. Keys that type no character (arrows, Home,
-// End, Delete, Shift+Insert) and text pasted through the context menu are not filtered.
+// A single-line text field. OnKeyPress sees every character a key press types first, whatever
+// the modifiers, as a Windows-1252 code; setting it to 0 discards the character. Keys that type
+// no character (arrows, Home, End, Delete, Shift+Insert) and text that arrives otherwise (the
+// context menu's paste, the middle mouse button, a drop) are not filtered.
 class TEdit : public QLineEdit {
     Q_OBJECT
 

@@ -1,9 +1,11 @@
 #include "Form.h"
 
+#include "AccessibleRoles.h"
 #include "Cp1252.h"
 #include "ScrollBar.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -86,6 +88,7 @@ bool IsEnter(const QKeyEvent& key) {
 
 TForm::TForm(QWidget* parent)
     : QWidget(parent), client_(new ClientArea), scroll_(new FormScrollArea(this)) {
+    InstallAccessibleRoles();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll_);
@@ -255,9 +258,8 @@ void TForm::SetTabOrder(const std::vector<ControlDescription>& controls) {
         QWidget::setTabOrder(tabChain_[i - 1], tabChain_[i]);
 }
 
-// A click can pass the focus on more than once, to a button and from it when its handler
-// disables it; the form scrolls once, to where the focus ends, since each scroll repaints the
-// controls along the view's edges and its scroll bars.
+// The form scrolls once the event that moved the focus is handled, to the control that got it
+// last, since each scroll repaints the controls along the view's edges and its scroll bars.
 void TForm::ScrollInViewSoon(QWidget* control) {
     const bool pending = !scrollTarget_.isNull();
     scrollTarget_ = control;
@@ -286,7 +288,7 @@ void TForm::ScrollInView(QWidget* control) {
 
 void TForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    KeepOuterSize();
+    FitStartSizeToFrame();
     if (shown_)
         return;
     shown_ = true;
@@ -303,15 +305,56 @@ void TForm::showEvent(QShowEvent* event) {
 
 bool TForm::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate)
-        KeepOuterSize();
+        FitStartSizeToFrame();
     return QWidget::event(event);
 }
 
-void TForm::KeepOuterSize() {
-    // The description gives the outer frame; a window manager's frame comes off the inside.
+void TForm::FitStartSizeToFrame() {
+    // The description gives the outer size; a window manager's frame, known once the window is
+    // mapped, comes off the inside. Once it has, the size is the user's.
+    if (frameFitted_)
+        return;
     const QSize frame = frameGeometry().size() - geometry().size();
-    if (!frame.isEmpty() && size() != outerSize_ - frame)
-        resize(outerSize_ - frame);
+    if (frame.isEmpty())
+        return;
+    frameFitted_ = true;
+    resize(outerSize_ - frame);
+}
+
+// Tab and Shift+Tab, and Qt's request for a new focus when the focused control is disabled.
+// The window keeps the focus then, and nothing scrolls, since the platform moves no focus.
+bool TForm::focusNextPrevChild(bool next) {
+    QWidget* focus = focusWidget();
+    if (focus && focus != this && !focus->isEnabled()) {
+        tabPlace_ = focus;
+        setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if (QWidget* target = NextInTabChain(focus == this ? tabPlace_.data() : focus, next)) {
+        target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
+}
+
+// The control that Tab (or Shift+Tab) reaches from a place in the tab chain, round the end; a
+// choice is entered at its chosen item.
+QWidget* TForm::NextInTabChain(const QWidget* from, bool next) const {
+    const auto place = std::find(tabChain_.begin(), tabChain_.end(), from);
+    if (place == tabChain_.end())
+        return nullptr;
+    const auto size = std::ptrdiff_t(tabChain_.size());
+    const std::ptrdiff_t start = place - tabChain_.begin();
+    for (std::ptrdiff_t step = 1; step < size; ++step) {
+        QWidget* control = tabChain_[std::size_t((start + (next ? step : -step) + size) % size)];
+        if (!control->isEnabled() || !control->isVisibleTo(this))
+            continue;
+        const auto* item = qobject_cast<const QRadioButton*>(control);
+        if (item && !item->isChecked() && item->group() && item->group()->checkedButton())
+            continue;
+        return control;
+    }
+    return nullptr;
 }
 
 bool TForm::eventFilter(QObject* watched, QEvent* event) {
@@ -319,7 +362,9 @@ bool TForm::eventFilter(QObject* watched, QEvent* event) {
     if ((type != QEvent::KeyPress && type != QEvent::Shortcut) || !watched->isWidgetType())
         return false;
     auto* widget = static_cast<QWidget*>(watched);
-    if (widget->window() != this || !client_->isAncestorOf(widget))
+    // The window's own keys, while no control has the focus; not those a control passed up.
+    const bool ownKey = widget == this && QApplication::focusWidget() == this;
+    if (!ownKey && (widget->window() != this || !client_->isAncestorOf(widget)))
         return false;
     if (type == QEvent::Shortcut) {
         // Alt+letter clicks the button at once and leaves the focus where it is.

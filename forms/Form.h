@@ -17,6 +17,8 @@ namespace forms {
 // every control with its parent, bounds, tab order, caption, look, state and handlers.
 // Keyboard: Enter clicks a focused button, or from a single-line field or a choice the first
 // enabled default button; a plain access letter works while a button or choice has the focus.
+// A control disabled while it has the focus leaves the focus with the window itself, which then
+// takes Enter as a single-line field does, and Tab moves on from the control's place.
 class TForm : public QWidget {
     Q_OBJECT
 
@@ -39,6 +41,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     QWidget* CreateControl(const ControlDescription& control, QWidget* parent);
@@ -47,7 +50,8 @@ private:
     void ScrollInView(QWidget* control);
     bool HandleKey(QWidget* focus, const QKeyEvent& key);
     void ClickDefaultButton();
-    void KeepOuterSize();
+    QWidget* NextInTabChain(const QWidget* from, bool next) const;
+    void FitStartSizeToFrame();
 
     class ClientArea;
     class FormScrollArea;
@@ -60,7 +64,9 @@ private:
     QSize contentSize_;
     QSize outerSize_;
     QPointer<QWidget> scrollTarget_; // the control to bring into view once the event is handled
+    QPointer<QWidget> tabPlace_;     // the disabled control whose place Tab moves on from
     bool shown_ = false;
+    bool frameFitted_ = false;
 };
 
 } // namespace forms

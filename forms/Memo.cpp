@@ -3,6 +3,7 @@
 #include "Cp1252.h"
 #include "ScrollBar.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScrollBar>
@@ -24,6 +25,20 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
         if (document()->isEmpty())
             setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     });
+}
+
+void TMemo::changeEvent(QEvent* event) {
+    QPlainTextEdit::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ParentChange)
+        DressScrollBarAsTheForms();
+}
+
+// Every role set, so that none comes from the box: the style draws a bar's arrows and outlines
+// in the text and window colours, which for a box are yellow and navy.
+void TMemo::DressScrollBarAsTheForms() {
+    QPalette palette = parentWidget() ? parentWidget()->palette() : QApplication::palette();
+    palette.setResolveMask(~QPalette::ResolveMask(0));
+    verticalScrollBar()->setPalette(palette);
 }
 
 QTextOption::WrapMode TMemo::WrapModeFor(const QString& text) {

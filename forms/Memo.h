@@ -8,7 +8,8 @@
 namespace forms {
 
 // A multi-line text box with a vertical scroll bar; lines wrap at the box's width.
-// Its text reads back with the lines joined by CR LF.
+// Its text reads back with the lines joined by CR LF. The box's colours are its text's: the
+// scroll bar keeps those of the box's parent, as every other scroll bar of the window.
 //
 // Qt's word wrap looks for the end of an unbroken run afresh on every line, so a long text
 // without spaces, such as a cleaned text, takes quadratic time to lay out. Such a run breaks
@@ -41,12 +42,14 @@ public:
     static constexpr qsizetype kLongLine = 1 << 16;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void KeepLongLineLayouts();
+    void DressScrollBarAsTheForms();
     bool keepLongLines_ = false; // after the next paint
 };
 

@@ -1,5 +1,6 @@
 #include "Panel.h"
 
+#include "AccessibleRoles.h"
 #include "Application.h"
 #include "Cp1252.h"
 
@@ -8,6 +9,7 @@
 namespace forms {
 
 TPanel::TPanel(QWidget* parent) : QLabel(parent) {
+    InstallAccessibleRoles();
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
     setAlignment(Qt::AlignCenter);

@@ -1,5 +1,6 @@
 #include "StatusBar.h"
 
+#include "AccessibleRoles.h"
 #include "Cp1252.h"
 #include "Look.h"
 
@@ -8,6 +9,7 @@
 namespace forms {
 
 TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent) {
+    InstallAccessibleRoles();
     // The status-bar font of the desktop the window was laid out for, not the window's.
     QFont font(InstalledFace("Segoe UI"));
     font.setPixelSize(12);

@@ -8,7 +8,8 @@ set(CPACK_PACKAGE_DESCRIPTION "A desktop program that shows and applies the Kama
 The key is a permutation of the 26 letters A-Z in two rows of 13; every
 letter of a text is swapped with the letter in the same column of the other
 row. The program cleans a German text, draws or takes a key, encodes and
-decodes, and shows texts in groups of five letters.")
+decodes, and shows texts in groups of five letters. The command-line
+program kamasutra does the same for files of any size.")
 set(KC_PACKAGE_MAINTAINER "Kamasutra-Chiffre developers"
     CACHE STRING "The Maintainer field of the Debian package")
 set(CPACK_PACKAGE_CONTACT "${KC_PACKAGE_MAINTAINER}")

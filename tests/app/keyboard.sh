@@ -97,3 +97,40 @@ copy_all
 expect_eq "Memo1 after Enter on \"&Wiederholen\", then x typed" x "$copied"
 keys alt+c
 expect_exit 0 "Alt+C after the reset"
+
+# A button that its own handler disables leaves the focus with the window: typed letters reach
+# no box, and the next Tab moves on from the button's place. Memo1, BitBtn3 (cleans), then Memo2.
+start_app
+keys Tab Return
+type_text xy
+keys Tab
+type_text m
+copy_all
+expect_eq "Memo2 after a cleaning by Enter, xy typed, a Tab and m typed" m "$copied"
+# BitBtn4, BitBtn5, BitBtn6 (takes the key), Button1 (encodes); back to BitBtn2 past the disabled
+# BitBtn5, where Alt+W resets and disables it. Space and Enter then close nothing.
+keys Tab Tab Tab Return Tab Return shift+Tab shift+Tab shift+Tab alt+w space Return
+keys shift+Tab
+type_text z
+copy_all
+expect_eq "Memo2 after Alt+W on its blocks button, Space, Enter, Shift+Tab and z typed" z "$copied"
+app_has_exited && fail "Space or Enter after Alt+W on the output blocks ended the program"
+keys alt+c
+expect_exit 0 "Alt+C after the reset on the output blocks"
+
+# On a German keyboard the key fields' filter sees what AltGr and Ctrl+Alt type: @, €, {, [ and
+# ö stay out of Edit1, while the input box takes them as text.
+setxkbmap -display "$DISPLAY" de
+start_app
+back_tabs 3
+readonly ALTGR_KEYS=(ISO_Level3_Shift+q ISO_Level3_Shift+e ISO_Level3_Shift+7 ISO_Level3_Shift+8
+                     ctrl+alt+odiaeresis)
+keys End "${ALTGR_KEYS[@]}"
+copy_key_field
+expect_eq "Edit1 after AltGr and Ctrl+Alt keys" ABCDEFGHIJKLM "$copied"
+tabs 3
+keys ctrl+End "${ALTGR_KEYS[@]}"
+copy_all
+expect_eq "Memo1 after AltGr and Ctrl+Alt keys" "$SAMPLE@€{[ö" "$copied"
+keys alt+c
+expect_exit 0 "Alt+C on a German keyboard"

@@ -5,27 +5,6 @@ APP=${1:?usage: startup.sh PROGRAM}
 
 readonly SAMPLE="Auf den leeren Seiten der Geschichte sind "$'\n'"die glücklichsten Tage der Menschheit "$'\n'"verzeichnet."$'\n'"Tamperlow (1795-1886), dt. "$'\n'"Historiker"$'\n'
 
-# xwininfo_value WINDOW FIELD: one line of xwininfo, such as "Absolute upper-left X".
-xwininfo_value() {
-    xwininfo -id "$1" | sed -n "s/^ *$2: *//p"
-}
-
-# The window's rectangle as WIDTHxHEIGHT+X+Y, the frame a window manager puts around it included.
-outer_geometry() {
-    local x y width height left=0 right=0 top=0 bottom=0 extents
-    x=$(xwininfo_value "$main_window" "Absolute upper-left X")
-    y=$(xwininfo_value "$main_window" "Absolute upper-left Y")
-    width=$(xwininfo_value "$main_window" Width)
-    height=$(xwininfo_value "$main_window" Height)
-    extents=$(xprop -id "$main_window" _NET_FRAME_EXTENTS | sed -n 's/.* = //p')
-    [[ -z $extents ]] || IFS=', ' read -r left right top bottom <<<"$extents"
-    echo "$((width + left + right))x$((height + top + bottom))+$((x - left))+$((y - top))"
-}
-
-outer_geometry_is() { [[ $(outer_geometry) == "$1" ]]; }
-
-has_frame() { xprop -id "$main_window" _NET_FRAME_EXTENTS | grep -q ' = '; }
-
 start_x
 
 # Without a window manager.

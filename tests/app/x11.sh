@@ -11,10 +11,18 @@ xvfb_pid=
 wm_pid=
 app_pid=
 main_window=
+session_bus_pid=
+accessibility_bus_pid=
+# Other programs a test starts, such as a second window to switch to.
+other_pids=()
 
 x11_cleanup() {
     [[ -z $app_pid ]] || kill "$app_pid" 2>/dev/null || true
+    local pid
+    for pid in "${other_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     [[ -z $wm_pid ]] || kill "$wm_pid" 2>/dev/null || true
+    [[ -z $accessibility_bus_pid ]] || kill "$accessibility_bus_pid" 2>/dev/null || true
+    [[ -z $session_bus_pid ]] || kill "$session_bus_pid" 2>/dev/null || true
     [[ -z $xvfb_pid ]] || kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$x11_dir"
 }
@@ -162,6 +170,27 @@ copy_all() { copy_with ctrl+a ctrl+c; }
 # Home, Shift+End and Ctrl+Insert type no character.
 copy_key_field() { copy_with Home shift+End ctrl+Insert; }
 
+# xwininfo_value WINDOW FIELD: one line of xwininfo, such as "Absolute upper-left X".
+xwininfo_value() {
+    xwininfo -id "$1" | sed -n "s/^ *$2: *//p"
+}
+
+# The window's rectangle as WIDTHxHEIGHT+X+Y, the frame a window manager puts around it included.
+outer_geometry() {
+    local x y width height left=0 right=0 top=0 bottom=0 extents
+    x=$(xwininfo_value "$main_window" "Absolute upper-left X")
+    y=$(xwininfo_value "$main_window" "Absolute upper-left Y")
+    width=$(xwininfo_value "$main_window" Width)
+    height=$(xwininfo_value "$main_window" Height)
+    extents=$(xprop -id "$main_window" _NET_FRAME_EXTENTS | sed -n 's/.* = //p')
+    [[ -z $extents ]] || IFS=', ' read -r left right top bottom <<<"$extents"
+    echo "$((width + left + right))x$((height + top + bottom))+$((x - left))+$((y - top))"
+}
+
+outer_geometry_is() { [[ $(outer_geometry) == "$1" ]]; }
+
+has_frame() { xprop -id "$main_window" _NET_FRAME_EXTENTS | grep -q ' = '; }
+
 wm_is_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 # Starts a window manager, for what only one can do: frames, the close command, Alt+F4.
@@ -172,8 +201,7 @@ start_wm() {
 }
 
 # focus_box_holding TEXT: moves the focus backwards through the window to the memo that holds
-# exactly TEXT. Where the focus goes when the focused button disables itself is not fixed, so
-# the search does not guess; a button copies nothing and costs one short wait.
+# exactly TEXT; a button copies nothing and costs one short wait.
 focus_box_holding() {
     local stop
     for stop in {1..16}; do
@@ -183,4 +211,28 @@ focus_box_holding() {
         keys shift+Tab
     done
     fail "no memo holds $(printf %q "$1")"
+}
+
+read_session_bus_address() { read -r DBUS_SESSION_BUS_ADDRESS 2>/dev/null <"$x11_dir/session-bus"; }
+
+accessibility_bus_answers() {
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+        >/dev/null 2>&1
+}
+
+# Starts a session bus of its own and the accessibility bus (AT-SPI) with a screen reader
+# announced, as a desktop with one running has them: a program started afterwards puts its
+# controls on that bus, where accessibility_tree.py reads them. After start_x.
+start_accessibility_bus() {
+    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$x11_dir/session-bus" \
+        >"$x11_dir/session-bus.log" 2>&1 &
+    session_bus_pid=$!
+    wait_until 20 read_session_bus_address ||
+        fail "the session bus did not start: $(cat "$x11_dir/session-bus.log")"
+    export DBUS_SESSION_BUS_ADDRESS
+    /usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 --screen-reader=1 \
+        >"$x11_dir/accessibility-bus.log" 2>&1 &
+    accessibility_bus_pid=$!
+    wait_until 20 accessibility_bus_answers ||
+        fail "the accessibility bus did not start: $(cat "$x11_dir/accessibility-bus.log")"
 }

@@ -15,6 +15,9 @@ private slots:
     void agreesWithTheWalkAtEveryLength();
     void removingTheSpacesGivesTheTextBack();
     void reusesTheResultWithoutKeepingItsContent();
+    void groupsInPiecesAsTheWhole();
+    void breaksLinesAfterGroups_data();
+    void breaksLinesAfterGroups();
 };
 
 void TestFiveLetterBlocks::groupsLikeTheWalk_data() {
@@ -66,6 +69,45 @@ void TestFiveLetterBlocks::reusesTheResultWithoutKeepingItsContent() {
     QCOMPARE(result, Text());
     FiveLetterBlocks("ABCDEFGHIJKL", result);
     QCOMPARE(result, Text("ABCDE FGHIJ KL"));
+}
+
+void TestFiveLetterBlocks::groupsInPiecesAsTheWhole() {
+    const Text text = "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVW";
+    for (std::size_t first = 0; first <= text.size(); ++first) {
+        for (std::size_t second = first; second <= text.size(); second += 3) {
+            FiveLetterGroups groups;
+            Text result;
+            groups.Append(std::string_view(text).substr(0, first), result);
+            groups.Append(std::string_view(text).substr(first, second - first), result);
+            groups.Append(std::string_view(text).substr(second), result);
+            QCOMPARE(result, FiveLetterBlocks(text));
+            QCOMPARE(groups.Count(), text.size());
+        }
+    }
+}
+
+void TestFiveLetterBlocks::breaksLinesAfterGroups_data() {
+    QTest::addColumn<int>("groupsPerLine");
+    QTest::addColumn<Text>("text");
+    QTest::addColumn<Text>("grouped");
+    const Text letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    QTest::newRow("two a line") << 2 << letters << Text("ABCDE FGHIJ\nKLMNO PQRST\nUVWXY Z");
+    QTest::newRow("line full at the end, no break after it")
+        << 2 << letters.substr(0, 20) << Text("ABCDE FGHIJ\nKLMNO PQRST");
+    QTest::newRow("one a line") << 1 << letters.substr(0, 12) << Text("ABCDE\nFGHIJ\nKL");
+    QTest::newRow("ten a line, shorter text") << 10 << letters << FiveLetterBlocks(letters);
+    QTest::newRow("empty") << 3 << Text() << Text();
+}
+
+void TestFiveLetterBlocks::breaksLinesAfterGroups() {
+    QFETCH(int, groupsPerLine);
+    QFETCH(Text, text);
+    QFETCH(Text, grouped);
+    FiveLetterGroups groups(static_cast<std::size_t>(groupsPerLine));
+    Text result;
+    for (const char c : text)
+        groups.Append({&c, 1}, result);
+    QCOMPARE(result, grouped);
 }
 
 QTEST_APPLESS_MAIN(TestFiveLetterBlocks)

@@ -1,4 +1,5 @@
 #include "KeyAlphabet.h"
+#include "TextInTests.h"
 
 #include <QTest>
 
@@ -15,6 +16,8 @@ private slots:
     void randomAlphabetIsAPermutation();
     void randomAlphabetDiscardsRepeatedDraws();
     void randomAlphabetFollowsTheDraws();
+    void namesMissingAndRepeatedLetters_data();
+    void namesMissingAndRepeatedLetters();
 };
 
 void TestKeyAlphabet::partnersPairTheRows_data() {
@@ -74,6 +77,35 @@ void TestKeyAlphabet::randomAlphabetFollowsTheDraws() {
     std::size_t next = 0;
     const RandomDraw draw = [&](int) { return wanted[next++] - 'A'; };
     QCOMPARE(RandomAlphabet(draw), wanted);
+}
+
+void TestKeyAlphabet::namesMissingAndRepeatedLetters_data() {
+    QTest::addColumn<Text>("key");
+    QTest::addColumn<bool>("proper");
+    QTest::addColumn<Text>("missing");
+    QTest::addColumn<Text>("repeated");
+    QTest::newRow("plain alphabet")
+        << Text("ABCDEFGHIJKLMNOPQRSTUVWXYZ") << true << Text() << Text();
+    QTest::newRow("drawn key") << Text("QWERTYUIOPASDFGHJKLZXCVBNM") << true << Text() << Text();
+    QTest::newRow("typed without J")
+        << Text("ABCDEFGHIKLMNOPQRSTUVWXYZ") << false << Text("J") << Text();
+    QTest::newRow("two letters twice")
+        << Text("ABCDEFGHIJKLMAOPQRSTUVWXYE") << false << Text("NZ") << Text("AE");
+    QTest::newRow("a letter three times, one extra")
+        << Text("ABCDEFGHIJKLMNOPQRSTUVWXYZAA") << false << Text() << Text("A");
+    QTest::newRow("small letters and digits count as none")
+        << Text("aBCDEFGHIJKLMNOPQRSTUVWXY5") << false << Text("AZ") << Text();
+    QTest::newRow("empty") << Text() << false << Text("ABCDEFGHIJKLMNOPQRSTUVWXYZ") << Text();
+}
+
+void TestKeyAlphabet::namesMissingAndRepeatedLetters() {
+    QFETCH(Text, key);
+    QFETCH(bool, proper);
+    QFETCH(Text, missing);
+    QFETCH(Text, repeated);
+    QCOMPARE(IsProperKey(key), proper);
+    QCOMPARE(MissingLetters(key), missing);
+    QCOMPARE(RepeatedLetters(key), repeated);
 }
 
 QTEST_APPLESS_MAIN(TestKeyAlphabet)

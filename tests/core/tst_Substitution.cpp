@@ -14,6 +14,12 @@ private slots:
     void agreesWithTheWalkOnRandomKeys();
     void substitutingTwiceGivesTheTextBack();
     void reusesTheResultWithoutKeepingItsContent();
+    void tableInPiecesAgreesWithTheWhole();
+    void keepingCase_data();
+    void keepingCase();
+    void keepingCaseWithTheAlphabetIsRot13OfBothCases();
+    void tellsWhetherOnlyAsciiChanges_data();
+    void tellsWhetherOnlyAsciiChanges();
 };
 
 namespace {
@@ -105,6 +111,84 @@ void TestSubstitution::reusesTheResultWithoutKeepingItsContent() {
     QCOMPARE(result, Text(400, 'N'));
     Substitute("", kPlain, result);
     QCOMPARE(result, Text());
+}
+
+void TestSubstitution::tableInPiecesAgreesWithTheWhole() {
+    RandomTexts random(2412);
+    for (int run = 0; run < 500; ++run) {
+        const Text key = random.anyKey();
+        const Text text = random.substitutionInput(300);
+        const SubstitutionTable table(key);
+        Text pieces = text;
+        std::size_t end = 0;
+        for (std::size_t start = 0; start < text.size(); start += 37)
+            end += table.Apply(text.data() + start, std::min<std::size_t>(37, text.size() - start),
+                               pieces.data() + end);
+        pieces.resize(end);
+        QCOMPARE(pieces, Substitute(text, key));
+    }
+}
+
+void TestSubstitution::keepingCase_data() {
+    QTest::addColumn<Text>("text");
+    QTest::addColumn<Text>("key");
+    QTest::addColumn<Text>("substituted");
+
+    QTest::newRow("both cases, the rest passes")
+        << Cp1252("Hallo, Welt! Ä 7\r\n") << Text("QWERTYUIOPASDFGHJKLZXCVBNM")
+        << Cp1252("Ebyyc, Ghyk! Ä 7\r\n");
+    QTest::newRow("letter the key lacks passes in both cases")
+        << Text("Jj Aa") << kTypedWithoutJ << Text("Jj Oo");
+    QTest::newRow("letter without partner is dropped in both cases")
+        << Text("Nn Aa") << kTypedWithoutJ << Text(" Oo");
+    QTest::newRow("partner that is no letter leaves the letter")
+        << Text("Aa Nn") << Text("A?CDEFGHIJKLM5OPQRSTUVWXYZ") << Text("Aa Nn");
+    QTest::newRow("non-letters of the key are not swapped")
+        << Text("5?") << Text("5BCDEFGHIJKLM?OPQRSTUVWXYZ") << Text("5?");
+}
+
+void TestSubstitution::keepingCase() {
+    QFETCH(Text, text);
+    QFETCH(Text, key);
+    QFETCH(Text, substituted);
+    const SubstitutionTable table = SubstitutionTable::KeepingCase(key);
+    Text result = text;
+    result.resize(table.Apply(result.data(), result.size(), result.data()));
+    QCOMPARE(result, substituted);
+}
+
+void TestSubstitution::keepingCaseWithTheAlphabetIsRot13OfBothCases() {
+    Text every(256, ' ');
+    for (std::size_t c = 0; c < every.size(); ++c)
+        every[c] = static_cast<char>(c);
+    Text rot13 = every;
+    for (char& c : rot13) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>((c - 'A' + 13) % 26 + 'A');
+        else if (c >= 'a' && c <= 'z')
+            c = static_cast<char>((c - 'a' + 13) % 26 + 'a');
+    }
+    const SubstitutionTable table = SubstitutionTable::KeepingCase(kPlain);
+    Text result = every;
+    QCOMPARE(table.Apply(every.data(), every.size(), result.data()), every.size());
+    QCOMPARE(result, rot13);
+    QVERIFY(table.ChangesOnlyAscii());
+}
+
+void TestSubstitution::tellsWhetherOnlyAsciiChanges_data() {
+    QTest::addColumn<Text>("key");
+    QTest::addColumn<bool>("onlyAscii");
+    QTest::newRow("proper key") << kPlain << true;
+    QTest::newRow("digits and punctuation") << Text("5?CDEFGHIJKLMNOPQRSTUVWXYZ") << true;
+    QTest::newRow("short key") << Text("ABC") << true;
+    QTest::newRow("umlaut in the key") << Cp1252("Ä") + kPlain.substr(1) << false;
+    QTest::newRow("umlaut past 26 plays no part") << kPlain + Cp1252("Ä") << true;
+}
+
+void TestSubstitution::tellsWhetherOnlyAsciiChanges() {
+    QFETCH(Text, key);
+    QFETCH(bool, onlyAscii);
+    QCOMPARE(SubstitutionTable(key).ChangesOnlyAscii(), onlyAscii);
 }
 
 QTEST_APPLESS_MAIN(TestSubstitution)

@@ -58,6 +58,12 @@ void TestCp1252::unicodeBecomesWindows1252_data() {
                                                    << QByteArray("\xFC"
                                                                  "ber");
     QTest::newRow("euro sign") << QString::fromUtf8("5 €") << QByteArray("5 \x80");
+    // Capital sharp s has no code of its own; it is written as the small one.
+    QTest::newRow("capital sharp s becomes sharp s") << QString::fromUtf8("GROẞE ẞ")
+                                                     << QByteArray("GRO\xDF"
+                                                                   "E \xDF");
+    QTest::newRow("long s, its neighbour U+1E9D and a ligature have no code")
+        << QString::fromUtf8("ſ\u1E9Dﬁ") << QByteArray("???");
     QTest::newRow("cyrillic has no code") << QString::fromUtf8("Жa") << QByteArray("?a");
     QTest::newRow("emoji is one character") << QString::fromUtf8("a😀b") << QByteArray("a?b");
     QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + "x" << QByteArray("?x");

@@ -64,9 +64,14 @@ dpkg-deb -c "$deb" | awk '{print $6}' | grep -v '^\./usr/' | grep . &&
 root=$work/root
 dpkg -x "$deb" "$root"
 program=$root/usr/bin/kamasutra-chiffre
-[[ -x $program ]] || fail "no program in the package"
-file -b "$program" | grep -q ", stripped" || fail "the program is not stripped"
-! readelf -d "$program" | grep -qE 'RPATH|RUNPATH' || fail "the program carries a library path"
+cli=$root/usr/bin/kamasutra
+for binary in "$program" "$cli"; do
+    [[ -x $binary ]] || fail "no $(basename "$binary") in the package"
+    file -b "$binary" | grep -q ", stripped" || fail "$(basename "$binary") is not stripped"
+    ! readelf -d "$binary" | grep -qE 'RPATH|RUNPATH' || fail "$(basename "$binary") carries a library path"
+done
+[[ -f $root/usr/share/man/man1/kamasutra.1.gz ]] || fail "no manual page for kamasutra"
+[[ -f $root/usr/share/bash-completion/completions/kamasutra ]] || fail "no bash completion for kamasutra"
 
 # Every library the program links comes from a package that Depends names.
 owner() {
@@ -76,12 +81,29 @@ owner() {
     done
     return 1
 }
-for library in $(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
-    path=$(ldd "$program" | awk -v lib="$library" '$1 == lib && $2 == "=>" {print $3; exit}')
-    [[ -n $path ]] || fail "$library is not installed here"
-    package=$(owner "$path") || fail "no package owns $path"
-    [[ $depends == *" $package "* ]] || fail "Depends lacks $package, which holds $library"
+for binary in "$program" "$cli"; do
+    for library in $(readelf -d "$binary" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
+        path=$(ldd "$binary" | awk -v lib="$library" '$1 == lib && $2 == "=>" {print $3; exit}')
+        [[ -n $path ]] || fail "$library is not installed here"
+        package=$(owner "$path") || fail "no package owns $path"
+        [[ $depends == *" $package "* ]] || fail "Depends lacks $package, which holds $library"
+    done
 done
+
+# The unpacked command-line program, without anything from the build around it: a key drawn,
+# a text encoded with it and decoded back, a bad key refused.
+run_cli() { env -i PATH=/usr/bin:/bin HOME="$work/home" "$cli" "$@"; }
+mkdir -p "$work/home"
+run_cli key >"$work/key.txt" || fail "kamasutra key failed"
+encoded=$(printf 'Größe 2x\n' | run_cli encode -K "$work/key.txt") || fail "kamasutra encode failed"
+decoded=$(printf '%s\n' "$encoded" | run_cli decode -K "$work/key.txt") || fail "kamasutra decode failed"
+[[ $decoded == GROESZEZWEIX ]] || fail "encoded and decoded back: \"$decoded\""
+[[ $encoded != "$decoded" ]] || fail "the drawn key left the text as it was"
+code=0
+run_cli encode -k ABC </dev/null 2>"$work/cli.err" || code=$?
+[[ $code -eq 2 ]] || fail "a bad key ended kamasutra with $code, not 2"
+grep -q "^kamasutra: key: not a permutation of A-Z" "$work/cli.err" ||
+    fail "a bad key was reported as: $(cat "$work/cli.err")"
 
 # The unpacked program in an X server of its own, without anything from the build around it.
 Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &

@@ -17,7 +17,8 @@ mkdir -p "$root"
 DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
 cd "$root"
 
-expected=$(printf '%s\n' usr/bin/kamasutra-chiffre \
+expected=$(printf '%s\n' usr/bin/kamasutra-chiffre usr/bin/kamasutra \
+    usr/share/man/man1/kamasutra.1.gz usr/share/bash-completion/completions/kamasutra \
     "usr/share/applications/$ID.desktop" \
     "usr/share/metainfo/$ID.metainfo.xml" \
     usr/share/icons/hicolor/{32x32,48x48,64x64,128x128,256x256}/apps/$ID.png \
@@ -30,6 +31,9 @@ actual=$(find . -type f -printf '%P\n' | sort)
 [[ $actual == "$expected" ]] ||
     fail "installed files differ:"$'\n'"$(diff <(echo "$expected") <(echo "$actual") || true)"
 [[ -x usr/bin/kamasutra-chiffre ]] || fail "the program is not executable"
+[[ -x usr/bin/kamasutra ]] || fail "the command-line program is not executable"
+man -l usr/share/man/man1/kamasutra.1.gz 2>/dev/null | grep -q "^NAME" ||
+    fail "the manual page does not read"
 
 desktop=usr/share/applications/$ID.desktop
 metainfo=usr/share/metainfo/$ID.metainfo.xml

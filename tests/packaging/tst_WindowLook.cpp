@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <map>
@@ -66,6 +67,7 @@ private slots:
     void textColours_data();
     void textColours();
     void windowFaceIsTheButtonFace();
+    void textBoxScrollBarsLookLikeTheFormsOwn();
 
 private:
     QWidget* Control(const QString& name) const;
@@ -246,6 +248,38 @@ void TestWindowLook::windowFaceIsTheButtonFace() {
     QCOMPARE(QColor(content.pixel(100, 4)), face);
     const QImage panel = form->Panel1->grab(QRect(740, 100, 18, 200)).toImage();
     QCOMPARE(QColor(panel.pixel(9, 100)), face);
+}
+
+// A text box's colours are its text's; its scroll bar is drawn as the form's own. The form's
+// bar is given the box bar's size and state, and the two must match pixel for pixel.
+void TestWindowLook::textBoxScrollBarsLookLikeTheFormsOwn() {
+    form->resize(form->width(), 400);
+    QScrollBar* formBar = form->ScrollArea()->verticalScrollBar();
+    QTRY_VERIFY(formBar->isVisible());
+    QString lines;
+    for (int line = 1; line <= 100; ++line)
+        lines += QString("Zeile %1\n").arg(line);
+    for (TMemo* memo : {form->Memo1, form->Memo2}) {
+        Paste(memo, lines);
+        QScrollBar* bar = memo->verticalScrollBar();
+        bar->setValue(bar->maximum() / 3);
+        formBar->resize(bar->size());
+        formBar->setRange(bar->minimum(), bar->maximum());
+        formBar->setPageStep(bar->pageStep());
+        formBar->setValue(bar->value());
+        const QImage ours = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage forms = formBar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(ours.size(), forms.size());
+        for (int y = 0; y < ours.height(); ++y)
+            for (int x = 0; x < ours.width(); ++x)
+                QVERIFY2(ours.pixel(x, y) == forms.pixel(x, y),
+                         qPrintable(QString("%1 bar, pixel %2,%3: %4 against the form's %5")
+                                        .arg(memo->objectName())
+                                        .arg(x)
+                                        .arg(y)
+                                        .arg(QColor(ours.pixel(x, y)).name(),
+                                             QColor(forms.pixel(x, y)).name())));
+    }
 }
 
 QTEST_MAIN(TestWindowLook)

@@ -58,8 +58,8 @@ void TestForeignText::cleaningKeepsWhatTheRulesKeep_data() {
     QTest::newRow("surrogates in the wrong order") << Units({'x', 0xDE00, 0xD83D, 'y'}) << "XY";
     QTest::newRow("byte order mark and noncharacters") << U("\uFEFFx\uFFFEy\uFFFFz\uFFFD") << "XYZ";
     QTest::newRow("fullwidth letters are not capitals") << U("ＡＢＣ abc") << "ABC";
-    QTest::newRow("ligature, long s and capital sharp s have no code")
-        << U("ﬁnſter STRAẞE") << "NTERSTRAE";
+    QTest::newRow("ligature and long s have no code") << U("ﬁnſter Straße") << "NTERSTRASZE";
+    QTest::newRow("capital sharp s cleans as sharp s") << U("GROẞE STRAẞE") << "GROSZESTRASZE";
     QTest::newRow("dotless and dotted i") << U("ıİi") << "I";
     // Canonically the same characters: the Kelvin sign is K, the Angstrom sign is Å.
     QTest::newRow("Kelvin sign is K, Angstrom sign is A with ring") << U("\u212A\u212B") << "K";

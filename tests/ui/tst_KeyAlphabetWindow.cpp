@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTest>
 
 #include <algorithm>
@@ -22,6 +24,7 @@ private slots:
     void keyFieldsTakeOnlyLettersOtherThanJ_data();
     void keyFieldsTakeOnlyLettersOtherThanJ();
     void pasteShortcutsAreFilteredButShiftInsertIsNot();
+    void droppedTextIsNotFiltered();
     void cellsOfAShortKeyAreEmpty();
     void aLongKeyShowsItsFirst26Characters();
     void noNewKeyCanBeDrawnOnceOneIsTaken();
@@ -81,24 +84,34 @@ void TestKeyAlphabetWindow::takingAKeyBeforeAnyDrawLeavesTheStatusBarEmpty() {
 
 void TestKeyAlphabetWindow::keyFieldsTakeOnlyLettersOtherThanJ_data() {
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers"); // held for every key of the row
     QTest::addColumn<QString>("entered");
-    QTest::newRow("capitals pass") << "ABKZ"
-                                   << "ABKZ";
-    QTest::newRow("small letters are raised") << "qaz"
-                                              << "QAZ";
-    QTest::newRow("J is refused") << "J"
-                                  << "";
-    QTest::newRow("j is refused") << "j"
-                                  << "";
-    QTest::newRow("digit, space and punctuation") << "5 .-,"
-                                                  << "";
-    QTest::newRow("umlauts and sharp s") << QString::fromUtf8("äÖß") << "";
-    QTest::newRow("mixed") << "aj5Jb"
-                           << "AB";
+    using Modifiers = Qt::KeyboardModifiers;
+    const Modifiers none, alt(Qt::AltModifier), ctrlAlt(Qt::ControlModifier | Qt::AltModifier),
+        groupSwitch(Qt::GroupSwitchModifier), keypad(Qt::KeypadModifier);
+    QTest::newRow("capitals pass") << "ABKZ" << none << "ABKZ";
+    QTest::newRow("small letters are raised") << "qaz" << none << "QAZ";
+    QTest::newRow("J is refused") << "J" << none << "";
+    QTest::newRow("j is refused") << "j" << none << "";
+    QTest::newRow("digit, space and punctuation") << "5 .-," << none << "";
+    QTest::newRow("umlauts and sharp s") << QString::fromUtf8("äÖß") << none << "";
+    QTest::newRow("mixed") << "aj5Jb" << none << "AB";
+    QTest::newRow("digits of the keypad") << "159" << keypad << "";
+    // The characters a key press produces go through the filter whatever the modifiers: AltGr
+    // arrives as Ctrl+Alt or as a group switch, and Ctrl+Alt on its own types what it types.
+    QTest::newRow("Ctrl+Alt with digits and punctuation") << "5.-,#" << ctrlAlt << "";
+    QTest::newRow("Ctrl+Alt with umlauts") << QString::fromUtf8("äöüß") << ctrlAlt << "";
+    QTest::newRow("AltGr as Ctrl+Alt: at sign, euro sign, braces and brackets")
+        << QString::fromUtf8("@€{[]}\\~|") << ctrlAlt << "";
+    QTest::newRow("AltGr as a group switch") << QString::fromUtf8("@€{[µ²") << groupSwitch << "";
+    QTest::newRow("Ctrl+Alt with small letters raises them and refuses j")
+        << "qjz" << ctrlAlt << "QZ";
+    QTest::newRow("Alt with a letter or digit types nothing") << "q5" << alt << "";
 }
 
 void TestKeyAlphabetWindow::keyFieldsTakeOnlyLettersOtherThanJ() {
     QFETCH(QString, typed);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(QString, entered);
     for (TEdit* field : {form->Edit1, form->Edit2}) {
         field->SetText("");
@@ -106,7 +119,7 @@ void TestKeyAlphabetWindow::keyFieldsTakeOnlyLettersOtherThanJ() {
         // Key events as the keyboard sends them, umlauts included.
         for (const QChar c : typed) {
             const int key = c.isLetterOrNumber() && c.unicode() < 128 ? c.toUpper().unicode() : 0;
-            QTest::sendKeyEvent(QTest::Press, field, Qt::Key(key), QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Press, field, Qt::Key(key), QString(c), modifiers);
         }
         QCOMPARE(Q(field->Text()), entered);
     }
@@ -130,6 +143,19 @@ void TestKeyAlphabetWindow::pasteShortcutsAreFilteredButShiftInsertIsNot() {
     Click(form->BitBtn6);
     QCOMPARE(Alphabet, W1252("jä 5NOPQRSTUVWXYZ"));
     QCOMPARE(LetterCellsText(), QString::fromUtf8("jä 5NOPQRSTUVWXYZ"));
+}
+
+void TestKeyAlphabetWindow::droppedTextIsNotFiltered() {
+    form->Edit2->SetText("");
+    QMimeData dragged;
+    dragged.setText(QString::fromUtf8("jä @5"));
+    const QPoint middle = form->Edit2->rect().center();
+    QDragEnterEvent enter(middle, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form->Edit2, &enter);
+    QDropEvent drop(middle, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form->Edit2, &drop);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(Q(form->Edit2->Text()), QString::fromUtf8("jä @5"));
 }
 
 void TestKeyAlphabetWindow::cellsOfAShortKeyAreEmpty() {

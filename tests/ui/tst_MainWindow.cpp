@@ -30,7 +30,7 @@ private slots:
     void statusBarLiesAlongTheBottom();
     void viewOpensOnTheInputBox();
     void focusScrollsTheControlIntoView();
-    void focusPassedOnByAClickScrollsOnce();
+    void clickOnADisablingButtonScrollsOnce();
     void tabOrder();
     void enterClicksTheFirstEnabledDefaultButton_data();
     void enterClicksTheFirstEnabledDefaultButton();
@@ -43,6 +43,8 @@ private slots:
     void plainLettersInTextBoxesAreText();
     void closeButtonClosesTheWindow();
     void everyControlIsNamedForScreenReaders();
+    void screenReadersFindTheStatusBarByItsRole();
+    void emptyLetterCellsHaveEmptyNames();
 
 private:
     std::unique_ptr<TForm1> form;
@@ -189,21 +191,19 @@ void TestMainWindow::focusScrollsTheControlIntoView() {
     QTRY_COMPARE(form->ScrollPosition().y(), 8 + 40 + 32 + 2);
 }
 
-void TestMainWindow::focusPassedOnByAClickScrollsOnce() {
+void TestMainWindow::clickOnADisablingButtonScrollsOnce() {
     Paste(form->Memo1, "Ein Text");
     QTRY_COMPARE(form->ScrollPosition().x(), 34);
     QSignalSpy scrolls(form->ScrollArea()->horizontalScrollBar(), &QScrollBar::valueChanged);
-    // The click focuses the cleaning button, whose handler disables it; the focus passes on.
+    // The click focuses the cleaning button, whose handler disables it; the window keeps the
+    // focus.
     Click(form->BitBtn3);
     QTRY_COMPARE(scrolls.size(), 1);
     QCoreApplication::processEvents();
     QCOMPARE(scrolls.size(), 1);
-    // It ends on the output box, whose text area is then in view.
-    QCOMPARE(QApplication::focusWidget(), form->Memo2);
-    const QRect view(form->ScrollPosition(), form->ScrollArea()->viewport()->size());
-    const QRect inner = form->Memo2->contentsRect();
-    QVERIFY(
-        view.contains(QRect(form->Memo2->mapTo(form->Client(), inner.topLeft()), inner.size())));
+    QCOMPARE(QApplication::focusWidget(), form.get());
+    // The view shows the button whole, as its focus brought it, and no other control.
+    QCOMPARE(form->ScrollPosition(), QPoint(32, 0));
 }
 
 void TestMainWindow::tabOrder() {
@@ -224,6 +224,17 @@ void TestMainWindow::tabOrder() {
     form->Edit1->setFocus();
     QTest::keyClick(form->Edit1, Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), form->RadioGroup1->Item(0));
+
+    // Either way, at the chosen item wherever that is, and Tab leaves the selector from there.
+    Click(form->RadioGroup1->Item(1));
+    form->BitBtn7->setFocus();
+    QTest::keyClick(form->BitBtn7, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->RadioGroup1->Item(1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->Edit1);
+    QTest::keyClick(form->Edit1, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), form->RadioGroup1->Item(1));
+    QCOMPARE(form->RadioGroup1->ItemIndex(), 1);
 }
 
 void TestMainWindow::enterClicksTheFirstEnabledDefaultButton_data() {
@@ -352,6 +363,32 @@ void TestMainWindow::everyControlIsNamedForScreenReaders() {
              QString("Z"));
     QCOMPARE(QAccessible::queryAccessibleInterface(StatusPanel(*form, 3))->text(QAccessible::Name),
              QString("Chiffrieren"));
+}
+
+void TestMainWindow::screenReadersFindTheStatusBarByItsRole() {
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(form->StatusBar1);
+    QCOMPARE(bar->role(), QAccessible::StatusBar);
+    QCOMPARE(bar->text(QAccessible::Name), QString("Statuszeile"));
+    QCOMPARE(bar->childCount(), 8);
+    for (int i = 0; i < 8; ++i) {
+        QCOMPARE(bar->child(i)->role(), QAccessible::StaticText);
+        QCOMPARE(bar->child(i)->text(QAccessible::Name), StatusText(*form, i));
+    }
+    // The panel that holds every control is a panel, not a label.
+    QCOMPARE(QAccessible::queryAccessibleInterface(form->Panel1)->role(), QAccessible::Pane);
+}
+
+void TestMainWindow::emptyLetterCellsHaveEmptyNames() {
+    Erase(form->Edit1);
+    Type(form->Edit1, "ABC");
+    Erase(form->Edit2);
+    Click(form->BitBtn6);
+    for (int k = 0; k < 26; ++k) {
+        QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(LetterCells[k]);
+        QCOMPARE(cell->role(), QAccessible::StaticText);
+        // Not the title of the group the cell stands in.
+        QCOMPARE(cell->text(QAccessible::Name), k < 3 ? QString(QChar('A' + k)) : QString());
+    }
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -54,6 +54,7 @@ private slots:
     void cleanResetCleanAgain();
     void takeKeyResetDrawAgain();
     void blocksShowingWhenTheResetComes();
+    void enterInAKeyFieldAfterAResetShowsTheEmptyBlocks();
 
 private:
     std::unique_ptr<TForm1> form;
@@ -220,6 +221,19 @@ void TestResetAndStates::blocksShowingWhenTheResetComes() {
     QCOMPARE(Q(form->Memo2->Text()), QString("ZABCDEFGHIJKLM"));
     Click(form->BitBtn2);
     QCOMPARE(Q(form->Memo2->Text()), QString("ZABCD EFGHI JKLM"));
+}
+
+void TestResetAndStates::enterInAKeyFieldAfterAResetShowsTheEmptyBlocks() {
+    Click(form->BitBtn3);
+    Click(form->BitBtn7);
+    // The input box's "Fünfer-Blöcke" stays enabled and comes before the cleaning button, so
+    // Enter shows the emptied clean text in blocks over the text typed since.
+    Type(form->Memo1, "neuer text");
+    form->Edit1->setFocus();
+    QTest::keyClick(form->Edit1, Qt::Key_Return);
+    QCOMPARE(Q(form->BitBtn1->Caption()), QString("Blöcke löschen"));
+    QCOMPARE(form->Memo1->Text(), std::string());
+    QVERIFY(form->BitBtn3->isEnabled());
 }
 
 QTEST_MAIN(TestResetAndStates)

@@ -1,0 +1,190 @@
+#include "ChildProcess.h"
+#include "GermanProse.h"
+#include "ProcessMemory.h"
+#include "ResultTable.h"
+#include "Windows1252.h"
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+// The command-line program as whole processes on 1 GB of generated German prose in UTF-8, from
+// the file to /dev/null, beside cat and GNU tr on the same file in the same run.
+namespace {
+
+constexpr std::size_t kPiece = 16u << 20;
+constexpr std::size_t kFileSize = 1u << 30;
+constexpr int kRuns = 3;
+constexpr double kGB = 1e9;
+constexpr double kCleanTarget = 1.0;  // GB/s
+constexpr double kOverTr = 3.0;       // --preserve beside tr's ROT13
+constexpr double kOfClean = 0.8;      // encode beside clean
+constexpr double kMemoryLimit = 16.0; // MB, peak resident
+
+const std::string kKey = "QWERTYUIOPASDFGHJKLZXCVBNM";
+
+// The prose of GermanProse in UTF-8, pieces of different seeds one after the other; kept from
+// one run to the next.
+std::filesystem::path ProseFile(const std::filesystem::path& folder) {
+    const std::filesystem::path file = folder / "german-prose-1g.txt";
+    std::error_code error;
+    if (std::filesystem::file_size(file, error) == kFileSize)
+        return file;
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    std::string utf8;
+    std::size_t written = 0;
+    for (std::uint32_t seed = 1; written < kFileSize; ++seed) {
+        utf8.clear();
+        for (const char c : GermanProse(kPiece, seed)) {
+            const char32_t u = Windows1252ToUnicode(static_cast<unsigned char>(c));
+            if (u < 0x80) {
+                utf8 += static_cast<char>(u);
+            } else if (u < 0x800) {
+                utf8 += static_cast<char>(0xC0 | (u >> 6));
+                utf8 += static_cast<char>(0x80 | (u & 0x3F));
+            } else {
+                utf8 += static_cast<char>(0xE0 | (u >> 12));
+                utf8 += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+                utf8 += static_cast<char>(0x80 | (u & 0x3F));
+            }
+        }
+        const std::size_t take = std::min(utf8.size(), kFileSize - written);
+        out.write(utf8.data(), std::streamsize(take));
+        written += take;
+    }
+    return file;
+}
+
+struct Timed {
+    bool ok = false;
+    double seconds = 0;
+    double peakMB = 0;
+};
+
+// One whole process, its standard input the file and its output /dev/null. A forked child, not
+// a spawned one: a child that shares this process's memory until it starts the program would
+// count this process's peak as its own.
+Timed RunWith(const std::vector<std::string>& argv, const std::filesystem::path& input) {
+    std::vector<std::string> arguments = argv;
+    std::vector<char*> args;
+    for (std::string& argument : arguments)
+        args.push_back(argument.data());
+    args.push_back(nullptr);
+    Timed timed;
+    const int in = open(input.c_str(), O_RDONLY | O_CLOEXEC);
+    const int out = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    const std::int64_t start = MonotonicNanoseconds();
+    const pid_t pid = in < 0 || out < 0 ? -1 : fork();
+    if (pid == 0) {
+        dup2(in, STDIN_FILENO);
+        dup2(out, STDOUT_FILENO);
+        execvp(args[0], args.data());
+        _exit(127);
+    }
+    for (const int fd : {in, out})
+        if (fd >= 0)
+            close(fd);
+    int status = 0;
+    rusage usage{};
+    if (pid < 0 || wait4(pid, &status, 0, &usage) != pid)
+        return timed;
+    timed.seconds = double(MonotonicNanoseconds() - start) / 1e9;
+    timed.peakMB = double(usage.ru_maxrss) * 1024.0 / kMiB;
+    timed.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return timed;
+}
+
+struct Program {
+    std::string name;
+    std::vector<std::string> argv;
+    std::vector<double> seconds;
+    double peakMB = 0;
+    double Median() const {
+        std::vector<double> sorted = seconds;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted[sorted.size() / 2];
+    }
+    double GBPerSecond() const { return double(kFileSize) / kGB / Median(); }
+};
+
+std::string Speed(const Program& program) {
+    return Significant(program.GBPerSecond()) + " GB/s";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s KAMASUTRA\n", argv[0]);
+        return 2;
+    }
+    const std::string kamasutra = argv[1];
+    const std::filesystem::path folder = std::filesystem::path(OwnPath()).parent_path();
+    std::printf("Writing 1 GB of German prose in UTF-8 (kept for the next run) ...\n");
+    const std::filesystem::path file = ProseFile(folder);
+
+    std::vector<Program> programs = {
+        {"cat", {"cat"}, {}, 0},
+        {"tr ROT13", {"tr", "A-Za-z", "N-ZA-Mn-za-m"}, {}, 0},
+        {"kamasutra clean", {kamasutra, "clean"}, {}, 0},
+        {"kamasutra encode", {kamasutra, "encode", "-k", kKey}, {}, 0},
+        {"kamasutra encode --preserve", {kamasutra, "encode", "--preserve", "-k", kKey}, {}, 0},
+    };
+    // A first round that is not counted brings the file into the page cache; then the programs
+    // take turns, so that what else the machine does weighs on all alike.
+    for (Program& program : programs)
+        if (!RunWith(program.argv, file).ok) {
+            std::fprintf(stderr, "%s failed\n", program.name.c_str());
+            return 1;
+        }
+    for (int run = 0; run < kRuns; ++run)
+        for (Program& program : programs) {
+            const Timed timed = RunWith(program.argv, file);
+            if (!timed.ok) {
+                std::fprintf(stderr, "%s failed\n", program.name.c_str());
+                return 1;
+            }
+            program.seconds.push_back(timed.seconds);
+            program.peakMB = std::max(program.peakMB, timed.peakMB);
+        }
+
+    std::printf("Whole processes on 1 GB of German prose, file to /dev/null, medians of %d:\n",
+                kRuns);
+    for (const Program& program : programs)
+        std::printf("  %-28s %6.2f GB/s  %7.3f s  peak resident %5.1f MB\n", program.name.c_str(),
+                    program.GBPerSecond(), program.Median(), program.peakMB);
+    std::printf("\n");
+
+    const Program& cat = programs[0];
+    const Program& tr = programs[1];
+    const Program& clean = programs[2];
+    const Program& encode = programs[3];
+    const Program& preserve = programs[4];
+    const double overTr = preserve.GBPerSecond() / tr.GBPerSecond();
+    const double ofClean = encode.GBPerSecond() / clean.GBPerSecond();
+    std::vector<ResultRow> rows = {
+        {"kamasutra clean, 1 GB file", Speed(clean), "cat " + Speed(cat),
+         Significant(clean.GBPerSecond() / cat.GBPerSecond()) + "x", "≥ 1 GB/s",
+         Verdict(clean.GBPerSecond() >= kCleanTarget)},
+        {"kamasutra encode, 1 GB file", Speed(encode), "clean " + Speed(clean),
+         Significant(ofClean) + "x", "≥ 0.8x clean", Verdict(ofClean >= kOfClean)},
+        {"kamasutra encode --preserve, 1 GB", Speed(preserve), "tr " + Speed(tr),
+         Significant(overTr) + "x", "≥ 3x tr", Verdict(overTr >= kOverTr)},
+        {"cat, 1 GB file", Speed(cat), "", "", "", ""},
+    };
+    for (const Program& program : programs)
+        if (program.name.starts_with("kamasutra"))
+            rows.push_back({program.name + ": peak resident", Significant(program.peakMB) + " MB",
+                            "cat " + Significant(cat.peakMB) + " MB", "", "< 16 MB",
+                            Verdict(program.peakMB < kMemoryLimit)});
+    ReportResultRows(rows);
+    return 0;
+}

@@ -1,0 +1,58 @@
+#include "Command.h"
+#include "CommandOptions.h"
+#include "Input.h"
+#include "TextSteps.h"
+
+#include <memory>
+
+namespace cli {
+
+CommandRun SetUpEncode(CLI::App& command) {
+    struct Options {
+        TextInput input;
+        KeyOptions key;
+        bool noClean = false;
+        bool preserve = false;
+        BlockOptions blocks;
+    };
+    auto options = std::make_shared<Options>();
+    AddKey(command, options->key);
+    auto* noClean =
+        command.add_flag("--no-clean", options->noClean,
+                         "Substitute the text as it stands: the letters the key holds are "
+                         "swapped, every other byte passes");
+    auto* preserve = command.add_flag(
+        "--preserve", options->preserve,
+        "Keep the text's shape: every letter A-Z in either case is swapped with its partner in "
+        "the same case, every other byte passes, as with tr");
+    noClean->excludes(preserve);
+    for (CLI::Option* blocks : AddBlocks(command, options->blocks, true)) {
+        blocks->excludes(noClean);
+        blocks->excludes(preserve);
+    }
+    AddTextInput(command, options->input);
+    return [options](Io& io) {
+        if (!options->key.key && !options->key.keyFile)
+            throw UsageError("a key is needed: -k KEY or -K FILE");
+        const Text key = TakeKey(options->key, io);
+        if (options->noClean || options->preserve) {
+            const SubstitutionTable table =
+                options->preserve ? SubstitutionTable::KeepingCase(key) : SubstitutionTable(key);
+            // The bytes are substituted in place, whatever the encoding, which only holds while
+            // the key swaps ASCII characters alone.
+            if (!table.ChangesOnlyAscii())
+                throw UsageError("key: --no-clean takes a key of ASCII characters only");
+            ReadFiles(options->input.files, io, [&](char* bytes, std::size_t length) {
+                io.out.Write({bytes, table.Apply(bytes, length, bytes)});
+            });
+            return;
+        }
+        Steps steps;
+        steps.clean = true;
+        steps.table.emplace(key);
+        steps.groupsPerLine = options->blocks.Grouping();
+        RunSteps(std::move(steps), options->input, io);
+    };
+}
+
+} // namespace cli

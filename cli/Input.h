@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Io.h"
+#include "TextDecoder.h"
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cli {
+
+// How much is read at once: enough to make system calls rare, little enough to stay in the
+// second-level cache through every step that follows.
+inline constexpr std::size_t kReadSize = 128 * 1024;
+
+// Reads the named files in turn, standard input where a name is "-" or none is given, and hands
+// on each piece as it comes, in a buffer the receiver may change. A file that cannot be opened
+// or read is reported, and the next one is read.
+void ReadFiles(const std::vector<std::string>& names, Io& io,
+               const std::function<void(char* bytes, std::size_t length)>& onBytes,
+               const std::function<void()>& onFileEnd = {});
+
+// The same, each file decoded to the program's text by its encoding (TextDecoder).
+void ReadTexts(const std::vector<std::string>& names, Encoding encoding, Io& io,
+               const std::function<void(std::string_view text)>& onText);
+
+// The name a file has in messages.
+std::string DisplayName(const std::string& name);
+
+} // namespace cli

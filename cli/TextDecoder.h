@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Text.h"
+
+#include <string_view>
+#include <vector>
+
+namespace cli {
+
+enum class Encoding { Detect, Utf8, Windows1252 };
+
+// Turns the bytes of one file, as they arrive in pieces, into the program's text (Windows-1252),
+// with the same result wherever the pieces end.
+//
+// UTF-8 is composed (NFC) first, so that "a" with a combining diaeresis is "ä", and a character
+// without a Windows-1252 code becomes "?", as the window converts a pasted text. A sequence that
+// is not UTF-8 counts as one such character. With Encoding::Detect the first sequence that is not
+// ASCII decides: valid UTF-8 makes the file UTF-8, anything else Windows-1252, for the rest of it.
+class TextDecoder {
+public:
+    explicit TextDecoder(Encoding encoding) : encoding_(encoding) {}
+
+    // Appends the text of bytes to text, holding back what the next bytes may still change.
+    void Decode(std::string_view bytes, Text& text);
+    // Appends what was held back: the file has ended.
+    void Finish(Text& text);
+
+    // What the file was read as; Detect while it has shown only ASCII.
+    Encoding Decided() const { return encoding_; }
+
+private:
+    void Convert(std::string_view segment, Text& text);
+    void ConvertRun(std::string_view run, Text& text);
+    void FlushLongTail(Text& text);
+
+    Encoding encoding_;
+    // Bytes from the last ASCII character on: a combining mark or the rest of a sequence may
+    // still follow.
+    Text tail_;
+    Text converted_;
+    std::vector<int> composed_;
+    Text valid_;
+};
+
+// The text of a whole file's bytes.
+Text DecodeText(std::string_view bytes, Encoding encoding);
+
+} // namespace cli

@@ -1,0 +1,35 @@
+#include "Cp1252.h"
+#include "FuzzCheck.h"
+#include "TextDecoder.h"
+
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+// Any bytes, read by the command line in three pieces: the same text wherever the pieces end,
+// and for UTF-8 the same text as the window's conversion makes of it.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 3)
+        return 0;
+    const auto encoding = static_cast<cli::Encoding>(data[0] % 3);
+    const std::string_view input(reinterpret_cast<const char*>(data + 3), size - 3);
+    const std::size_t first = data[1] % (input.size() + 1);
+    const std::size_t second = first + data[2] % (input.size() - first + 1);
+
+    const Text whole = cli::DecodeText(input, encoding);
+    cli::TextDecoder decoder(encoding);
+    Text pieces;
+    decoder.Decode(input.substr(0, first), pieces);
+    decoder.Decode(input.substr(first, second - first), pieces);
+    decoder.Decode(input.substr(second), pieces);
+    decoder.Finish(pieces);
+    FUZZ_CHECK(pieces == whole);
+
+    const QString unicode = QString::fromUtf8(input.data(), qsizetype(input.size()));
+    const bool validUtf8 = unicode.toUtf8() == QByteArray(input.data(), qsizetype(input.size()));
+    if (encoding == cli::Encoding::Utf8 && validUtf8)
+        FUZZ_CHECK(whole == forms::FromQString(unicode));
+    return 0;
+}
