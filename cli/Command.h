@@ -25,5 +25,7 @@ CommandRun SetUpClean(CLI::App& command);
 CommandRun SetUpKey(CLI::App& command);
 CommandRun SetUpEncode(CLI::App& command);
 CommandRun SetUpBlocks(CLI::App& command);
+CommandRun SetUpSolve(CLI::App& command);
+CommandRun SetUpAnalyse(CLI::App& command);
 
 } // namespace cli

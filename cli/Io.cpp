@@ -107,4 +107,8 @@ void Output::Close() {
         ThrowOutputError(errno);
 }
 
+bool Output::IsTerminal() const {
+    return ::isatty(fd_) == 1;
+}
+
 } // namespace cli

@@ -63,6 +63,8 @@ public:
     void WriteText(std::string_view text);
     // Closes the descriptor, the last chance for a deferred write error to show.
     void Close();
+    // Whether it is a terminal, where pictures of text may be drawn.
+    bool IsTerminal() const;
 
 private:
     int fd_;

@@ -14,6 +14,8 @@ const CommandEntry kCommands[] = {
     {"encode", "Clean the text and substitute it with a key", SetUpEncode},
     {"decode", "The same as encode: the substitution is its own inverse", SetUpEncode},
     {"blocks", "Write the text in groups of five letters", SetUpBlocks},
+    {"solve", "Recover the key and the plain text from a cipher text alone", SetUpSolve},
+    {"analyse", "Letter counts beside German's: why the cipher falls", SetUpAnalyse},
 };
 
 constexpr const char* kFooter =

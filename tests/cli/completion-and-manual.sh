@@ -31,11 +31,13 @@ expect() {
     [[ $offered == "$2" ]] || fail "\"$1\" offers \"$offered\", not \"$2\""
 }
 
-expect "kamasutra " "clean key encode decode blocks"
+expect "kamasutra " "clean key encode decode blocks solve analyse"
 expect "kamasutra de" "decode"
 expect "kamasutra encode --pre" "--preserve"
 expect "kamasutra encode -k ABC --no" "--no-clean"
 expect "kamasutra clean --encoding w" "windows-1252"
 expect "kamasutra key --" "--one-line --seed --help"
 expect "kamasutra blocks --g" "--groups"
+expect "kamasutra solve --t" "--time --threads"
+expect "kamasutra analyse --" "--json --encoding --help"
 echo "completion and manual page: as expected"
