@@ -91,7 +91,7 @@ for binary in "$program" "$cli"; do
 done
 
 # The unpacked command-line program, without anything from the build around it: a key drawn,
-# a text encoded with it and decoded back, a bad key refused.
+# a text encoded with it and decoded back, a bad key refused, a cipher text solved.
 run_cli() { env -i PATH=/usr/bin:/bin HOME="$work/home" "$cli" "$@"; }
 mkdir -p "$work/home"
 run_cli key >"$work/key.txt" || fail "kamasutra key failed"
@@ -104,6 +104,12 @@ run_cli encode -k ABC </dev/null 2>"$work/cli.err" || code=$?
 [[ $code -eq 2 ]] || fail "a bad key ended kamasutra with $code, not 2"
 grep -q "^kamasutra: key: not a permutation of A-Z" "$work/cli.err" ||
     fail "a bad key was reported as: $(cat "$work/cli.err")"
+# solve finds the letter model the package installs beside it, and breaks a German text.
+hegel='Auf den leeren Seiten der Geschichte sind die glücklichsten Tage der Menschheit verzeichnet'
+solved=$(printf '%s\n' "$hegel" | run_cli encode -K "$work/key.txt" |
+    run_cli solve --seed 1 --restarts 40 | sed -n 4p) || fail "kamasutra solve failed"
+[[ $solved == AUFDENLEERENSEITENDERGESCHICHTESINDDIEGLUECKLICHSTENTAGEDERMENSCHHEITVERZEICHNET ]] ||
+    fail "kamasutra solve found \"$solved\""
 
 # The unpacked program in an X server of its own, without anything from the build around it.
 Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
