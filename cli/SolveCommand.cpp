@@ -15,22 +15,6 @@ namespace {
 // Below this many letters nothing can be told from a text.
 constexpr std::size_t kFewestLetters = 10;
 constexpr std::size_t kCandidatesShown = 3;
-constexpr char kUndetermined = '?';
-
-// The key in the fixed layout, two rows of 13 with the pairs sorted by their first letter;
-// pairs the text does not decide stand as "?" over "?" at the end.
-Text LaidOutKey(const Pairing& pairing, const LetterSet& present) {
-    Text top, bottom;
-    for (int x = 0; x < 26; ++x) {
-        if (x < pairing[x] && IsDetermined(pairing, present, x)) {
-            top.push_back(char('A' + x));
-            bottom.push_back(char('A' + pairing[x]));
-        }
-    }
-    top.resize(13, kUndetermined);
-    bottom.resize(13, kUndetermined);
-    return top + bottom;
-}
 
 Text Undetermined(const Pairing& pairing, const LetterSet& present) {
     Text letters;
@@ -48,7 +32,7 @@ std::string Number(double value) {
 
 std::string Json(const SolverResult& result, const Text& cipher) {
     const Pairing& best = result.candidates.front().pairing;
-    std::string json = "{\"key\": \"" + LaidOutKey(best, result.present) + "\", \"plain\": \"" +
+    std::string json = "{\"key\": \"" + KeyOfPairing(best, result.present) + "\", \"plain\": \"" +
                        ApplyPairing(best, cipher) + "\", \"undetermined\": \"" +
                        Undetermined(best, result.present) +
                        "\", \"sure\": " + (result.sure ? "true" : "false") +
@@ -57,7 +41,7 @@ std::string Json(const SolverResult& result, const Text& cipher) {
     for (std::size_t k = 0; k < std::min(kCandidatesShown, result.candidates.size()); ++k) {
         const SolverCandidate& candidate = result.candidates[k];
         json += std::string(k ? ", " : "") + "{\"key\": \"" +
-                LaidOutKey(candidate.pairing, result.present) + "\", \"plain\": \"" +
+                KeyOfPairing(candidate.pairing, result.present) + "\", \"plain\": \"" +
                 ApplyPairing(candidate.pairing, cipher) +
                 "\", \"score\": " + Number(candidate.score) + "}";
     }
@@ -66,7 +50,7 @@ std::string Json(const SolverResult& result, const Text& cipher) {
 
 std::string Plain(const SolverResult& result, const Text& cipher) {
     const Pairing& best = result.candidates.front().pairing;
-    const Text key = LaidOutKey(best, result.present);
+    const Text key = KeyOfPairing(best, result.present);
     std::string out =
         key.substr(0, 13) + "\n" + key.substr(13) + "\n\n" + ApplyPairing(best, cipher) + "\n\n";
     const Text undetermined = Undetermined(best, result.present);
@@ -81,7 +65,7 @@ std::string Plain(const SolverResult& result, const Text& cipher) {
                                 : "not sure: no key found makes the text read as German\n";
     for (std::size_t k = 0; k < std::min(kCandidatesShown, result.candidates.size()); ++k) {
         const SolverCandidate& candidate = result.candidates[k];
-        const Text other = LaidOutKey(candidate.pairing, result.present);
+        const Text other = KeyOfPairing(candidate.pairing, result.present);
         out += Number(candidate.score) + "  " + other.substr(0, 13) + " " + other.substr(13) +
                "  " + ApplyPairing(candidate.pairing, cipher) + "\n";
     }

@@ -34,14 +34,9 @@ Pairing PairingOfKey(std::string_view key) {
 }
 
 Text KeyOfPairing(const Pairing& pairing) {
-    Text top, bottom;
-    for (int x = 0; x < 26; ++x) {
-        if (x < pairing[x]) {
-            top.push_back(static_cast<char>('A' + x));
-            bottom.push_back(static_cast<char>('A' + pairing[x]));
-        }
-    }
-    return top + bottom;
+    LetterSet all;
+    all.fill(true);
+    return KeyOfPairing(pairing, all);
 }
 
 LetterSet LettersOf(std::string_view text) {
@@ -54,6 +49,19 @@ LetterSet LettersOf(std::string_view text) {
 
 bool IsDetermined(const Pairing& pairing, const LetterSet& present, int x) {
     return present[x] || present[pairing[x]];
+}
+
+Text KeyOfPairing(const Pairing& pairing, const LetterSet& present) {
+    Text top, bottom;
+    for (int x = 0; x < 26; ++x) {
+        if (x < pairing[x] && IsDetermined(pairing, present, x)) {
+            top.push_back(static_cast<char>('A' + x));
+            bottom.push_back(static_cast<char>('A' + pairing[x]));
+        }
+    }
+    top.resize(13, kUndeterminedLetter);
+    bottom.resize(13, kUndeterminedLetter);
+    return top + bottom;
 }
 
 Pairing CanonicalPairing(const Pairing& pairing, const LetterSet& present) {

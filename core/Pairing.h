@@ -34,6 +34,11 @@ LetterSet LettersOf(std::string_view text);
 // Whether the text decides the pair of letter x: x or its partner occurs in it.
 bool IsDetermined(const Pairing& pairing, const LetterSet& present, int x);
 
+// The key alphabet of KeyOfPairing for a text with these letters: the pairs it does not decide
+// stand at the end as kUndeterminedLetter over kUndeterminedLetter.
+inline constexpr char kUndeterminedLetter = '?';
+Text KeyOfPairing(const Pairing& pairing, const LetterSet& present);
+
 // The same pairing with the pairs that the text does not decide (neither letter occurs) made
 // in one fixed way, so that two pairings that decode the text alike compare equal.
 Pairing CanonicalPairing(const Pairing& pairing, const LetterSet& present);
