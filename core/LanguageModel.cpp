@@ -42,4 +42,21 @@ LanguageModel::LanguageModel(const SparseLanguageModel& model) : letterCounts_(m
     }
     for (const WordEntry& word : model.words)
         words_.emplace(word.letters, word.value);
+    for (const NGramEntry& entry : model.sixLogProbabilities)
+        six_.emplace(entry.code, entry.value);
+    for (const NGramEntry& entry : model.sixLogBackoffs)
+        sixBackoffs_.emplace(entry.code, entry.value);
+}
+
+std::int64_t LanguageModel::TopOrderLogProbability(std::string_view cleanText) const {
+    std::int64_t score = 0;
+    std::uint32_t code = 0;
+    for (std::size_t k = 0; k < cleanText.size(); ++k) {
+        code = code % NGramCodes(kModelOrder) * kModelLetters + std::uint32_t(cleanText[k] - 'A');
+        const int order = int(std::min<std::size_t>(k + 1, kTopOrder));
+        score += order < kModelOrder    ? StartLogProbability(order, code)
+                 : order == kModelOrder ? LogProbability(order, code)
+                                        : SixGramLogProbability(code);
+    }
+    return score;
 }

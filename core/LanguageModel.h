@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -23,6 +24,20 @@ public:
         return startTables_[order - 1][code];
     }
 
+    // The same for a 6-gram, from the 6-gram layer, backing off to the 5-grams.
+    int SixGramLogProbability(std::uint32_t code) const {
+        const auto found = six_.find(code);
+        if (found != six_.end())
+            return found->second;
+        const auto backoff = sixBackoffs_.find(code / kModelLetters);
+        return (backoff == sixBackoffs_.end() ? 0 : backoff->second) +
+               LogProbability(kModelOrder, code % NGramCodes(kModelOrder));
+    }
+
+    // The log-probability of a clean text (capitals A-Z) under the 6-gram layer, its first
+    // letters as TextNGrams scores them.
+    std::int64_t TopOrderLogProbability(std::string_view cleanText) const;
+
     // The log-probability of a known word, or nothing for one the model does not know.
     std::optional<int> WordLogProbability(const std::string& letters) const {
         const auto found = words_.find(letters);
@@ -37,4 +52,5 @@ private:
     std::array<std::vector<std::int16_t>, kModelOrder - 1> startTables_;
     std::array<std::uint64_t, kModelLetters> letterCounts_;
     std::unordered_map<std::string, std::int16_t> words_;
+    std::unordered_map<std::uint32_t, std::int16_t> six_, sixBackoffs_;
 };

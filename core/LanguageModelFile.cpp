@@ -10,7 +10,7 @@
 namespace {
 
 constexpr char kMagic[8] = {'K', 'C', 'L', 'M', '\r', '\n', '\x1a', '\n'};
-constexpr std::uint32_t kVersion = 1;
+constexpr std::uint32_t kVersion = 2;
 constexpr std::size_t kHeaderSize = sizeof kMagic + 4 + 4 + 8 + 8;
 
 void PutFixed(std::string& out, std::uint64_t value, int bytes) {
@@ -66,6 +66,9 @@ public:
         const std::uint64_t size = Varint();
         if (size > limit)
             throw ModelFileError("malformed: list longer than its codes");
+        // Each entry takes at least three bytes: no list is allocated beyond the file.
+        if (size > (bytes_.size() - position_) / 3)
+            throw ModelFileError("malformed: more entries than bytes");
         std::vector<NGramEntry> list(size);
         std::uint64_t code = 0;
         for (std::uint64_t k = 0; k < size; ++k) {
@@ -129,6 +132,8 @@ std::string SerializeLanguageModel(const SparseLanguageModel& model) {
         payload += word.letters;
         PutFixed(payload, static_cast<std::uint16_t>(word.value), 2);
     }
+    PutList(payload, model.sixLogProbabilities);
+    PutList(payload, model.sixLogBackoffs);
 
     return WrapModelPayload(payload);
 }
@@ -177,6 +182,8 @@ SparseLanguageModel ParseLanguageModel(std::string_view bytes) {
     for (int n = 2; n < kModelOrder; ++n)
         model.startLogBackoffs[n - 1] = reader.List(NGramCodes(n - 1));
     model.words = reader.Words();
+    model.sixLogProbabilities = reader.List(NGramCodes(kTopOrder));
+    model.sixLogBackoffs = reader.List(NGramCodes(kModelOrder));
     if (!reader.AtEnd())
         throw ModelFileError("malformed: data after the end");
     return model;

@@ -13,6 +13,7 @@
 // its context plus the log-probability of its last n-1 letters. Letters are 0..25 for A-Z; an
 // n-gram's code is its letters as a number to base 26, the first letter the most significant.
 inline constexpr int kModelOrder = 5;
+inline constexpr int kTopOrder = kModelOrder + 1;
 inline constexpr int kModelLetters = 26;
 // Log-probabilities in natural units times kLogScale, rounded, as 16-bit integers.
 inline constexpr double kLogScale = 1024.0;
@@ -46,6 +47,12 @@ struct SparseLanguageModel {
     std::array<std::vector<NGramEntry>, kModelOrder - 1> startLogBackoffs;
     // The frequent words, for telling apart the best candidates of a short text.
     std::vector<WordEntry> words;
+    // A 6-gram layer, for ranking the best candidates again: the 6-grams seen with log P(last
+    // letter | the five before), and their 5-letter contexts with the log of their back-off
+    // weight to a 5-gram order of continuation counts, which is not stored: an unlisted 6-gram
+    // takes that weight plus the 5-gram list above (unlisted contexts: a weight of 1).
+    std::vector<NGramEntry> sixLogProbabilities;
+    std::vector<NGramEntry> sixLogBackoffs;
     bool operator==(const SparseLanguageModel&) const = default;
 };
 

@@ -343,14 +343,16 @@ SolverResult SolvePairing(std::string_view cipherText, const LanguageModel& mode
 
     const LetterCounts letters = CountLetters(cipherText);
     const double length = double(std::accumulate(letters.begin(), letters.end(), std::uint64_t(0)));
-    // Below kRerankBelow letters the best candidates are ranked again with the words they read
-    // as: there a wrong text often scores above the right one by its letters alone.
+    // Below kRerankBelow letters the best candidates are ranked again by the 6-gram layer and
+    // the words they read as: there a wrong text often scores above the right one by its
+    // 5-grams alone.
     const bool rerank = length < kRerankBelow;
     const auto rank = [&](const Pairing& key, std::int64_t score) {
-        return rerank
-                   ? score + std::int64_t(kWordWeight *
-                                          double(WordScore(ApplyPairing(key, cipherText), model)))
-                   : score;
+        if (!rerank)
+            return score;
+        const Text plain = ApplyPairing(key, cipherText);
+        return model.TopOrderLogProbability(plain) +
+               std::int64_t(kWordWeight * double(WordScore(plain, model)));
     };
     const auto better = [](const auto& x, const auto& y) {
         return x.first != y.first ? x.first > y.first : x.second < y.second;

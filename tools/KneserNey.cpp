@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -67,6 +69,54 @@ void Smooth(int n, const Counts& count, const std::vector<double>& lower,
     }
 }
 
+// The 6-gram layer, modified Kneser-Ney as the orders below: each 6-gram's discounted share of
+// its context plus the context's back-off weight times the probability of its last five letters,
+// from how many letters precede those (continuation counts) over four, the probability of every
+// 4-gram at the order below.
+void AddSixGrams(const std::vector<Text>& documents, const std::vector<double>& four,
+                 SparseLanguageModel& model) {
+    std::unordered_map<std::uint32_t, std::uint32_t> seen;
+    for (const Text& document : documents) {
+        std::uint32_t code = 0;
+        for (std::size_t k = 0; k < document.size(); ++k) {
+            code =
+                code % NGramCodes(kModelOrder) * kModelLetters + std::uint32_t(document[k] - 'A');
+            if (k + 1 >= kTopOrder)
+                ++seen[code];
+        }
+    }
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> grams(seen.begin(), seen.end());
+    std::sort(grams.begin(), grams.end());
+    Counts counts, preceded(NGramCodes(kModelOrder), 0);
+    for (const auto& [code, count] : grams) {
+        counts.push_back(count);
+        ++preceded[code % NGramCodes(kModelOrder)];
+    }
+    std::vector<double> five;
+    std::vector<NGramEntry> unused, unusedBackoffs;
+    Smooth(kModelOrder, preceded, four, unused, unusedBackoffs, &five);
+
+    const std::array<double, 4> discount = Discounts(counts);
+    for (std::size_t first = 0, end = 0; first < grams.size(); first = end) {
+        const std::uint32_t context = grams[first].first / kModelLetters;
+        double total = 0, mass = 0;
+        for (end = first; end < grams.size() && grams[end].first / kModelLetters == context;
+             ++end) {
+            total += grams[end].second;
+            mass += discount[std::min<std::uint32_t>(grams[end].second, 3)];
+        }
+        const double backoff = mass / total;
+        model.sixLogBackoffs.push_back({context, Quantised(std::log(backoff))});
+        for (std::size_t k = first; k < end; ++k) {
+            const auto [code, count] = grams[k];
+            const double p =
+                std::max(0.0, count - discount[std::min<std::uint32_t>(count, 3)]) / total +
+                backoff * five[code % NGramCodes(kModelOrder)];
+            model.sixLogProbabilities.push_back({code, Quantised(std::log(p))});
+        }
+    }
+}
+
 } // namespace
 
 SparseLanguageModel BuildKneserNeyModel(const std::vector<Text>& documents) {
@@ -108,7 +158,9 @@ SparseLanguageModel BuildKneserNeyModel(const std::vector<Text>& documents) {
                    model.startLogBackoffs[n - 1], nullptr);
         Smooth(n, counts[n - 1], lower, model.logProbabilities[n - 1], model.logBackoffs[n - 1],
                n < kModelOrder ? &probability : nullptr);
-        lower.swap(probability);
+        if (n < kModelOrder)
+            lower.swap(probability);
     }
+    AddSixGrams(documents, lower, model);
     return model;
 }

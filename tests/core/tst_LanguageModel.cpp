@@ -64,6 +64,8 @@ void TestLanguageModel::fileKeepsTheModel() {
     const SparseLanguageModel model = SmallModel();
     QVERIFY(!model.logProbabilities[4].empty());
     QVERIFY(!model.logBackoffs[4].empty());
+    QVERIFY(!model.sixLogProbabilities.empty());
+    QVERIFY(!model.sixLogBackoffs.empty());
     QVERIFY(ParseLanguageModel(SerializeLanguageModel(model)) == model);
 }
 
@@ -81,7 +83,7 @@ void TestLanguageModel::damagedFilesAreRefused_data() {
     QTest::newRow("foreign file") << QByteArray("\x89PNG\r\n\x1a\n0000000000000000000000000000")
                                   << QString("not a language model file of this program");
     QTest::newRow("newer version")
-        << changed(8, 2) << QString("language model version 2, this program reads version 1");
+        << changed(8, 3) << QString("language model version 3, this program reads version 2");
     QTest::newRow("flipped byte in the data")
         << changed(good.size() / 2, char(good[good.size() / 2] ^ 0x10))
         << QString("checksum mismatch: the file is damaged");
@@ -134,6 +136,14 @@ void TestLanguageModel::probabilitiesOfEachContextAddUp() {
         double sum = 0;
         for (int letter = 0; letter < kModelLetters; ++letter)
             sum += std::exp(model.LogProbability(order, Code(context) * kModelLetters + letter) /
+                            kLogScale);
+        QVERIFY2(std::abs(sum - 1) < 0.01, context.data());
+    }
+    // A context whose 6-grams are all listed, and one never seen, which backs off whole.
+    for (const std::string_view context : {"DIEKA", "QQQQQ"}) {
+        double sum = 0;
+        for (int letter = 0; letter < kModelLetters; ++letter)
+            sum += std::exp(model.SixGramLogProbability(Code(context) * kModelLetters + letter) /
                             kLogScale);
         QVERIFY2(std::abs(sum - 1) < 0.01, context.data());
     }
