@@ -40,8 +40,28 @@ LanguageModel::LanguageModel(const SparseLanguageModel& model) : letterCounts_(m
                 Table(n, model.startLogProbabilities[n - 1], model.startLogBackoffs[n - 1], lower);
         tables_[n - 1] = Table(n, model.logProbabilities[n - 1], model.logBackoffs[n - 1], lower);
     }
-    for (const WordEntry& word : model.words)
-        words_.emplace(word.letters, word.value);
+    wordNodes_.emplace_back();
+    for (const WordEntry& word : model.words) {
+        std::size_t node = 0;
+        for (const char letter : word.letters) {
+            std::int32_t child = wordNodes_[node].firstChild;
+            while (child >= 0 && wordNodes_[std::size_t(child)].letter != letter)
+                child = wordNodes_[std::size_t(child)].nextSibling;
+            if (child < 0) {
+                child = std::int32_t(wordNodes_.size());
+                WordNode added;
+                added.letter = letter;
+                added.nextSibling = wordNodes_[node].firstChild;
+                wordNodes_[node].firstChild = child;
+                wordNodes_.push_back(added);
+            }
+            node = std::size_t(child);
+        }
+        if (!wordNodes_[node].word) {
+            wordNodes_[node].word = true;
+            wordNodes_[node].log = word.value;
+        }
+    }
     for (const NGramEntry& entry : model.sixLogProbabilities)
         six_.emplace(entry.code, entry.value);
     for (const NGramEntry& entry : model.sixLogBackoffs)

@@ -39,9 +39,28 @@ public:
     std::int64_t TopOrderLogProbability(std::string_view cleanText) const;
 
     // The log-probability of a known word, or nothing for one the model does not know.
-    std::optional<int> WordLogProbability(const std::string& letters) const {
-        const auto found = words_.find(letters);
-        return found == words_.end() ? std::nullopt : std::optional<int>(found->second);
+    std::optional<int> WordLogProbability(std::string_view letters) const {
+        std::optional<int> log;
+        WordsStarting(letters, [&](std::size_t length, int value) {
+            if (length == letters.size())
+                log = value;
+        });
+        return log;
+    }
+
+    // Calls each(length, log-probability) for every known word that text starts with, shortest
+    // first.
+    template <typename Each> void WordsStarting(std::string_view text, const Each& each) const {
+        std::int32_t node = 0;
+        for (std::size_t k = 0; k < text.size(); ++k) {
+            node = wordNodes_[std::size_t(node)].firstChild;
+            while (node >= 0 && wordNodes_[std::size_t(node)].letter != text[k])
+                node = wordNodes_[std::size_t(node)].nextSibling;
+            if (node < 0)
+                return;
+            if (wordNodes_[std::size_t(node)].word)
+                each(k + 1, int(wordNodes_[std::size_t(node)].log));
+        }
     }
 
     // How often each letter A-Z occurs in the training text.
@@ -51,6 +70,13 @@ private:
     std::array<std::vector<std::int16_t>, kModelOrder> tables_;
     std::array<std::vector<std::int16_t>, kModelOrder - 1> startTables_;
     std::array<std::uint64_t, kModelLetters> letterCounts_;
-    std::unordered_map<std::string, std::int16_t> words_;
+    // The words as a tree of their letters, node 0 the root; each node's children in a list.
+    struct WordNode {
+        std::int32_t firstChild = -1, nextSibling = -1;
+        std::int16_t log = 0;
+        char letter = 0;
+        bool word = false;
+    };
+    std::vector<WordNode> wordNodes_;
     std::unordered_map<std::uint32_t, std::int16_t> six_, sixBackoffs_;
 };

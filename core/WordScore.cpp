@@ -1,20 +1,17 @@
 #include "WordScore.h"
 
 #include <algorithm>
-#include <string>
 #include <vector>
 
 std::int64_t WordScore(std::string_view text, const LanguageModel& model) {
-    // best[i]: the best score of the first i letters.
-    std::vector<std::int64_t> best(text.size() + 1, 0);
-    std::string word;
-    for (std::size_t end = 1; end <= text.size(); ++end) {
-        best[end] = best[end - 1] + kUnknownLetterLog;
-        for (std::size_t length = 1; length <= std::min(end, kLongestWord); ++length) {
-            word.assign(text.substr(end - length, length));
-            if (const std::optional<int> log = model.WordLogProbability(word))
-                best[end] = std::max(best[end], best[end - length] + *log);
-        }
+    // best[i]: the best score of the first i letters, final once every cut before i is counted.
+    std::vector<std::int64_t> best(text.size() + 1, INT64_MIN);
+    best[0] = 0;
+    for (std::size_t start = 0; start < text.size(); ++start) {
+        best[start + 1] = std::max(best[start + 1], best[start] + kUnknownLetterLog);
+        model.WordsStarting(text.substr(start), [&](std::size_t length, int log) {
+            best[start + length] = std::max(best[start + length], best[start] + log);
+        });
     }
     return best.back();
 }
