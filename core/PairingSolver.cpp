@@ -30,8 +30,10 @@ constexpr double kNearlyAlike = 0.05;
 constexpr double kRerankBelow = 70;
 constexpr double kWordWeight = 0.5;
 constexpr int kWordClimbSteps = 10;
-// Below this many letters the gap that makes a result sure grows.
+// Below this many letters the gap that makes a result sure grows, with this power of the
+// shortfall: the 6-gram ranking spreads the scores of short texts wider than the 5-grams did.
 constexpr double kShortText = 40;
+constexpr double kShortTextGrowth = 5;
 // The least log-probability per letter, in nats, of a decoding that reads as German: of the
 // held-out German texts of 60 letters 99.5 % score above -2.4, the best decodings of random
 // letters below -3.1.
@@ -399,7 +401,8 @@ SolverResult SolvePairing(std::string_view cipherText, const LanguageModel& mode
     const std::int64_t letterScore = (shortened ? all : grams).Score(ranked.front().second);
     result.readsAsGerman = letterScore / kLogScale / length >= kLeastGermanPerLetter;
     result.sure = result.readsAsGerman &&
-                  result.gap >= options.sureGap * std::max(1.0, std::pow(kShortText / length, 4));
+                  result.gap >= options.sureGap *
+                                    std::max(1.0, std::pow(kShortText / length, kShortTextGrowth));
     result.restarts = tally.Restarts();
     result.agreed = tally.Agreed();
     return result;

@@ -18,7 +18,7 @@ struct SolverOptions {
     std::uint64_t seed = 1;
     // The result is sure when the best pairing scores at least this many nats above every
     // other one found and every pairing one move away from it (that decode at least 5 % of
-    // the letters otherwise); below 40 letters the gap grows as (40 / letters)^4, since in a
+    // the letters otherwise); below 40 letters the gap grows as (40 / letters)^5, since in a
     // short text a wrong answer scores high more often.
     double sureGap = 2.5;
 };
