@@ -26,10 +26,12 @@ constexpr std::size_t kKeptCandidates = 32;
 // Decodings that differ in fewer than this share of the letters count as the same answer.
 constexpr double kNearlyAlike = 0.05;
 // Below this many letters the candidates are ranked again with their words, weighed so, and
-// the best climbs on by that rank for at most so many moves.
+// the best (below kShortText letters the best few) climb on by that rank for at most so many
+// moves.
 constexpr double kRerankBelow = 70;
 constexpr double kWordWeight = 0.5;
 constexpr int kWordClimbSteps = 10;
+constexpr std::size_t kWordClimbed = 4;
 // Below this many letters the gap that makes a result sure grows, with this power of the
 // shortfall: the 6-gram ranking spreads the scores of short texts wider than the 5-grams did.
 constexpr double kShortText = 40;
@@ -370,16 +372,28 @@ SolverResult SolvePairing(std::string_view cipherText, const LanguageModel& mode
         for (auto& [score, key] : ranked)
             score = rank(key, score);
         std::sort(ranked.begin(), ranked.end(), better);
-        // The words may favour a pairing next to the best: climb on to it.
-        for (int step = 0; step < kWordClimbSteps; ++step) {
-            climber.Start(ranked.front().second);
-            const auto [score, key] = climber.BestNeighbour(letters, 1, rank);
-            if (score <= ranked.front().first)
-                break;
-            const Pairing canonical = CanonicalPairing(key, grams.Letters());
-            std::erase_if(ranked, [&](const auto& entry) { return entry.second == canonical; });
-            ranked.insert(ranked.begin(), {score, canonical});
+        // The words may favour a pairing next to one of the best: climb on to it; from the best
+        // few in a short text, where the order of the search's candidates says least.
+        const std::size_t climbedFrom = length < kShortText ? kWordClimbed : 1;
+        std::vector<std::pair<std::int64_t, Pairing>> climbed;
+        for (std::size_t c = 0; c < std::min(ranked.size(), climbedFrom); ++c) {
+            std::pair<std::int64_t, Pairing> current = ranked[c];
+            for (int step = 0; step < kWordClimbSteps; ++step) {
+                climber.Start(current.second);
+                const auto [score, key] = climber.BestNeighbour(letters, 1, rank);
+                if (score <= current.first)
+                    break;
+                current = {score, CanonicalPairing(key, grams.Letters())};
+            }
+            climbed.push_back(current);
         }
+        for (const auto& entry : climbed) {
+            std::erase_if(ranked, [&](const auto& other) { return other.second == entry.second; });
+            ranked.push_back(entry);
+        }
+        std::sort(ranked.begin(), ranked.end(), better);
+        if (ranked.size() > kKeptCandidates)
+            ranked.resize(kKeptCandidates);
     }
     // A long text's candidates are scored on all of it for the result.
     const bool shortened = grams.Shortened();
