@@ -229,7 +229,9 @@ start_accessibility_bus() {
     session_bus_pid=$!
     wait_until 20 read_session_bus_address ||
         fail "the session bus did not start: $(cat "$x11_dir/session-bus.log")"
-    export DBUS_SESSION_BUS_ADDRESS
+    # Qt otherwise asks the bus whether accessibility is on and, in about one start in five,
+    # never registers the window there; a screen reader's desktop answers yes in any case.
+    export DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
     /usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 --screen-reader=1 \
         >"$x11_dir/accessibility-bus.log" 2>&1 &
     accessibility_bus_pid=$!
