@@ -4,7 +4,7 @@
 #include "LanguageGuess.h"
 #include "LanguageModelFile.h"
 #include "TextCleaning.h"
-#include "Utf8ToWindows1252.h"
+#include "TextDecoder.h"
 #include "WordCounts.h"
 
 #include <cstdio>
@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
         }
         const bool page = EndsWith(argv[k], ".html");
         for (const std::string& document : page ? HtmlSections(file) : Fortunes(file)) {
-            const Text text = Utf8ToWindows1252(document);
+            const Text text = cli::DecodeText(document, cli::Encoding::Utf8);
             if (LooksEnglish(text)) {
                 ++english;
                 continue;
