@@ -18,7 +18,8 @@
 // Breaking the cipher from the cipher text alone, on held-out German: texts of each length cut
 // from documents the model never saw, each under a fresh random pairing, solved one thread
 // each with a cap of one second, the texts side by side. Beside it the peers' method on the same
-// texts. Usage: solver_benchmarks [TEXTS-PER-LENGTH]
+// texts. Usage: solver_benchmarks [TEXTS-PER-LENGTH]; a thousand by default, so that one text
+// moves a share by a tenth of a point and the 99.5 % target can be told from 99 %.
 namespace {
 
 constexpr double kCapSeconds = 1.0;
@@ -88,7 +89,7 @@ std::string Percent(double share) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::size_t perLength = argc > 1 ? std::size_t(std::atoi(argv[1])) : 250;
+    const std::size_t perLength = argc > 1 ? std::size_t(std::atoi(argv[1])) : 1000;
     const bool peers = !std::getenv("KC_BENCH_NO_PEERS");
     const LanguageModel model(ReadLanguageModelFile(KC_LANGUAGE_MODEL));
     const std::vector<Text> heldOut = ReadLines(KC_HELD_OUT_TEXT);
@@ -100,8 +101,8 @@ int main(int argc, char** argv) {
 
     std::vector<ResultRow> rows;
     std::size_t allSure = 0, allSureRight = 0;
-    std::printf("%6s %6s %9s %9s %9s %9s %9s %9s\n", "length", "texts", "solved", "median", "sure",
-                "sure ok", "peers", "ratio");
+    std::printf("%6s %6s %9s %6s %9s %9s %9s %9s %9s\n", "length", "texts", "solved", "missed",
+                "median", "sure", "sure ok", "peers", "ratio");
     for (const Target& target : kTargets) {
         const std::size_t length = std::size_t(target.length);
         // One passage from each held-out document long enough, in an order fixed by a seed.
@@ -147,10 +148,10 @@ int main(int argc, char** argv) {
         const double share = solved / n, peerShare = peerSolved / n;
         const double precision = sure ? double(sureRight) / double(sure) : 1.0;
         const double median = Median(seconds);
-        std::printf("%6zu %6zu %9s %7.0f ms %9s %9s %9s %8.1fx\n", length, outcomes.size(),
-                    Percent(share).c_str(), median * 1e3, Percent(sure / n).c_str(),
-                    Percent(precision).c_str(), Percent(peerShare).c_str(),
-                    peerShare > 0 ? share / peerShare : 0.0);
+        std::printf("%6zu %6zu %9s %6zu %7.0f ms %9s %9s %9s %8.1fx\n", length, outcomes.size(),
+                    Percent(share).c_str(), outcomes.size() - solved, median * 1e3,
+                    Percent(sure / n).c_str(), Percent(precision).c_str(),
+                    Percent(peerShare).c_str(), peerShare > 0 ? share / peerShare : 0.0);
         const std::string name = "solve: " + std::to_string(length) + " letters, ";
         rows.push_back({name + "solved", Percent(share), peers ? "peers " + Percent(peerShare) : "",
                         peers && peerShare > 0 ? Significant(share / peerShare) + "x" : "",
