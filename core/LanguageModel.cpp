@@ -31,7 +31,9 @@ std::vector<std::int16_t> Table(int n, const std::vector<NGramEntry>& logProbabi
 
 } // namespace
 
-LanguageModel::LanguageModel(const SparseLanguageModel& model) : letterCounts_(model.letterCounts) {
+LanguageModel::LanguageModel(const SparseLanguageModel& model)
+    : letterCounts_(model.letterCounts), words_(model.words, WordTree::Reading::Forwards),
+      endings_(model.words, WordTree::Reading::Backwards) {
     const std::vector<std::int16_t> none;
     for (int n = 1; n <= kModelOrder; ++n) {
         const std::vector<std::int16_t>& lower = n > 1 ? tables_[n - 2] : none;
@@ -39,28 +41,6 @@ LanguageModel::LanguageModel(const SparseLanguageModel& model) : letterCounts_(m
             startTables_[n - 1] =
                 Table(n, model.startLogProbabilities[n - 1], model.startLogBackoffs[n - 1], lower);
         tables_[n - 1] = Table(n, model.logProbabilities[n - 1], model.logBackoffs[n - 1], lower);
-    }
-    wordNodes_.emplace_back();
-    for (const WordEntry& word : model.words) {
-        std::size_t node = 0;
-        for (const char letter : word.letters) {
-            std::int32_t child = wordNodes_[node].firstChild;
-            while (child >= 0 && wordNodes_[std::size_t(child)].letter != letter)
-                child = wordNodes_[std::size_t(child)].nextSibling;
-            if (child < 0) {
-                child = std::int32_t(wordNodes_.size());
-                WordNode added;
-                added.letter = letter;
-                added.nextSibling = wordNodes_[node].firstChild;
-                wordNodes_[node].firstChild = child;
-                wordNodes_.push_back(added);
-            }
-            node = std::size_t(child);
-        }
-        if (!wordNodes_[node].word) {
-            wordNodes_[node].word = true;
-            wordNodes_[node].log = word.value;
-        }
     }
     for (const NGramEntry& entry : model.sixLogProbabilities)
         six_.emplace(entry.code, entry.value);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LanguageModelFile.h"
+#include "WordTree.h"
 
 #include <array>
 #include <cstdint>
@@ -51,16 +52,17 @@ public:
     // Calls each(length, log-probability) for every known word that text starts with, shortest
     // first.
     template <typename Each> void WordsStarting(std::string_view text, const Each& each) const {
-        std::int32_t node = 0;
-        for (std::size_t k = 0; k < text.size(); ++k) {
-            node = wordNodes_[std::size_t(node)].firstChild;
-            while (node >= 0 && wordNodes_[std::size_t(node)].letter != text[k])
-                node = wordNodes_[std::size_t(node)].nextSibling;
-            if (node < 0)
-                return;
-            if (wordNodes_[std::size_t(node)].word)
-                each(k + 1, int(wordNodes_[std::size_t(node)].log));
-        }
+        words_.WordsStarting(text, each);
+    }
+
+    // The log of the summed probability of the known words longer than the letters that start
+    // (PrefixShare) or end (SuffixShare) with them, for a text cut inside a word; nothing when
+    // there is none.
+    std::optional<int> PrefixShare(std::string_view letters) const {
+        return words_.LongerShare(letters);
+    }
+    std::optional<int> SuffixShare(std::string_view letters) const {
+        return endings_.LongerShare(std::string(letters.rbegin(), letters.rend()));
     }
 
     // How often each letter A-Z occurs in the training text.
@@ -70,13 +72,6 @@ private:
     std::array<std::vector<std::int16_t>, kModelOrder> tables_;
     std::array<std::vector<std::int16_t>, kModelOrder - 1> startTables_;
     std::array<std::uint64_t, kModelLetters> letterCounts_;
-    // The words as a tree of their letters, node 0 the root; each node's children in a list.
-    struct WordNode {
-        std::int32_t firstChild = -1, nextSibling = -1;
-        std::int16_t log = 0;
-        char letter = 0;
-        bool word = false;
-    };
-    std::vector<WordNode> wordNodes_;
+    WordTree words_, endings_; // endings_: the words read backwards
     std::unordered_map<std::uint32_t, std::int16_t> six_, sixBackoffs_;
 };

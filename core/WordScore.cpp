@@ -7,11 +7,19 @@ std::int64_t WordScore(std::string_view text, const LanguageModel& model) {
     // best[i]: the best score of the first i letters, final once every cut before i is counted.
     std::vector<std::int64_t> best(text.size() + 1, INT64_MIN);
     best[0] = 0;
+    for (std::size_t end = 1; end <= std::min(text.size(), kLongestWord); ++end)
+        if (const std::optional<int> share = model.SuffixShare(text.substr(0, end)))
+            best[end] = *share;
     for (std::size_t start = 0; start < text.size(); ++start) {
         best[start + 1] = std::max(best[start + 1], best[start] + kUnknownLetterLog);
         model.WordsStarting(text.substr(start), [&](std::size_t length, int log) {
             best[start + length] = std::max(best[start + length], best[start] + log);
         });
     }
-    return best.back();
+    std::int64_t score = best.back();
+    for (std::size_t start = text.size() - std::min(text.size(), kLongestWord); start < text.size();
+         ++start)
+        if (const std::optional<int> share = model.PrefixShare(text.substr(start)))
+            score = std::max(score, best[start] + *share);
+    return score;
 }

@@ -10,4 +10,6 @@ inline constexpr int kUnknownLetterLog = -4 * int(kLogScale);
 
 // How well a clean text reads as German words: the log-probability of its best cut into words
 // the model knows, each letter outside them at kUnknownLetterLog; in units of 1 / kLogScale nat.
+// A text cut from a longer one may begin and end inside a word: its first letters may be the end
+// of a known word and its last the start of one, at the share of the words that end or start so.
 std::int64_t WordScore(std::string_view text, const LanguageModel& model);

@@ -56,7 +56,9 @@ private slots:
     void unlistedNGramsBackOff();
     void probabilitiesOfEachContextAddUp();
     void builtModelPrefersGerman();
+    void wordsReadAsGerman_data();
     void wordsReadAsGerman();
+    void sharesOfWordsGoingOn();
     void modelIsFoundBesideTheProgram();
 };
 
@@ -156,14 +158,45 @@ void TestLanguageModel::builtModelPrefersGerman() {
     QVERIFY(model.LetterCounts()['E' - 'A'] > model.LetterCounts()['Q' - 'A'] * 50);
 }
 
+void TestLanguageModel::wordsReadAsGerman_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("score");
+    constexpr qint64 unknown = kUnknownLetterLog;
+    QTest::newRow("two words") << "DERHUND" << qint64(-5000);
+    QTest::newRow("unknown letter between words") << "DERQHUND" << -5000 + unknown;
+    QTest::newRow("empty text") << "" << qint64(0);
+    QTest::newRow("cut inside the last word") << "DERHU" << qint64(-2000 - 3000);
+    QTest::newRow("cut inside the first word") << "UNDDER" << qint64(-3000 - 2000);
+    QTest::newRow("cut inside both") << "NDKA" << qint64(-3000 - 3500);
+    QTest::newRow("whole words are no cut") << "HUNDDER" << qint64(-5000);
+    QTest::newRow("last letter starts no word") << "DERQ" << -2000 + unknown;
+    QTest::newRow("letters of no word") << "QXY" << 3 * unknown;
+    QTest::newRow("end of a word, whole text") << "ATZE" << qint64(-3500);
+}
+
 void TestLanguageModel::wordsReadAsGerman() {
+    QFETCH(QString, text);
+    QFETCH(qint64, score);
     const LanguageModel model(SmallModel());
+    QCOMPARE(WordScore(text.toStdString(), model), score);
+}
+
+void TestLanguageModel::sharesOfWordsGoingOn() {
+    SparseLanguageModel small = SmallModel();
+    small.words = {{"HUND", -3000}, {"HUNDE", -3500}, {"HUT", -4000}};
+    const LanguageModel model(small);
     QCOMPARE(model.WordLogProbability("HUND"), std::optional<int>(-3000));
     QCOMPARE(model.WordLogProbability("HUN"), std::optional<int>());
-    // DER HUND, and the unknown Q at its price.
-    QCOMPARE(WordScore("DERHUND", model), std::int64_t(-5000));
-    QCOMPARE(WordScore("DERQHUND", model), std::int64_t(-5000 + kUnknownLetterLog));
-    QCOMPARE(WordScore("", model), std::int64_t(0));
+    const double hu = std::log(std::exp(-3000 / kLogScale) + std::exp(-3500 / kLogScale) +
+                               std::exp(-4000 / kLogScale)) *
+                      kLogScale;
+    QCOMPARE(model.PrefixShare("HU"), std::optional<int>(int(std::lround(hu))));
+    QCOMPARE(model.PrefixShare("HUND"), std::optional<int>(-3500));
+    QCOMPARE(model.PrefixShare("HUT"), std::optional<int>());
+    QCOMPARE(model.PrefixShare("HAT"), std::optional<int>());
+    QCOMPARE(model.SuffixShare("ND"), std::optional<int>(-3000));
+    QCOMPARE(model.SuffixShare("E"), std::optional<int>(-3500));
+    QCOMPARE(model.SuffixShare("HUT"), std::optional<int>());
     const LanguageModel built(ReadLanguageModelFile(KC_LANGUAGE_MODEL));
     QVERIFY(WordScore("DERHUNDBELLT", built) > WordScore("DEQHUNBBELLT", built));
 }
