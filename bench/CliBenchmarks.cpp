@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -31,13 +32,8 @@ constexpr double kMemoryLimit = 16.0; // MB, peak resident
 
 const std::string kKey = "QWERTYUIOPASDFGHJKLZXCVBNM";
 
-// The prose of GermanProse in UTF-8, pieces of different seeds one after the other; kept from
-// one run to the next.
-std::filesystem::path ProseFile(const std::filesystem::path& folder) {
-    const std::filesystem::path file = folder / "german-prose-1g.txt";
-    std::error_code error;
-    if (std::filesystem::file_size(file, error) == kFileSize)
-        return file;
+// Writes the prose of GermanProse in UTF-8, pieces of different seeds one after the other.
+bool WriteProse(const std::filesystem::path& file) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     std::string utf8;
     std::size_t written = 0;
@@ -59,6 +55,26 @@ std::filesystem::path ProseFile(const std::filesystem::path& folder) {
         const std::size_t take = std::min(utf8.size(), kFileSize - written);
         out.write(utf8.data(), std::streamsize(take));
         written += take;
+    }
+    return bool(out.flush());
+}
+
+// The prose file, kept from one run to the next. A new one is written by a child of its own: a
+// child forked later starts out with this process's resident pages, and the peak the kernel
+// reports for it would count what writing the prose took (17 MB where the program needs 5).
+std::filesystem::path ProseFile(const std::filesystem::path& folder) {
+    const std::filesystem::path file = folder / "german-prose-1g.txt";
+    std::error_code error;
+    if (std::filesystem::file_size(file, error) == kFileSize)
+        return file;
+    const pid_t pid = fork();
+    if (pid == 0)
+        _exit(WriteProse(file) ? 0 : 1);
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0 || std::filesystem::file_size(file, error) != kFileSize) {
+        std::fprintf(stderr, "cli_benchmarks: %s: cannot write the prose\n", file.c_str());
+        std::exit(1);
     }
     return file;
 }
