@@ -1,8 +1,8 @@
 #include "ChildProcess.h"
 #include "GermanProse.h"
+#include "Io.h"
 #include "ProcessMemory.h"
 #include "ResultTable.h"
-#include "Windows1252.h"
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -35,23 +35,9 @@ const std::string kKey = "QWERTYUIOPASDFGHJKLZXCVBNM";
 // Writes the prose of GermanProse in UTF-8, pieces of different seeds one after the other.
 bool WriteProse(const std::filesystem::path& file) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    std::string utf8;
     std::size_t written = 0;
     for (std::uint32_t seed = 1; written < kFileSize; ++seed) {
-        utf8.clear();
-        for (const char c : GermanProse(kPiece, seed)) {
-            const char32_t u = Windows1252ToUnicode(static_cast<unsigned char>(c));
-            if (u < 0x80) {
-                utf8 += static_cast<char>(u);
-            } else if (u < 0x800) {
-                utf8 += static_cast<char>(0xC0 | (u >> 6));
-                utf8 += static_cast<char>(0x80 | (u & 0x3F));
-            } else {
-                utf8 += static_cast<char>(0xE0 | (u >> 12));
-                utf8 += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-                utf8 += static_cast<char>(0x80 | (u & 0x3F));
-            }
-        }
+        const std::string utf8 = cli::Utf8(GermanProse(kPiece, seed));
         const std::size_t take = std::min(utf8.size(), kFileSize - written);
         out.write(utf8.data(), std::streamsize(take));
         written += take;

@@ -14,12 +14,8 @@ Text ReadCleanText(const TextInput& input, Io& io) {
     return CleanInputText(text);
 }
 
-std::string ModelPath() {
-    return FindLanguageModel().string();
-}
-
 SparseLanguageModel ReadModel() {
-    const std::string path = ModelPath();
+    const std::string path = FindLanguageModel().string();
     try {
         return ReadLanguageModelFile(path);
     } catch (const ModelFileError& error) {

@@ -5,8 +5,6 @@
 #include "LanguageModelFile.h"
 #include "Text.h"
 
-#include <string>
-
 namespace cli {
 
 // The whole input, read with its encoding rules and cleaned as the window cleans: what solve
@@ -16,8 +14,5 @@ Text ReadCleanText(const TextInput& input, Io& io);
 // The German letter model beside the program; a missing or damaged file throws an error that
 // names the file and the reason.
 SparseLanguageModel ReadModel();
-
-// Where the model is looked for.
-std::string ModelPath();
 
 } // namespace cli

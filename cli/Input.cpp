@@ -27,11 +27,12 @@ bool ReadAll(int fd, char* buffer, const std::function<void(char*, std::size_t)>
     }
 }
 
-} // namespace
-
+// The name a file has in messages.
 std::string DisplayName(const std::string& name) {
     return name == kStandardInput ? "standard input" : name;
 }
+
+} // namespace
 
 void ReadFiles(const std::vector<std::string>& names, Io& io,
                const std::function<void(char*, std::size_t)>& onBytes,

@@ -26,7 +26,4 @@ void ReadFiles(const std::vector<std::string>& names, Io& io,
 void ReadTexts(const std::vector<std::string>& names, Encoding encoding, Io& io,
                const std::function<void(std::string_view text)>& onText);
 
-// The name a file has in messages.
-std::string DisplayName(const std::string& name);
-
 } // namespace cli

@@ -1,6 +1,6 @@
 #include "KeyAlphabet.h"
 
-#include <array>
+#include "TextStatistics.h"
 
 Text JoinHalves(const Text& top, const Text& bottom) {
     return top + bottom;
@@ -22,17 +22,8 @@ Text RandomAlphabet(const RandomDraw& random) {
 
 namespace {
 
-// How often the key holds each of A-Z.
-std::array<int, kAlphabetLength> LetterCounts(std::string_view key) {
-    std::array<int, kAlphabetLength> counts{};
-    for (const char c : key)
-        if (c >= 'A' && c <= 'Z')
-            ++counts[static_cast<std::size_t>(c - 'A')];
-    return counts;
-}
-
 template <typename Test> Text LettersWhere(std::string_view key, Test test) {
-    const auto counts = LetterCounts(key);
+    const LetterCounts counts = CountLetters(key);
     Text letters;
     for (int k = 0; k < kAlphabetLength; ++k)
         if (test(counts[static_cast<std::size_t>(k)]))
@@ -47,9 +38,9 @@ bool IsProperKey(std::string_view key) {
 }
 
 Text MissingLetters(std::string_view key) {
-    return LettersWhere(key, [](int count) { return count == 0; });
+    return LettersWhere(key, [](std::uint64_t count) { return count == 0; });
 }
 
 Text RepeatedLetters(std::string_view key) {
-    return LettersWhere(key, [](int count) { return count > 1; });
+    return LettersWhere(key, [](std::uint64_t count) { return count > 1; });
 }
