@@ -1,8 +1,8 @@
 #include "Application.h"
 #include "Form.h"
-#include "Windows1252Literal.h"
 #include "Look.h"
 #include "ModalBoxWatcher.h"
+#include "Windows1252Literal.h"
 
 #include <QApplication>
 #include <QClipboard>
