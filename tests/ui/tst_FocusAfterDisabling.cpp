@@ -48,7 +48,6 @@ private:
         QCoreApplication::processEvents();
         QCOMPARE(QApplication::focusWidget(), form->BitBtn2);
     }
-
 };
 
 void TestFocusAfterDisabling::cleaningLeavesTheFocusWithTheWindow_data() {

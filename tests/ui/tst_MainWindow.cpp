@@ -88,10 +88,10 @@ void TestMainWindow::startTexts() {
 
 void TestMainWindow::sampleTextEndsEveryLineWithALineBreak() {
     QCOMPARE(form->Memo1->Text(), Cp1252("Auf den leeren Seiten der Geschichte sind \r\n"
-                                        "die glücklichsten Tage der Menschheit \r\n"
-                                        "verzeichnet.\r\n"
-                                        "Tamperlow (1795-1886), dt. \r\n"
-                                        "Historiker\r\n"));
+                                         "die glücklichsten Tage der Menschheit \r\n"
+                                         "verzeichnet.\r\n"
+                                         "Tamperlow (1795-1886), dt. \r\n"
+                                         "Historiker\r\n"));
 }
 
 void TestMainWindow::letterCellsReadTheAlphabet() {
