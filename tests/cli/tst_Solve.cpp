@@ -186,7 +186,7 @@ void TestSolve::sureOnlyWhenRight() {
                  QString("the best key scores %1 above the next candidate\n").arg(gap))),
              text.out.constData());
     if (plain != right)
-        QVERIFY2(out.contains(QRegularExpression("\nuncertain: [A-Z]{2}( [A-Z]{2})*, \d+\.\d "
+        QVERIFY2(out.contains(QRegularExpression("\nuncertain: [A-Z]{2}( [A-Z]{2})*, \\d+\\.\\d "
                                                  "above [A-Z]{2}( [A-Z]{2})*: [A-Z]+[;\n]")),
                  text.out.constData());
 }
