@@ -8,10 +8,13 @@
 
 namespace cli {
 
-Text ReadCleanText(const TextInput& input, Io& io) {
-    Text text;
-    ReadTexts(input.files, input.encoding, io, [&text](std::string_view piece) { text += piece; });
-    return CleanInputText(text);
+void ReadCleanText(const TextInput& input, Io& io,
+                   const std::function<void(std::string_view)>& onClean) {
+    Text clean;
+    ReadTexts(input.files, input.encoding, io, [&](std::string_view piece) {
+        CleanInputText(piece, clean);
+        onClean(clean);
+    });
 }
 
 SparseLanguageModel ReadModel() {

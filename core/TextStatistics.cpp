@@ -33,16 +33,25 @@ double ExpectedCoincidence(const LetterCounts& counts) {
 }
 
 std::vector<LetterPair> FrequentPairs(std::string_view text, std::size_t most) {
-    std::array<std::uint64_t, 26 * 26> counts{};
-    for (std::size_t k = 0; k + 1 < text.size(); ++k) {
-        const char a = text[k], b = text[k + 1];
-        if (a >= 'A' && a <= 'Z' && b >= 'A' && b <= 'Z')
-            ++counts[std::size_t(a - 'A') * 26 + std::size_t(b - 'A')];
+    PairCounts counts;
+    counts.Add(text);
+    return counts.Most(most);
+}
+
+void PairCounts::Add(std::string_view text) {
+    for (const char c : text) {
+        const int letter = c >= 'A' && c <= 'Z' ? c - 'A' : -1;
+        if (last_ >= 0 && letter >= 0)
+            ++counts_[std::size_t(last_ * 26 + letter)];
+        last_ = letter;
     }
+}
+
+std::vector<LetterPair> PairCounts::Most(std::size_t most) const {
     std::vector<LetterPair> pairs;
-    for (std::size_t code = 0; code < counts.size(); ++code)
-        if (counts[code] > 0)
-            pairs.push_back({{char('A' + code / 26), char('A' + code % 26)}, counts[code]});
+    for (std::size_t code = 0; code < counts_.size(); ++code)
+        if (counts_[code] > 0)
+            pairs.push_back({{char('A' + code / 26), char('A' + code % 26)}, counts_[code]});
     std::stable_sort(pairs.begin(), pairs.end(),
                      [](const LetterPair& x, const LetterPair& y) { return x.count > y.count; });
     if (pairs.size() > most)

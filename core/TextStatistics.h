@@ -33,6 +33,17 @@ struct LetterPair {
 // order; at most `most`.
 std::vector<LetterPair> FrequentPairs(std::string_view text, std::size_t most);
 
+// The same for a text that arrives in pieces: a pair across the end of one piece counts.
+class PairCounts {
+public:
+    void Add(std::string_view text);
+    std::vector<LetterPair> Most(std::size_t most) const;
+
+private:
+    std::array<std::uint64_t, 26 * 26> counts_{};
+    int last_ = -1; // the last character when it was a capital
+};
+
 // The keys of this cipher: the ways to cut 26 letters into 13 pairs, 25 x 23 x ... x 1, and of a
 // general substitution, 26!.
 inline constexpr std::uint64_t kPairingKeys = 7905853580625ull;
