@@ -18,17 +18,19 @@
 #include <vector>
 
 // The command-line program as whole processes on 1 GB of generated German prose in UTF-8, from
-// the file to /dev/null, beside cat and GNU tr on the same file in the same run.
+// the file to /dev/null, beside cat and GNU tr on the same file in the same run; then the peak
+// memory of solve and analyse on it and on 1 GB of zero bytes.
 namespace {
 
 constexpr std::size_t kPiece = 16u << 20;
 constexpr std::size_t kFileSize = 1u << 30;
 constexpr int kRuns = 3;
 constexpr double kGB = 1e9;
-constexpr double kCleanTarget = 1.0;  // GB/s
-constexpr double kOverTr = 3.0;       // --preserve beside tr's ROT13
-constexpr double kOfClean = 0.8;      // encode beside clean
-constexpr double kMemoryLimit = 16.0; // MB, peak resident
+constexpr double kCleanTarget = 1.0;       // GB/s
+constexpr double kOverTr = 3.0;            // --preserve beside tr's ROT13
+constexpr double kOfClean = 0.8;           // encode beside clean
+constexpr double kMemoryLimit = 16.0;      // MB, peak resident
+constexpr double kSolveMemoryLimit = 48.0; // MB, peak resident of solve and analyse
 
 const std::string kKey = "QWERTYUIOPASDFGHJKLZXCVBNM";
 
@@ -60,6 +62,20 @@ std::filesystem::path ProseFile(const std::filesystem::path& folder) {
     if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
         WEXITSTATUS(status) != 0 || std::filesystem::file_size(file, error) != kFileSize) {
         std::fprintf(stderr, "cli_benchmarks: %s: cannot write the prose\n", file.c_str());
+        std::exit(1);
+    }
+    return file;
+}
+
+// A file of kFileSize zero bytes, with no blocks of its own on the disk.
+std::filesystem::path ZeroFile(const std::filesystem::path& folder) {
+    const std::filesystem::path file = folder / "zeros-1g.bin";
+    std::error_code error;
+    std::filesystem::resize_file(file, 0, error);
+    std::ofstream{file, std::ios::binary | std::ios::app};
+    std::filesystem::resize_file(file, kFileSize, error);
+    if (error) {
+        std::fprintf(stderr, "cli_benchmarks: %s: %s\n", file.c_str(), error.message().c_str());
         std::exit(1);
     }
     return file;
@@ -187,6 +203,36 @@ int main(int argc, char** argv) {
             rows.push_back({program.name + ": peak resident", Significant(program.peakMB) + " MB",
                             "cat " + Significant(cat.peakMB) + " MB", "", "< 16 MB",
                             Verdict(program.peakMB < kMemoryLimit)});
+
+    // solve and analyse hold what they need of a text of any size: once each, after the page
+    // cache holds the file. solve keeps the text of standard input in a temporary file for
+    // decoding; a text without a letter it refuses once read.
+    struct Held {
+        std::string name;
+        std::vector<std::string> argv;
+        std::filesystem::path input;
+        bool refused = false;
+    };
+    const std::filesystem::path zeros = ZeroFile(folder);
+    const Held held[] = {
+        {"kamasutra solve, 1 GB of prose", {kamasutra, "solve"}, file},
+        {"kamasutra solve, 1 GB of zero bytes", {kamasutra, "solve"}, zeros, true},
+        {"kamasutra analyse, 1 GB of prose", {kamasutra, "analyse"}, file},
+        {"kamasutra analyse, 1 GB of zero bytes", {kamasutra, "analyse"}, zeros, true},
+    };
+    std::printf("Peak resident memory, whole processes on standard input:\n");
+    for (const Held& run : held) {
+        const Timed timed = RunWith(run.argv, run.input);
+        if (timed.ok == run.refused) {
+            std::fprintf(stderr, "%s failed\n", run.name.c_str());
+            return 1;
+        }
+        std::printf("  %-40s %7.3f s  peak resident %5.1f MB\n", run.name.c_str(), timed.seconds,
+                    timed.peakMB);
+        rows.push_back({run.name + ": peak resident", Significant(timed.peakMB) + " MB",
+                        "cat " + Significant(cat.peakMB) + " MB", "", "≤ 48 MB",
+                        Verdict(timed.peakMB <= kSolveMemoryLimit)});
+    }
     ReportResultRows(rows);
     return 0;
 }
