@@ -67,7 +67,10 @@ void WriteSpool(int fd, std::string_view bytes) {
 
 } // namespace
 
-CipherText::CipherText() : random_(0x6B616D61) {}
+CipherText::CipherText() : random_(0x6B616D61) {
+    // Whole, so that growing does not double it past the bound; untouched pages cost nothing.
+    kept_.reserve(kKeptInMemory);
+}
 
 CipherText::~CipherText() {
     if (spool_ >= 0)
@@ -83,9 +86,9 @@ void CipherText::Add(std::string_view clean) {
         seen_ |= 1u << x;
         firstSeen_[x] = clean.substr(k > kAround ? k - kAround : 0, 2 * kAround + 1);
     }
-    kept_ += clean;
-    if (kept_.size() > kKeptInMemory)
+    if (kept_.size() + clean.size() > kKeptInMemory)
         Spill();
+    kept_ += clean;
     while (!clean.empty()) {
         const std::size_t taken = std::min(clean.size(), kPieceLetters - piece_.size());
         piece_ += clean.substr(0, taken);
