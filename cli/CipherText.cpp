@@ -67,7 +67,7 @@ void WriteSpool(int fd, std::string_view bytes) {
 
 } // namespace
 
-CipherText::CipherText() : random_(0x6B616D61) {
+CipherText::CipherText(Reread reread) : random_(0x6B616D61), reread_(std::move(reread)) {
     // Whole, so that growing does not double it past the bound; untouched pages cost nothing.
     kept_.reserve(kKeptInMemory);
 }
@@ -86,9 +86,16 @@ void CipherText::Add(std::string_view clean) {
         seen_ |= 1u << x;
         firstSeen_[x] = clean.substr(k > kAround ? k - kAround : 0, 2 * kAround + 1);
     }
-    if (kept_.size() + clean.size() > kKeptInMemory)
-        Spill();
-    kept_ += clean;
+    if (!dropped_ && kept_.size() + clean.size() > kKeptInMemory) {
+        if (reread_) {
+            dropped_ = true;
+            kept_ = {};
+        } else {
+            Spill();
+        }
+    }
+    if (!dropped_)
+        kept_ += clean;
     while (!clean.empty()) {
         const std::size_t taken = std::min(clean.size(), kPieceLetters - piece_.size());
         piece_ += clean.substr(0, taken);
@@ -133,7 +140,19 @@ void CipherText::Finish() {
             sample_ += firstSeen_[x];
 }
 
-void CipherText::Replay(const std::function<void(std::string_view)>& onPiece) const {
+void CipherText::Replay(const OnPiece& onPiece) const {
+    if (dropped_) {
+        std::uint64_t size = 0;
+        reread_([&](std::string_view clean) {
+            size += clean.size();
+            onPiece(clean);
+        });
+        if (size != size_)
+            throw std::runtime_error(
+                "the input changed while it was read: " + std::to_string(size_) +
+                " letters searched, " + std::to_string(size) + " decoded");
+        return;
+    }
     if (spool_ < 0) {
         if (!kept_.empty())
             onPiece(kept_);

@@ -10,12 +10,16 @@
 
 namespace cli {
 
-// The clean cipher text that solve reads once, in bounded memory whatever its size: a sample of
-// it for the search, and the whole text again for decoding, kept in memory while it is small and
-// in a temporary file past that, so that standard input needs to be read only once.
+// The clean cipher text that solve reads, in bounded memory whatever its size: a sample of it
+// for the search, and the whole text again for decoding, kept in memory while it is small. Past
+// that it is read again where it can be (files), and otherwise (a pipe) kept in a temporary file.
 class CipherText {
 public:
-    CipherText();
+    using OnPiece = std::function<void(std::string_view clean)>;
+    // What reads the text again from its start and hands it on; none where it cannot be.
+    using Reread = std::function<void(const OnPiece& onPiece)>;
+
+    explicit CipherText(Reread reread = {});
     ~CipherText();
     CipherText(const CipherText&) = delete;
     CipherText& operator=(const CipherText&) = delete;
@@ -31,12 +35,13 @@ public:
     const Text& Sample() const { return sample_; }
     std::uint64_t Size() const { return size_; }
 
-    // Hands on the whole text, piece by piece, in order.
-    void Replay(const std::function<void(std::string_view clean)>& onPiece) const;
+    // Hands on the whole text, piece by piece, in order. Throws where a text read again has
+    // changed its length.
+    void Replay(const OnPiece& onPiece) const;
 
     // Texts longer than this are searched on a sample of this many letters (and a few more).
     static constexpr std::size_t kSampleLetters = 256 * 1024;
-    // Texts longer than this are kept in a temporary file for decoding.
+    // Texts longer than this are read again, or kept in a temporary file, for decoding.
     static constexpr std::size_t kKeptInMemory = 4 * 1024 * 1024;
 
 private:
@@ -58,6 +63,8 @@ private:
     Text firstSeen_[26];
     Text sample_;
     std::uint64_t size_ = 0;
+    Reread reread_;
+    bool dropped_ = false; // too long to keep, and read again
     Text kept_;
     int spool_ = -1;
 };

@@ -15,6 +15,12 @@ namespace cli {
 void ReadCleanText(const TextInput& input, Io& io,
                    const std::function<void(std::string_view clean)>& onClean);
 
+// What reads the same input again from where it starts now, as ReadCleanText does, without
+// reporting the files that fail again; none where an input cannot be read twice (a pipe, a
+// terminal). Called before the input is first read.
+std::function<void(const std::function<void(std::string_view clean)>& onClean)>
+RereadCleanText(const TextInput& input, Io& io);
+
 // The German letter model beside the program; a missing or damaged file throws an error that
 // names the file and the reason.
 SparseLanguageModel ReadModel();

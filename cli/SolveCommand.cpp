@@ -6,6 +6,7 @@
 #include "PairingSolver.h"
 #include "SolveLines.h"
 #include "SolveOutput.h"
+#include "Substitution.h"
 #include "SystemRandom.h"
 
 #include <algorithm>
@@ -27,8 +28,13 @@ constexpr double kLongestCap = 1e7;
 ResultSink StreamedSink(const CipherText& cipher, Io& io) {
     return {[&io](std::string_view bytes) { io.out.Write(bytes); },
             [&cipher, &io](const Pairing& pairing) {
-                cipher.Replay(
-                    [&](std::string_view clean) { io.out.Write(ApplyPairing(pairing, clean)); });
+                const SubstitutionTable table(KeyOfPairing(pairing));
+                Text plain;
+                cipher.Replay([&](std::string_view clean) {
+                    plain.resize(clean.size());
+                    plain.resize(table.Apply(clean.data(), clean.size(), plain.data()));
+                    io.out.Write(plain);
+                });
             }};
 }
 
@@ -89,7 +95,7 @@ CommandRun SetUpSolve(CLI::App& command) {
                        options->json ? LineFormat::Json : LineFormat::Text, io);
             return;
         }
-        CipherText cipher;
+        CipherText cipher(RereadCleanText(options->input, io));
         ReadCleanText(options->input, io, [&cipher](std::string_view clean) { cipher.Add(clean); });
         cipher.Finish();
         if (cipher.Size() == 0 && io.diagnostics.Status() != 0)

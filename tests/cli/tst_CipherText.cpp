@@ -56,23 +56,37 @@ Text Replayed(const CipherText& cipher) {
 
 void TestCipherText::givesTheWholeTextBack_data() {
     QTest::addColumn<std::size_t>("size");
-    QTest::newRow("short") << std::size_t(1000);
-    QTest::newRow("longer than the sample") << CipherText::kSampleLetters * 3;
-    QTest::newRow("longer than memory holds") << CipherText::kKeptInMemory + 12345;
+    QTest::addColumn<bool>("canReread");
+    QTest::newRow("short") << std::size_t(1000) << true;
+    QTest::newRow("longer than the sample") << CipherText::kSampleLetters * 3 << true;
+    QTest::newRow("longer than memory holds, read again")
+        << CipherText::kKeptInMemory + 12345 << true;
+    QTest::newRow("longer than memory holds, kept in a file")
+        << CipherText::kKeptInMemory + 12345 << false;
 }
 
 void TestCipherText::givesTheWholeTextBack() {
     QFETCH(std::size_t, size);
+    QFETCH(bool, canReread);
     QTemporaryDir folder;
     qputenv("TMPDIR", folder.path().toUtf8());
     // Q and X only once each, far apart; the rest from a few letters.
     Text text = Letters(size, "ENRISTA", size);
     text[size / 3] = 'Q';
     text.back() = 'X';
-    CipherText cipher;
+    int rereads = 0;
+    CipherText::Reread reread;
+    if (canReread)
+        reread = [&](const CipherText::OnPiece& onPiece) {
+            ++rereads;
+            onPiece(text);
+        };
+    CipherText cipher(reread);
     AddInPieces(cipher, text);
     QCOMPARE(cipher.Size(), std::uint64_t(size));
     QCOMPARE(Replayed(cipher), text);
+    // Read again only where it is too long to keep.
+    QCOMPARE(rereads, canReread && size > CipherText::kKeptInMemory ? 1 : 0);
     QVERIFY(LettersOf(cipher.Sample()) == LettersOf(text));
     if (size <= CipherText::kSampleLetters)
         QCOMPARE(cipher.Sample(), text);
@@ -81,6 +95,11 @@ void TestCipherText::givesTheWholeTextBack() {
     // The file the long text is kept in has no name.
     QVERIFY(QDir(folder.path()).isEmpty());
     qunsetenv("TMPDIR");
+    // A text read again that has changed is an error.
+    if (rereads) {
+        text.pop_back();
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, Replayed(cipher));
+    }
 }
 
 void TestCipherText::sampleIsDrawnFromAllOfTheText() {

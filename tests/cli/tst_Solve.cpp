@@ -266,36 +266,54 @@ void TestSolve::readsEveryFileThatCanBeRead() {
 
 void TestSolve::longTextIsSearchedOnASampleAndDecodedWhole_data() {
     QTest::addColumn<std::size_t>("copies");
-    QTest::addColumn<bool>("fromFile");
+    QTest::addColumn<QString>("from");
     // Three times the letters that are searched, and more than are kept in memory.
-    QTest::newRow("file, in memory") << std::size_t(10000) << true;
-    QTest::newRow("standard input, in a temporary file") << std::size_t(70000) << false;
+    QTest::newRow("file, in memory") << std::size_t(10000) << "file";
+    QTest::newRow("file, read again") << std::size_t(70000) << "file";
+    QTest::newRow("standard input from a file, read again") << std::size_t(70000) << "input";
+    QTest::newRow("pipe, kept in a temporary file") << std::size_t(70000) << "pipe";
 }
 
 // The pairs of letters that occur only at the very end are found all the same.
 void TestSolve::longTextIsSearchedOnASampleAndDecodedWhole() {
     QFETCH(std::size_t, copies);
-    QFETCH(bool, fromFile);
+    QFETCH(QString, from);
     std::string plain;
     for (std::size_t k = 0; k < copies; ++k)
         plain += kPlain;
     plain += "JAGDXYLOPHONQUERWEBBALL";
     const QByteArray cipher = QByteArray::fromStdString(Substitute(plain, kKey));
     QTemporaryDir folder;
-    qputenv("TMPDIR", folder.path().toUtf8());
     std::vector<std::string> arguments = Solve({"--time", "60"});
     const std::string file = dir_.filePath("long.txt").toStdString();
-    if (fromFile) {
+    if (from == "file") {
         WriteFile(file, cipher);
         arguments.push_back(file);
     }
-    const Ran ran = RunKamasutra(arguments, fromFile ? QByteArray() : cipher);
-    qunsetenv("TMPDIR");
+    Ran ran;
+    if (from == "pipe") {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("TMPDIR", folder.path());
+        program.setProcessEnvironment(environment);
+        QStringList list;
+        for (const std::string& argument : arguments)
+            list << QString::fromStdString(argument);
+        program.start(KC_KAMASUTRA, list);
+        QVERIFY(program.waitForStarted());
+        program.write(cipher);
+        program.closeWriteChannel();
+        QVERIFY(program.waitForFinished(60000));
+        ran = {program.exitCode(), program.readAllStandardOutput(), program.readAllStandardError()};
+    } else {
+        ran = RunKamasutra(arguments, from == "input" ? cipher : QByteArray());
+    }
     QCOMPARE(ran.status, 0);
     QCOMPARE(ran.err, QByteArray());
     const QList<QByteArray> lines = ran.out.split('\n');
     QCOMPARE(lines.value(0) + lines.value(1), QByteArray("ACDEFGIJKLNPUBOMHQWXRTYSVZ"));
     QVERIFY(lines.value(3) == QByteArray::fromStdString(plain));
+    // The temporary file has no name.
     QVERIFY(QDir(folder.path()).isEmpty());
 }
 
