@@ -103,12 +103,10 @@ CommandRun SetUpAnalyse(CLI::App& command) {
         Analysis analysis;
         PairCounts pairs;
         ReadCleanText(options->input, io, [&](std::string_view clean) {
-            const LetterCounts counts = CountLetters(clean);
-            for (int x = 0; x < 26; ++x)
-                analysis.counts[x] += counts[x];
             analysis.letters += clean.size();
             pairs.Add(clean);
         });
+        analysis.counts = pairs.Letters();
         if (analysis.letters == 0) {
             // A file that could not be read has been reported already.
             if (io.diagnostics.Status() != 0)

@@ -49,6 +49,7 @@ void TestTextStatistics::frequentPairsInOrder() {
         pieces.Add(piece);
     const std::vector<LetterPair> joined = {{"AN", 2}, {"NA", 2}, {"AA", 1}, {"AS", 1}, {"SA", 1}};
     QVERIFY(pieces.Most(10) == joined);
+    QVERIFY(pieces.Letters() == CountLetters("ANANAS\nSAA"));
 }
 
 void TestTextStatistics::keySpaces() {
