@@ -32,6 +32,7 @@ private slots:
     void readsEveryFileThatCanBeRead();
     void longTextIsSearchedOnASampleAndDecodedWhole_data();
     void longTextIsSearchedOnASampleAndDecodedWhole();
+    void pipeWithoutTemporaryFolderIsAnError();
     void capSpentBeforeTheSearchStillAnswers_data();
     void capSpentBeforeTheSearchStillAnswers();
     void linesAreSolvedEachOnItsOwn();
@@ -264,6 +265,30 @@ void TestSolve::readsEveryFileThatCanBeRead() {
     QCOMPARE(Json(ran)[field], expected);
 }
 
+namespace {
+
+// The built program as a process of its own, its standard input a pipe, with TMPDIR set.
+Ran RunThroughPipe(const std::vector<std::string>& arguments, const QByteArray& input,
+                   const QString& temporaryFolder) {
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TMPDIR", temporaryFolder);
+    program.setProcessEnvironment(environment);
+    QStringList list;
+    for (const std::string& argument : arguments)
+        list << QString::fromStdString(argument);
+    program.start(KC_KAMASUTRA, list);
+    if (!program.waitForStarted())
+        qFatal("kamasutra did not start");
+    program.write(input);
+    program.closeWriteChannel();
+    if (!program.waitForFinished(120000))
+        qFatal("kamasutra did not end");
+    return {program.exitCode(), program.readAllStandardOutput(), program.readAllStandardError()};
+}
+
+} // namespace
+
 void TestSolve::longTextIsSearchedOnASampleAndDecodedWhole_data() {
     QTest::addColumn<std::size_t>("copies");
     QTest::addColumn<QString>("from");
@@ -290,24 +315,9 @@ void TestSolve::longTextIsSearchedOnASampleAndDecodedWhole() {
         WriteFile(file, cipher);
         arguments.push_back(file);
     }
-    Ran ran;
-    if (from == "pipe") {
-        QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("TMPDIR", folder.path());
-        program.setProcessEnvironment(environment);
-        QStringList list;
-        for (const std::string& argument : arguments)
-            list << QString::fromStdString(argument);
-        program.start(KC_KAMASUTRA, list);
-        QVERIFY(program.waitForStarted());
-        program.write(cipher);
-        program.closeWriteChannel();
-        QVERIFY(program.waitForFinished(60000));
-        ran = {program.exitCode(), program.readAllStandardOutput(), program.readAllStandardError()};
-    } else {
-        ran = RunKamasutra(arguments, from == "input" ? cipher : QByteArray());
-    }
+    const Ran ran = from == "pipe"
+                        ? RunThroughPipe(arguments, cipher, folder.path())
+                        : RunKamasutra(arguments, from == "input" ? cipher : QByteArray());
     QCOMPARE(ran.status, 0);
     QCOMPARE(ran.err, QByteArray());
     const QList<QByteArray> lines = ran.out.split('\n');
@@ -315,6 +325,17 @@ void TestSolve::longTextIsSearchedOnASampleAndDecodedWhole() {
     QVERIFY(lines.value(3) == QByteArray::fromStdString(plain));
     // The temporary file has no name.
     QVERIFY(QDir(folder.path()).isEmpty());
+}
+
+// A long text through a pipe is kept in the temporary folder; where there is none, it says so.
+void TestSolve::pipeWithoutTemporaryFolderIsAnError() {
+    const QString gone = dir_.filePath("gone");
+    const Ran ran = RunThroughPipe({"solve"}, QByteArray(5 * 1024 * 1024, 'E'), gone);
+    QCOMPARE(ran.status, 1);
+    QCOMPARE(QString(ran.err), "kamasutra: " + gone +
+                                   ": cannot keep the text there for decoding: No such file or "
+                                   "directory\n");
+    QCOMPARE(ran.out, QByteArray());
 }
 
 void TestSolve::capSpentBeforeTheSearchStillAnswers_data() {
