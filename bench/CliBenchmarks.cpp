@@ -90,14 +90,32 @@ struct Timed {
 // One whole process, its standard input the file and its output /dev/null. A forked child, not
 // a spawned one: a child that shares this process's memory until it starts the program would
 // count this process's peak as its own.
-Timed RunWith(const std::vector<std::string>& argv, const std::filesystem::path& input) {
+// With piped, the file comes through a pipe from a child of its own, as from `cat FILE |`.
+Timed RunWith(const std::vector<std::string>& argv, const std::filesystem::path& input,
+              bool piped = false) {
     std::vector<std::string> arguments = argv;
     std::vector<char*> args;
     for (std::string& argument : arguments)
         args.push_back(argument.data());
     args.push_back(nullptr);
     Timed timed;
-    const int in = open(input.c_str(), O_RDONLY | O_CLOEXEC);
+    int in = open(input.c_str(), O_RDONLY | O_CLOEXEC);
+    pid_t feeder = -1;
+    int ends[2];
+    if (piped && in >= 0 && pipe2(ends, O_CLOEXEC) == 0) {
+        feeder = fork();
+        if (feeder == 0) {
+            static char buffer[1 << 16];
+            ssize_t got;
+            while ((got = read(in, buffer, sizeof buffer)) > 0)
+                if (write(ends[1], buffer, std::size_t(got)) != got)
+                    _exit(1);
+            _exit(0);
+        }
+        close(in);
+        close(ends[1]);
+        in = ends[0];
+    }
     const int out = open("/dev/null", O_WRONLY | O_CLOEXEC);
     const std::int64_t start = MonotonicNanoseconds();
     const pid_t pid = in < 0 || out < 0 ? -1 : fork();
@@ -112,7 +130,10 @@ Timed RunWith(const std::vector<std::string>& argv, const std::filesystem::path&
             close(fd);
     int status = 0;
     rusage usage{};
-    if (pid < 0 || wait4(pid, &status, 0, &usage) != pid)
+    const bool waited = pid >= 0 && wait4(pid, &status, 0, &usage) == pid;
+    if (feeder > 0)
+        waitpid(feeder, nullptr, 0);
+    if (!waited)
         return timed;
     timed.seconds = double(MonotonicNanoseconds() - start) / 1e9;
     timed.peakMB = double(usage.ru_maxrss) * 1024.0 / kMiB;
@@ -205,24 +226,26 @@ int main(int argc, char** argv) {
                             Verdict(program.peakMB < kMemoryLimit)});
 
     // solve and analyse hold what they need of a text of any size: once each, after the page
-    // cache holds the file. solve keeps the text of standard input in a temporary file for
-    // decoding; a text without a letter it refuses once read.
+    // cache holds the file. solve reads a file again for decoding and keeps a pipe's text in a
+    // temporary file; a text without a letter it refuses once read.
     struct Held {
         std::string name;
         std::vector<std::string> argv;
         std::filesystem::path input;
         bool refused = false;
+        bool piped = false;
     };
     const std::filesystem::path zeros = ZeroFile(folder);
     const Held held[] = {
         {"kamasutra solve, 1 GB of prose", {kamasutra, "solve"}, file},
+        {"kamasutra solve, 1 GB of prose from a pipe", {kamasutra, "solve"}, file, false, true},
         {"kamasutra solve, 1 GB of zero bytes", {kamasutra, "solve"}, zeros, true},
         {"kamasutra analyse, 1 GB of prose", {kamasutra, "analyse"}, file},
         {"kamasutra analyse, 1 GB of zero bytes", {kamasutra, "analyse"}, zeros, true},
     };
     std::printf("Peak resident memory, whole processes on standard input:\n");
     for (const Held& run : held) {
-        const Timed timed = RunWith(run.argv, run.input);
+        const Timed timed = RunWith(run.argv, run.input, run.piped);
         if (timed.ok == run.refused) {
             std::fprintf(stderr, "%s failed\n", run.name.c_str());
             return 1;
