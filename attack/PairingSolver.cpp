@@ -23,6 +23,8 @@ constexpr int kRoundsPerRestart = 20;
 constexpr int kKicks = 3;
 // Candidates kept for the list of the best.
 constexpr std::size_t kKeptCandidates = 32;
+// The rivals of a new best are taken in at most so many times.
+constexpr int kRivalRounds = 3;
 // Below this many letters the candidates are ranked again with their words, weighed so, and
 // the best (below kShortText letters the best few) climb on by that rank for at most so many
 // moves.
@@ -278,7 +280,6 @@ private:
     std::int64_t bestScore_ = INT64_MIN;
 };
 
-
 // What the search found: every local optimum it reached, with its score.
 struct SearchOutcome {
     std::map<Pairing, std::int64_t> optima;
@@ -416,6 +417,21 @@ void ClimbOnByWords(std::vector<Scored>& ranked, ResultScale& scale, std::uint64
     SortAndKeep(ranked, kKeptCandidates);
 }
 
+// Takes in the rivals of the best pairing nearest to it, every pairing one move away: among them
+// every other reading of a letter that the text holds once or twice, when the other letters of
+// the two pairs that the move changes do not occur. When one of them scores above the best, the
+// same from it, a few times.
+void TakeInRivals(std::vector<Scored>& ranked, ResultScale& scale) {
+    for (int round = 0; round < kRivalRounds; ++round) {
+        const Pairing best = ranked.front().second;
+        const std::vector<Scored> rivals = scale.Neighbours(best);
+        ranked.insert(ranked.end(), rivals.begin(), rivals.end());
+        SortAndKeep(ranked, SIZE_MAX);
+        if (ranked.front().second == best)
+            return;
+    }
+}
+
 // Whether two pairings decode a cipher letter of the pair {x, partner of x} differently.
 bool ReadsPairOtherwise(const Pairing& best, const Pairing& other, const LetterSet& present,
                         int x) {
@@ -435,7 +451,9 @@ std::vector<PairMargin> PairMargins(const std::vector<Scored>& ranked, const Let
             return ReadsPairOtherwise(best, c.second, present, x);
         });
         if (other != ranked.end())
-            margins.push_back({x, best[x], double(ranked.front().first - other->first) / kLogScale,
+            margins.push_back({x,
+                               best[x],
+                               double(ranked.front().first - other->first) / kLogScale,
                                {other->second, double(other->first) / kLogScale}});
     }
     return margins;
@@ -479,10 +497,8 @@ SolverResult SolvePairing(std::string_view cipherText, const LanguageModel& mode
     // In a short text, climb on by the words from the best.
     if (scale.Reranks())
         ClimbOnByWords(ranked, scale, letters);
-    // Take in every key one move from the best: the nearest rivals of each of its pairs.
-    std::vector<Scored> neighbours = scale.Neighbours(ranked.front().second);
-    ranked.insert(ranked.end(), neighbours.begin(), neighbours.end());
-    SortAndKeep(ranked, SIZE_MAX);
+    // Take in the nearest rivals of the best key's pairs, until the best stays.
+    TakeInRivals(ranked, scale);
     // Measure each pair's margin; the narrow ones are uncertain, and so is the text with one.
     const double sureMargin = SureMargin(double(letters));
     for (const PairMargin& margin : PairMargins(ranked, result.present))
@@ -490,8 +506,7 @@ SolverResult SolvePairing(std::string_view cipherText, const LanguageModel& mode
             result.uncertain.push_back(margin);
     result.gap =
         ranked.size() > 1 ? double(ranked[0].first - ranked[1].first) / kLogScale : kNoRivalGap;
-    result.readsAsGerman =
-        scale.PerLetter(ranked.front().second, letters) >= kLeastGermanPerLetter;
+    result.readsAsGerman = scale.PerLetter(ranked.front().second, letters) >= kLeastGermanPerLetter;
     result.sure = result.readsAsGerman && result.uncertain.empty() && result.gap >= sureMargin;
 
     if (ranked.size() > kKeptCandidates)

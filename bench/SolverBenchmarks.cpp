@@ -4,6 +4,7 @@
 #include "PairingSolver.h"
 #include "QuadgramHillClimb.h"
 #include "ResultTable.h"
+#include "TextNGrams.h"
 
 #include <algorithm>
 #include <array>
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <numeric>
 #include <random>
 #include <string>
 #include <thread>
@@ -107,13 +109,12 @@ std::string Percent(double share) {
     return text;
 }
 
-
 struct SureCase {
     std::string source;
     std::size_t length = 0;
     Text plain, found;
     bool sure = false, readsAsGerman = false, right = false;
-    double gap = 0;
+    double gap = 0, perLetter = 0;
 };
 
 // Each text of the sure table solved, as the benchmark's own texts are.
@@ -128,6 +129,10 @@ void SolveSureCases(std::vector<SureCase>& cases, const LanguageModel& model,
         const SolverResult result = SolvePairing(cipher, model, mine);
         sure.found = ApplyPairing(result.candidates.front().pairing, cipher);
         sure.right = sure.found == sure.plain;
+        Pairing same;
+        std::iota(same.begin(), same.end(), std::uint8_t(0));
+        sure.perLetter = double(TextNGrams(sure.found, model).Score(same)) / kLogScale /
+                         double(sure.found.size());
         sure.sure = result.sure;
         sure.readsAsGerman = result.readsAsGerman;
         sure.gap = result.gap;
@@ -149,7 +154,7 @@ std::vector<SureCase> SureCases(const std::map<std::string, std::vector<Text>>& 
             std::shuffle(passages.begin(), passages.end(), random);
             passages.resize(std::min(passages.size(), kSureTextsPerSource));
             for (Text& passage : passages)
-                cases.push_back({source, length, std::move(passage)});
+                cases.push_back({source, length, std::move(passage), {}});
         }
     return cases;
 }
@@ -265,7 +270,8 @@ int main(int argc, char** argv) {
         std::ofstream out(path);
         for (const SureCase& c : cases)
             out << c.source << '\t' << c.length << '\t' << c.right << '\t' << c.readsAsGerman
-                << '\t' << c.gap << '\t' << c.plain << '\t' << c.found << '\n';
+                << '\t' << c.gap << '\t' << c.perLetter << '\t' << c.plain << '\t' << c.found
+                << '\n';
     }
     std::printf("\nsure, %s split: texts, flagged sure, of those right letter for letter\n%-24s",
                 split.c_str(), "letters");
@@ -299,8 +305,8 @@ int main(int argc, char** argv) {
         rows.push_back({"sure, " + source + ": right at its worst length", Percent(worstRight),
                         "flagged " + std::to_string(flaggedAll), "", "≥ 99.5 %",
                         Verdict(worstRight >= kSureRight - 1e-9)});
-        rows.push_back({"sure, " + source + ": flagged at 60 letters", Percent(flaggedAt60), "",
-                        "", "≥ 85 %", Verdict(flaggedAt60 >= kFlaggedAt60 - 1e-9)});
+        rows.push_back({"sure, " + source + ": flagged at 60 letters", Percent(flaggedAt60), "", "",
+                        "≥ 85 %", Verdict(flaggedAt60 >= kFlaggedAt60 - 1e-9)});
     }
     ReportResultRows(rows);
     return 0;

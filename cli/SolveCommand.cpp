@@ -35,7 +35,8 @@ ResultSink StreamedSink(const CipherText& cipher, Io& io) {
                     plain.resize(table.Apply(clean.data(), clean.size(), plain.data()));
                     io.out.Write(plain);
                 });
-            }};
+            },
+            cipher.Sample()};
 }
 
 } // namespace
@@ -78,6 +79,13 @@ CommandRun SetUpSolve(CLI::App& command) {
         ->option_text("N")
         ->check(CLI::Range(1, 1000000));
     AddTextInput(command, options->input);
+    command.footer(
+        "Writes the key as two rows of 13, the plain text, then \"sure:\" or \"not sure:\" with "
+        "the gap, the first candidate's score minus the second's. An \"uncertain:\" line names "
+        "each pair of the key that another reading, scoring close below, would change, with "
+        "the pairs and the plain text of that reading; a text with an uncertain pair is not sure. "
+        "--json gives key, plain, undetermined, sure, reads_as_german, gap, uncertain (each "
+        "pair with its margin, other_pairs, other_key and other_plain) and candidates.");
     return [options](Io& io) {
         if (!std::isfinite(options->seconds) || options->seconds <= 0)
             throw UsageError("--time: the seconds must be a finite number above 0");

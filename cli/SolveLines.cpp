@@ -34,7 +34,7 @@ std::string Solved(const Line& line, const LanguageModel& model, const SolverOpt
     std::string out;
     const ResultSink sink{
         [&](std::string_view bytes) { out += bytes; },
-        [&](const Pairing& pairing) { out += ApplyPairing(pairing, line.cipher); }};
+        [&](const Pairing& pairing) { out += ApplyPairing(pairing, line.cipher); }, line.cipher};
     if (format == LineFormat::Json)
         WriteJson(result, sink);
     else

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <filesystem>
 #include <random>
 
@@ -22,6 +23,9 @@ private slots:
     void jsonKeyEncodesToThePlainText();
     void undeterminedPairsAreShownSo();
     void randomLettersAreNotSure();
+    void sureOnlyWhenRight_data();
+    void sureOnlyWhenRight();
+    void tinyTimeCapStillAnswers();
     void tooLittleTextIsAnError_data();
     void tooLittleTextIsAnError();
     void missingOrDamagedModelIsAnError_data();
@@ -33,7 +37,6 @@ private slots:
     void longTextIsSearchedOnASampleAndDecodedWhole_data();
     void longTextIsSearchedOnASampleAndDecodedWhole();
     void pipeWithoutTemporaryFolderIsAnError();
-    void capSpentBeforeTheSearchStillAnswers_data();
     void capSpentBeforeTheSearchStillAnswers();
     void linesAreSolvedEachOnItsOwn();
     void linesAsJsonAreOneObjectEach();
@@ -57,7 +60,9 @@ QByteArray Cipher(const std::string& plain = kPlain, const std::string& key = kK
     return cipher + "\n";
 }
 
-const std::vector<std::string> kReproducible = {"--seed", "7", "--restarts", "30"};
+// The time cap counts from the start, loading the model included: a long one, so that on a busy
+// machine too the restarts decide.
+const std::vector<std::string> kReproducible = {"--seed", "7", "--restarts", "30", "--time", "60"};
 
 std::vector<std::string> Solve(std::vector<std::string> options) {
     options.insert(options.begin(), "solve");
@@ -137,6 +142,81 @@ void TestSolve::randomLettersAreNotSure() {
     const QJsonObject json = Json(RunKamasutra(Solve({"--json"}), letters));
     QCOMPARE(json["sure"].toBool(), false);
     QCOMPARE(json["reads_as_german"].toBool(), false);
+}
+
+void TestSolve::sureOnlyWhenRight_data() {
+    QTest::addColumn<QByteArray>("cipher");
+    QTest::addColumn<std::vector<std::string>>("options");
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<bool>("rightIsNamed"); // among the uncertain pairs' other readings
+    // A letter seen once, whose other reading costs the text little: K read as V.
+    QTest::newRow("komme, one K") << QByteArray("UDUDFSLGNUUZLZMBZCXDZBZQODSLLD")
+                                  << std::vector<std::string>{"--threads", "2",          "--seed",
+                                                              "1",         "--restarts", "300"}
+                                  << "MAMAICHKOMMEHEUTESPAETERNACHHA" << true;
+    // Candidates scoring alike, where the gap printed once said otherwise.
+    QTest::newRow("kastanien, two K")
+        << QByteArray("BYZXCIALASYYXTUOBCJSALSUBXUBYQSCJISALXTU")
+        << std::vector<std::string>{"--seed", "1", "--restarts", "300"}
+        << "IMHERBSTSAMMELNWIRKASTANIENIMPARKBASTELN" << false;
+}
+
+// A text is sure only when its plain text is right; the gap printed is the first candidate's
+// score minus the second's, and a pair whose other reading scores close by is named uncertain.
+void TestSolve::sureOnlyWhenRight() {
+    QFETCH(QByteArray, cipher);
+    QFETCH(std::vector<std::string>, options);
+    QFETCH(QString, right);
+    QFETCH(bool, rightIsNamed);
+    options.insert(options.begin(), "solve");
+    std::vector<std::string> json = options;
+    json.push_back("--json");
+    const QJsonObject result = Json(RunKamasutra(json, cipher));
+    const QString plain = result["plain"].toString();
+    QVERIFY2(!result["sure"].toBool() || plain == right, qPrintable(plain));
+    const QJsonArray candidates = result["candidates"].toArray();
+    QVERIFY(candidates.size() >= 2);
+    QCOMPARE(result["gap"].toDouble(), std::round((candidates[0].toObject()["score"].toDouble() -
+                                                   candidates[1].toObject()["score"].toDouble()) *
+                                                  10) /
+                                           10);
+    if (plain != right) {
+        // The right reading is one of the uncertain pairs' other readings.
+        QStringList others;
+        for (const QJsonValue pair : result["uncertain"].toArray()) {
+            others << pair.toObject()["other_plain"].toString();
+            QVERIFY(pair.toObject()["margin"].toDouble() >= 0);
+            QCOMPARE(pair.toObject()["pair"].toString().size(), 2);
+        }
+        QVERIFY2(!rightIsNamed || others.contains(right), qPrintable(others.join(' ')));
+        QVERIFY(!others.isEmpty() || !result["reads_as_german"].toBool());
+    }
+    const Ran text = RunKamasutra(options, cipher);
+    QCOMPARE(text.status, 0);
+    const QString out = QString::fromUtf8(text.out);
+    const QString gap = QString::number(result["gap"].toDouble(), 'f', 1);
+    QVERIFY2(out.contains(QRegularExpression(
+                 (result["sure"].toBool() ? "\nsure: " : "\nnot sure: ") +
+                 QString("the best key scores %1 above the next candidate\n").arg(gap))),
+             text.out.constData());
+    if (plain != right)
+        QVERIFY2(out.contains(QRegularExpression("\nuncertain: [A-Z]{2}( [A-Z]{2})*, \\d+\\.\\d "
+                                                 "above [A-Z]{2}( [A-Z]{2})*: [A-Z]+[;\n]")),
+                 text.out.constData());
+}
+
+// However early the time cap comes, a climb completes and its key is the answer.
+void TestSolve::tinyTimeCapStillAnswers() {
+    QByteArray cipher;
+    for (std::size_t k = 0; cipher.size() < 50000; ++k)
+        cipher += Cipher(kPlain.substr(k % 7) + kPlain.substr(0, k % 7));
+    const Ran ran = RunKamasutra({"solve", "--time", "0.001", "--threads", "2"}, cipher);
+    QCOMPARE(ran.status, 0);
+    QCOMPARE(ran.err, QByteArray());
+    QVERIFY2(QRegularExpression("^[A-Z?]{13}\n[A-Z?]{13}\n\n[A-Z]{40000,}\n")
+                 .match(QString::fromUtf8(ran.out))
+                 .hasMatch(),
+             ran.out.left(200).constData());
 }
 
 void TestSolve::tooLittleTextIsAnError_data() {
@@ -309,7 +389,7 @@ void TestSolve::longTextIsSearchedOnASampleAndDecodedWhole() {
     plain += "JAGDXYLOPHONQUERWEBBALL";
     const QByteArray cipher = QByteArray::fromStdString(Substitute(plain, kKey));
     QTemporaryDir folder;
-    std::vector<std::string> arguments = Solve({"--time", "60"});
+    std::vector<std::string> arguments = Solve({});
     const std::string file = dir_.filePath("long.txt").toStdString();
     if (from == "file") {
         WriteFile(file, cipher);
@@ -338,19 +418,8 @@ void TestSolve::pipeWithoutTemporaryFolderIsAnError() {
     QCOMPARE(ran.out, QByteArray());
 }
 
-void TestSolve::capSpentBeforeTheSearchStillAnswers_data() {
-    QTest::addColumn<QByteArray>("cipher");
-    std::string plain;
-    while (plain.size() < 50000)
-        plain += kPlain;
-    QTest::newRow("German") << QByteArray::fromStdString(Substitute(plain, kKey));
-    QTest::newRow("one letter, longer than the search takes") << QByteArray(8 * 1024 * 1024, 'E');
-}
-
-// The cap counts from the start and is spent before the search begins: there is an answer all
-// the same, and the whole text decoded with it.
 void TestSolve::capSpentBeforeTheSearchStillAnswers() {
-    QFETCH(QByteArray, cipher);
+    const QByteArray cipher(8 * 1024 * 1024, 'E');
     const Ran ran = RunKamasutra({"solve", "--time", "0.001", "--threads", "1"}, cipher);
     QCOMPARE(ran.status, 0);
     QCOMPARE(ran.err, QByteArray());
