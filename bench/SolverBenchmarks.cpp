@@ -91,7 +91,7 @@ std::string Percent(double share) {
 int main(int argc, char** argv) {
     const std::size_t perLength = argc > 1 ? std::size_t(std::atoi(argv[1])) : 1000;
     const bool peers = !std::getenv("KC_BENCH_NO_PEERS");
-    const LanguageModel model(ReadLanguageModelFile(KC_LANGUAGE_MODEL));
+    const LanguageModel model = LanguageModel::Open(KC_LANGUAGE_MODEL);
     const std::vector<Text> heldOut = ReadLines(KC_HELD_OUT_TEXT);
     const QuadgramFitness fitness(peers ? ReadLines(KC_TRAINING_TEXT) : std::vector<Text>{});
     SolverOptions options;

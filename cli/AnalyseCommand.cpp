@@ -108,7 +108,7 @@ CommandRun SetUpAnalyse(CLI::App& command) {
             throw std::runtime_error("the input holds no letters to analyse");
         analysis.counts = CountLetters(text);
         analysis.letters = text.size();
-        analysis.german = ReadModel().letterCounts;
+        analysis.german = ReadGermanLetterCounts();
         analysis.germanLetters =
             std::accumulate(analysis.german.begin(), analysis.german.end(), std::uint64_t(0));
         analysis.pairs = FrequentPairs(text, kPairsShown);

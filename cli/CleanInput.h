@@ -2,7 +2,7 @@
 
 #include "CommandOptions.h"
 #include "Io.h"
-#include "LanguageModelFile.h"
+#include "LanguageModel.h"
 #include "Text.h"
 
 namespace cli {
@@ -11,8 +11,9 @@ namespace cli {
 // and analyse work on.
 Text ReadCleanText(const TextInput& input, Io& io);
 
-// The German letter model beside the program; a missing or damaged file throws an error that
-// names the file and the reason.
-SparseLanguageModel ReadModel();
+// The German letter model beside the program, and its letter counts alone; a missing or damaged
+// file throws an error that names the file and the reason.
+LanguageModel OpenModel();
+std::array<std::uint64_t, kModelLetters> ReadGermanLetterCounts();
 
 } // namespace cli
