@@ -9,8 +9,8 @@
 
 // A sorted list of n-gram codes below a limit, each with a 16-bit value, read in place: the
 // codes in increasing order, their values, and an index of where each bucket of codes starts, so
-// that a look-up searches the few codes of one bucket. With b buckets, code c is in bucket
-// c * b / limit.
+// that a look-up searches the few codes of one bucket. Code c is in bucket c >> shift, for the
+// shift that the index's length tells (one entry for each bucket, and one for the end).
 class CodeList {
 public:
     CodeList() = default;
@@ -23,7 +23,7 @@ public:
     const std::int16_t* Find(std::uint32_t code) const {
         if (code >= limit_)
             return nullptr;
-        const std::size_t bucket = Bucket(code);
+        const std::size_t bucket = code >> shift_;
         const std::uint32_t* first = codes_.data() + index_[bucket];
         const std::uint32_t* last = codes_.data() + index_[bucket + 1];
         const std::uint32_t* found = std::lower_bound(first, last, code);
@@ -39,11 +39,8 @@ public:
     static Arrays LayOut(const std::vector<NGramEntry>& entries, std::uint32_t limit);
 
 private:
-    std::size_t Bucket(std::uint32_t code) const {
-        return std::size_t(std::uint64_t(code) * (index_.size() - 1) / limit_);
-    }
-
     std::span<const std::uint32_t> index_, codes_;
     std::span<const std::int16_t> values_;
     std::uint32_t limit_ = 0;
+    int shift_ = 0;
 };
