@@ -28,7 +28,7 @@ template <typename Read> auto FromModelFile(const Read& read) {
 
 } // namespace
 
-LanguageModel OpenModel() {
+LanguageModel ReadModel() {
     return FromModelFile([](const std::string& path) { return LanguageModel::Open(path); });
 }
 

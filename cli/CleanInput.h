@@ -13,7 +13,7 @@ Text ReadCleanText(const TextInput& input, Io& io);
 
 // The German letter model beside the program, and its letter counts alone; a missing or damaged
 // file throws an error that names the file and the reason.
-LanguageModel OpenModel();
+LanguageModel ReadModel();
 std::array<std::uint64_t, kModelLetters> ReadGermanLetterCounts();
 
 } // namespace cli

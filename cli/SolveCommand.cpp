@@ -113,7 +113,7 @@ CommandRun SetUpSolve(CLI::App& command) {
                                          : "the input holds " + std::to_string(cipher.size()) +
                                                " letters, too few to solve: at least " +
                                                std::to_string(kFewestLetters) + " are needed");
-        const LanguageModel model = OpenModel();
+        const LanguageModel model(ReadModel());
         SolverOptions solver;
         solver.seconds = options->seconds;
         solver.threads = options->threads;

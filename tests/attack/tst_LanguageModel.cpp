@@ -65,7 +65,7 @@ private slots:
     void fileKeepsTheModel();
     void damagedFilesAreRefused_data();
     void damagedFilesAreRefused();
-    void everyTruncationIsRefused();
+    void truncationsAreRefused();
     void badLayoutsAreRefused_data();
     void badLayoutsAreRefused();
     void missingFileNamesTheReason();
@@ -142,7 +142,7 @@ void TestLanguageModel::damagedFilesAreRefused() {
     QCOMPARE(Refusal(bytes.toStdString()), reason);
 }
 
-void TestLanguageModel::everyTruncationIsRefused() {
+void TestLanguageModel::truncationsAreRefused() {
     const std::string good = SerializeLanguageModel(SmallModel());
     // Every length through the header, the directory and the small sections, and around each
     // start and end of a section: the file is over 20 MB, nearly all of it the tables.
