@@ -170,7 +170,7 @@ int main(int argc, char** argv) {
     }
     const std::size_t perLength = argc > arg ? std::size_t(std::atoi(argv[arg])) : 1000;
     const bool peers = !std::getenv("KC_BENCH_NO_PEERS");
-    const LanguageModel model(ReadLanguageModelFile(KC_LANGUAGE_MODEL));
+    const LanguageModel model = LanguageModel::Open(KC_LANGUAGE_MODEL);
     const std::map<std::string, std::vector<Text>> sources = ReadHeldOut(KC_HELD_OUT_TEXT, split);
     std::vector<Text> heldOut;
     for (const auto& [source, documents] : sources)

@@ -113,7 +113,7 @@ CommandRun SetUpAnalyse(CLI::App& command) {
                 return;
             throw std::runtime_error("the input holds no letters to analyse");
         }
-        analysis.german = ReadModel().letterCounts;
+        analysis.german = ReadGermanLetterCounts();
         analysis.germanLetters =
             std::accumulate(analysis.german.begin(), analysis.german.end(), std::uint64_t(0));
         analysis.pairs = pairs.Most(kPairsShown);

@@ -46,13 +46,26 @@ RereadCleanText(const TextInput& input, Io& io) {
     };
 }
 
-SparseLanguageModel ReadModel() {
+namespace {
+
+// What read gives from the model file, its errors named after the file.
+template <typename Read> auto FromModelFile(const Read& read) {
     const std::string path = FindLanguageModel().string();
     try {
-        return ReadLanguageModelFile(path);
+        return read(path);
     } catch (const ModelFileError& error) {
         throw std::runtime_error(path + ": " + error.what());
     }
+}
+
+} // namespace
+
+LanguageModel ReadModel() {
+    return FromModelFile([](const std::string& path) { return LanguageModel::Open(path); });
+}
+
+std::array<std::uint64_t, kModelLetters> ReadGermanLetterCounts() {
+    return FromModelFile([](const std::string& path) { return ReadModelLetterCounts(path); });
 }
 
 } // namespace cli

@@ -2,8 +2,10 @@
 
 #include "CommandOptions.h"
 #include "Io.h"
-#include "LanguageModelFile.h"
+#include "LanguageModel.h"
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -21,8 +23,9 @@ void ReadCleanText(const TextInput& input, Io& io,
 std::function<void(const std::function<void(std::string_view clean)>& onClean)>
 RereadCleanText(const TextInput& input, Io& io);
 
-// The German letter model beside the program; a missing or damaged file throws an error that
-// names the file and the reason.
-SparseLanguageModel ReadModel();
+// The German letter model beside the program, and its letter counts alone; a missing or damaged
+// file throws an error that names the file and the reason.
+LanguageModel ReadModel();
+std::array<std::uint64_t, kModelLetters> ReadGermanLetterCounts();
 
 } // namespace cli
