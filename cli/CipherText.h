@@ -40,9 +40,9 @@ public:
     void Replay(const OnPiece& onPiece) const;
 
     // Texts longer than this are searched on a sample of this many letters (and a few more).
-    static constexpr std::size_t kSampleLetters = 256 * 1024;
+    static constexpr std::size_t kSampleLetters = 64 * 1024;
     // Texts longer than this are read again, or kept in a temporary file, for decoding.
-    static constexpr std::size_t kKeptInMemory = 4 * 1024 * 1024;
+    static constexpr std::size_t kKeptInMemory = 1024 * 1024;
 
 private:
     void Draw(Text& piece);
