@@ -469,6 +469,13 @@ void TestSolve::linesAreSolvedEachOnItsOwn() {
     const Ran files = RunKamasutra(Solve({"--lines", first, second}));
     QCOMPARE(files.status, 0);
     QCOMPARE(files.out.count('\n'), 2);
+    // A line too long to hold is refused, and the next one solved.
+    const Ran tooLong =
+        RunKamasutra(Solve({"--lines"}), QByteArray(1024 * 1024 + 1, 'E') + "\n" + Cipher());
+    QCOMPARE(tooLong.status, 1);
+    QCOMPARE(tooLong.err, QByteArray("kamasutra: line 1: holds more than 1048576 letters, too "
+                                     "many to solve with --lines\n"));
+    QCOMPARE(tooLong.out, "\n" + lines[0] + "\n");
 }
 
 void TestSolve::linesAsJsonAreOneObjectEach() {
