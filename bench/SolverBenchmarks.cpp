@@ -1,4 +1,5 @@
 #include "LanguageModel.h"
+#include "Median.h"
 #include "Pairing.h"
 #include "PairingSolver.h"
 #include "QuadgramHillClimb.h"
@@ -105,12 +106,6 @@ template <typename Job> void InParallel(std::size_t count, const Job& job) {
         thread.join();
 }
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 std::string Percent(double share) {
     char text[32];
     std::snprintf(text, sizeof text, "%.1f %%", share * 100);
@@ -178,7 +173,7 @@ int main(int argc, char** argv) {
     }
     const std::size_t perLength = argc > arg ? std::size_t(std::atoi(argv[arg])) : 1000;
     const bool peers = !std::getenv("KC_BENCH_NO_PEERS");
-    const LanguageModel model(ReadLanguageModelFile(KC_LANGUAGE_MODEL));
+    const LanguageModel model = LanguageModel::Open(KC_LANGUAGE_MODEL);
     const std::map<std::string, std::vector<Text>> sources = ReadHeldOut(KC_HELD_OUT_TEXT, split);
     std::vector<Text> heldOut;
     for (const auto& [source, documents] : sources)

@@ -1,145 +1,40 @@
+#include "CipherText.h"
 #include "CleanInput.h"
 #include "Command.h"
 #include "LanguageModel.h"
 #include "Pairing.h"
 #include "PairingSolver.h"
+#include "SolveLines.h"
+#include "SolveOutput.h"
+#include "Substitution.h"
 #include "SystemRandom.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <memory>
 #include <optional>
+#include <thread>
 
 namespace cli {
 namespace {
 
-// Below this many letters nothing can be told from a text.
-constexpr std::size_t kFewestLetters = 10;
-constexpr std::size_t kCandidatesShown = 3;
+// The longest cap taken as it is; a longer one is as good as none.
+constexpr double kLongestCap = 1e7;
 
-Text Undetermined(const Pairing& pairing, const LetterSet& present) {
-    Text letters;
-    for (int x = 0; x < 26; ++x)
-        if (!IsDetermined(pairing, present, x))
-            letters.push_back(char('A' + x));
-    return letters;
-}
-
-std::string Number(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", value);
-    return text;
-}
-
-// The gap as the difference of the first two scores as shown, to the tenth, so that the
-// figures agree.
-std::string Gap(const SolverResult& result) {
-    if (result.candidates.size() < 2)
-        return Number(result.gap);
-    const auto tenths = [](double value) { return std::round(value * 10); };
-    return Number((tenths(result.candidates[0].score) - tenths(result.candidates[1].score)) / 10);
-}
-
-Text PairName(const PairMargin& pair) {
-    return {char('A' + pair.letter), char('A' + pair.partner)};
-}
-
-// The pairs of other that the text decides and best does not have, as "AB CD".
-Text PairsOtherwise(const Pairing& other, const Pairing& best, const LetterSet& present) {
-    Text pairs;
-    for (int x = 0; x < 26; ++x)
-        if (x < other[x] && other[x] != best[x] && IsDetermined(other, present, x))
-            pairs += Text(pairs.empty() ? "" : " ") + char('A' + x) + char('A' + other[x]);
-    return pairs;
-}
-
-// Of a long plain text, the letters around its first difference from the best decoding.
-Text Excerpt(const Text& plain, const Text& best) {
-    constexpr std::size_t kBefore = 20, kShown = 60;
-    if (plain.size() <= kShown)
-        return plain;
-    std::size_t first = 0;
-    while (first < plain.size() && plain[first] == best[first])
-        ++first;
-    const std::size_t from = std::min(first > kBefore ? first - kBefore : 0, plain.size() - kShown);
-    return (from ? "…" : "") + plain.substr(from, kShown) +
-           (from + kShown < plain.size() ? "…" : "");
-}
-
-std::string Json(const SolverResult& result, const Text& cipher) {
-    const Pairing& best = result.candidates.front().pairing;
-    std::string json = "{\"key\": \"" + KeyOfPairing(best, result.present) + "\", \"plain\": \"" +
-                       ApplyPairing(best, cipher) + "\", \"undetermined\": \"" +
-                       Undetermined(best, result.present) +
-                       "\", \"sure\": " + (result.sure ? "true" : "false") +
-                       ", \"reads_as_german\": " + (result.readsAsGerman ? "true" : "false") +
-                       ", \"gap\": " + Gap(result) + ", \"uncertain\": [";
-    for (std::size_t k = 0; k < result.uncertain.size(); ++k) {
-        const PairMargin& pair = result.uncertain[k];
-        json += std::string(k ? ", " : "") + "{\"pair\": \"" + PairName(pair) +
-                "\", \"margin\": " + Number(pair.margin) + ", \"other_pairs\": \"" +
-                PairsOtherwise(pair.other.pairing, best, result.present) + "\", \"other_key\": \"" +
-                KeyOfPairing(pair.other.pairing, result.present) + "\", \"other_plain\": \"" +
-                ApplyPairing(pair.other.pairing, cipher) + "\"}";
-    }
-    json += "], \"candidates\": [";
-    for (std::size_t k = 0; k < std::min(kCandidatesShown, result.candidates.size()); ++k) {
-        const SolverCandidate& candidate = result.candidates[k];
-        json += std::string(k ? ", " : "") + "{\"key\": \"" +
-                KeyOfPairing(candidate.pairing, result.present) + "\", \"plain\": \"" +
-                ApplyPairing(candidate.pairing, cipher) +
-                "\", \"score\": " + Number(candidate.score) + "}";
-    }
-    return json + "]}\n";
-}
-
-// The uncertain pairs, those with the same rival together: "FV KR, 0.7 above FK RV: ...".
-std::string UncertainLine(const SolverResult& result, const Text& cipher) {
-    const Pairing& best = result.candidates.front().pairing;
-    const Text plain = ApplyPairing(best, cipher);
-    std::string line;
-    std::vector<bool> told(result.uncertain.size());
-    for (std::size_t k = 0; k < result.uncertain.size(); ++k) {
-        if (told[k])
-            continue;
-        const PairMargin& pair = result.uncertain[k];
-        Text pairs;
-        for (std::size_t m = k; m < result.uncertain.size(); ++m)
-            if (result.uncertain[m].other.pairing == pair.other.pairing) {
-                pairs += (pairs.empty() ? "" : " ") + PairName(result.uncertain[m]);
-                told[m] = true;
-            }
-        line += (line.empty() ? "uncertain: " : "; ") + pairs + ", " + Number(pair.margin) +
-                " above " + PairsOtherwise(pair.other.pairing, best, result.present) + ": " +
-                Excerpt(ApplyPairing(pair.other.pairing, cipher), plain);
-    }
-    return line.empty() ? line : line + "\n";
-}
-
-std::string Plain(const SolverResult& result, const Text& cipher) {
-    const Pairing& best = result.candidates.front().pairing;
-    const Text key = KeyOfPairing(best, result.present);
-    std::string out =
-        key.substr(0, 13) + "\n" + key.substr(13) + "\n\n" + ApplyPairing(best, cipher) + "\n\n";
-    const Text undetermined = Undetermined(best, result.present);
-    if (!undetermined.empty())
-        out += "undetermined: " + undetermined +
-               " (neither letter of these pairs occurs in the text)\n";
-    out += UncertainLine(result, cipher);
-    if (result.sure) {
-        out += "sure: the best key scores " + Gap(result) + " above the next candidate\n";
-        return out;
-    }
-    out += result.readsAsGerman
-               ? "not sure: the best key scores " + Gap(result) + " above the next candidate\n"
-               : "not sure: no key found makes the text read as German\n";
-    for (std::size_t k = 0; k < std::min(kCandidatesShown, result.candidates.size()); ++k) {
-        const SolverCandidate& candidate = result.candidates[k];
-        const Text other = KeyOfPairing(candidate.pairing, result.present);
-        out += Number(candidate.score) + "  " + other.substr(0, 13) + " " + other.substr(13) +
-               "  " + ApplyPairing(candidate.pairing, cipher) + "\n";
-    }
-    return out;
+// The whole cipher text streamed through the pairing to standard output.
+ResultSink StreamedSink(const CipherText& cipher, Io& io) {
+    return {[&io](std::string_view bytes) { io.out.Write(bytes); },
+            [&cipher, &io](const Pairing& pairing) {
+                const SubstitutionTable table(KeyOfPairing(pairing));
+                Text plain;
+                cipher.Replay([&](std::string_view clean) {
+                    plain.resize(clean.size());
+                    plain.resize(table.Apply(clean.data(), clean.size(), plain.data()));
+                    io.out.Write(plain);
+                });
+            },
+            cipher.Sample()};
 }
 
 } // namespace
@@ -148,16 +43,25 @@ CommandRun SetUpSolve(CLI::App& command) {
     struct Options {
         TextInput input;
         bool json = false;
+        bool lines = false;
         double seconds = 1;
         int threads = 0;
         std::optional<std::uint64_t> seed;
         int restarts = 0;
     };
     auto options = std::make_shared<Options>();
-    command.add_flag("--json", options->json, "Write the result as one JSON object");
-    command.add_option("--time", options->seconds, "Search for at most SECONDS (default 1)")
-        ->option_text("SECONDS")
-        ->check(CLI::Range(0.001, 3600.0));
+    command.add_flag("--json", options->json,
+                     "Write the result as one JSON object (with --lines, one a line)");
+    command.add_flag("--lines", options->lines,
+                     "Take each line as a cipher text of its own and write one result line for "
+                     "each, in order: the key's two rows, sure or unsure, and the plain text, "
+                     "separated by tabs; lines are solved side by side on the threads, each "
+                     "within the time cap");
+    command
+        .add_option("--time", options->seconds,
+                    "Answer within SECONDS of the program's start, or with --lines search each "
+                    "line for at most SECONDS (default 1)")
+        ->option_text("SECONDS");
     command
         .add_option("--threads", options->threads,
                     "Search with N threads side by side (default: one per core)")
@@ -181,23 +85,42 @@ CommandRun SetUpSolve(CLI::App& command) {
         "--json gives key, plain, undetermined, sure, reads_as_german, gap, uncertain (each "
         "pair with its margin, other_pairs, other_key and other_plain) and candidates.");
     return [options](Io& io) {
-        const Text cipher = ReadCleanText(options->input, io);
-        if (io.diagnostics.Status() != 0)
-            return;
-        if (cipher.size() < kFewestLetters)
-            throw std::runtime_error(cipher.empty()
-                                         ? "the input holds no letters to solve"
-                                         : "the input holds " + std::to_string(cipher.size()) +
-                                               " letters, too few to solve: at least " +
-                                               std::to_string(kFewestLetters) + " are needed");
-        const LanguageModel model(ReadModel());
+        if (!std::isfinite(options->seconds) || options->seconds <= 0)
+            throw UsageError("--time: the seconds must be a finite number above 0");
         SolverOptions solver;
-        solver.seconds = options->seconds;
+        solver.seconds = std::min(options->seconds, kLongestCap);
         solver.threads = options->threads;
         solver.maxRestarts = options->restarts;
         solver.seed = options->seed ? *options->seed : std::uint64_t(SystemRandomDraw()(1 << 30));
-        const SolverResult result = SolvePairing(cipher, model, solver);
-        io.out.Write(options->json ? Json(result, cipher) : Plain(result, cipher));
+        if (options->lines) {
+            const LanguageModel model(ReadModel());
+            const int threads = options->threads > 0
+                                    ? options->threads
+                                    : int(std::max(1u, std::thread::hardware_concurrency()));
+            SolveLines(options->input, model, solver, threads,
+                       options->json ? LineFormat::Json : LineFormat::Text, io);
+            return;
+        }
+        CipherText cipher(RereadCleanText(options->input, io));
+        ReadCleanText(options->input, io, [&cipher](std::string_view clean) { cipher.Add(clean); });
+        cipher.Finish();
+        if (cipher.Size() == 0 && io.diagnostics.Status() != 0)
+            return; // every file failed, and each has been reported
+        if (cipher.Size() == 0)
+            throw std::runtime_error("the input holds no letters to solve");
+        if (cipher.Size() < kFewestLetters)
+            throw std::runtime_error("the input " + TooFewLetters(cipher.Size()));
+        const LanguageModel model(ReadModel());
+        // The cap counts from the start: what reading and loading took is spent.
+        solver.seconds -=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - io.started).count();
+        solver.seconds = std::max(solver.seconds, 0.0);
+        const SolverResult result = SolvePairing(cipher.Sample(), model, solver);
+        const ResultSink sink = StreamedSink(cipher, io);
+        if (options->json)
+            WriteJson(result, sink);
+        else
+            WriteReport(result, sink);
     };
 }
 

@@ -17,7 +17,7 @@ const Text kGerman =
     "AUFDENLEERENSEITENDERGESCHICHTESINDDIEGLUECKLICHSTENTAGEDERMENSCHHEITVERZEICHNET";
 
 const LanguageModel& Model() {
-    static const LanguageModel model(ReadLanguageModelFile(KC_LANGUAGE_MODEL));
+    static const LanguageModel model = LanguageModel::Open(KC_LANGUAGE_MODEL);
     return model;
 }
 
