@@ -17,12 +17,14 @@
 #include <vector>
 
 // Builds the German letter model from the German texts of Debian's documentation packages:
-//   build-language-model MODEL TRAINING HELD-OUT FILE...
+//   build-language-model MODEL TRAINING HELD-OUT [--source NAME FILE...]...
 // A FILE ending in .html is a page whose sections are documents; any other is a fortune file
 // whose fortunes, between lines of "%", are. Each document is cleaned as the program cleans its
 // input; English ones and repeats are dropped. One in ten, chosen by the document's own text,
-// is held out for testing and never counted. TRAINING and HELD-OUT get the clean documents, one
-// a line; MODEL the smoothed model.
+// is held out for testing and never counted. TRAINING gets the clean documents, one a line;
+// HELD-OUT the held-out ones as "SOURCE<tab>SPLIT<tab>TEXT", SOURCE the NAME their files came
+// under and SPLIT "dev" or "test", again by the text: constants are chosen on the one and
+// figures reported on the other. MODEL gets the smoothed model.
 namespace {
 
 constexpr int kHeldOutOneIn = 10;
@@ -49,7 +51,12 @@ bool EndsWith(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
-bool WriteLines(const char* path, const std::vector<Text>& lines) {
+// Of the held-out documents, every other one by its hash is for choosing constants.
+const char* SplitOf(const Text& clean) {
+    return Fnv1a64(clean) / kHeldOutOneIn % 2 == 0 ? "dev" : "test";
+}
+
+bool WriteLines(const char* path, const std::vector<std::string>& lines) {
     std::ofstream out(path, std::ios::binary);
     for (const Text& line : lines)
         out << line << '\n';
@@ -60,14 +67,21 @@ bool WriteLines(const char* path, const std::vector<Text>& lines) {
 
 int main(int argc, char** argv) {
     if (argc < 5) {
-        std::fprintf(stderr, "usage: %s MODEL TRAINING HELD-OUT FILE...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s MODEL TRAINING HELD-OUT [--source NAME FILE...]...\n",
+                     argv[0]);
         return 2;
     }
-    std::vector<Text> training, heldOut;
+    std::vector<Text> training;
+    std::vector<std::string> heldOut;
     std::unordered_set<Text> seen;
     std::unordered_map<Text, std::uint64_t> words;
-    std::size_t english = 0, repeats = 0;
+    std::size_t english = 0, repeats = 0, heldOutLetters = 0;
+    std::string source = "unnamed";
     for (int k = 4; k < argc; ++k) {
+        if (std::string_view(argv[k]) == "--source" && k + 1 < argc) {
+            source = argv[++k];
+            continue;
+        }
         std::ifstream in(argv[k], std::ios::binary);
         const std::string file{std::istreambuf_iterator<char>(in),
                                std::istreambuf_iterator<char>()};
@@ -90,7 +104,8 @@ int main(int argc, char** argv) {
                 continue;
             }
             if (Fnv1a64(clean) % kHeldOutOneIn == 0) {
-                heldOut.push_back(std::move(clean));
+                heldOutLetters += clean.size();
+                heldOut.push_back(source + '\t' + SplitOf(clean) + '\t' + clean);
             } else {
                 training.push_back(std::move(clean));
                 CountWords(text, words);
@@ -107,11 +122,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: cannot write the model or its texts\n", argv[0]);
         return 1;
     }
-    std::size_t trainingLetters = 0, heldOutLetters = 0;
+    std::size_t trainingLetters = 0;
     for (const Text& text : training)
         trainingLetters += text.size();
-    for (const Text& text : heldOut)
-        heldOutLetters += text.size();
     std::printf("German letter model: %zu documents (%zu letters) for training, %zu (%zu letters) "
                 "held out; %zu English and %zu repeated documents dropped; %zu bytes\n",
                 training.size(), trainingLetters, heldOut.size(), heldOutLetters, english, repeats,
