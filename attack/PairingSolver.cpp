@@ -459,6 +459,21 @@ std::vector<PairMargin> PairMargins(const std::vector<Scored>& ranked, const Let
     return margins;
 }
 
+// The verdict on the best of the ranked pairings: the pairs whose margin is narrow are
+// uncertain, and a text with one, or one that does not read as German, is not sure.
+void Judge(const std::vector<Scored>& ranked, const ResultScale& scale, std::uint64_t letters,
+           SolverResult& result) {
+    const double sureMargin = SureMargin(double(letters));
+    for (const PairMargin& margin : PairMargins(ranked, result.present))
+        if (margin.margin < sureMargin)
+            result.uncertain.push_back(margin);
+    result.gap =
+        ranked.size() > 1 ? double(ranked[0].first - ranked[1].first) / kLogScale : kNoRivalGap;
+    result.readsAsGerman = scale.PerLetter(ranked.front().second, letters) >= kLeastGermanPerLetter;
+    // Every other candidate reads some pair otherwise, so the gap is the least margin.
+    result.sure = result.readsAsGerman && result.uncertain.empty();
+}
+
 } // namespace
 
 double SureMargin(double letters) {
@@ -499,16 +514,9 @@ SolverResult SolvePairing(std::string_view cipherText, const LanguageModel& mode
         ClimbOnByWords(ranked, scale, letters);
     // Take in the nearest rivals of the best key's pairs, until the best stays.
     TakeInRivals(ranked, scale);
-    // Measure each pair's margin; the narrow ones are uncertain, and so is the text with one.
-    const double sureMargin = SureMargin(double(letters));
-    for (const PairMargin& margin : PairMargins(ranked, result.present))
-        if (margin.margin < sureMargin)
-            result.uncertain.push_back(margin);
-    result.gap =
-        ranked.size() > 1 ? double(ranked[0].first - ranked[1].first) / kLogScale : kNoRivalGap;
-    result.readsAsGerman = scale.PerLetter(ranked.front().second, letters) >= kLeastGermanPerLetter;
-    result.sure = result.readsAsGerman && result.uncertain.empty() && result.gap >= sureMargin;
-
+    // Judge each pair by its margin, and the text by its pairs and how German it reads.
+    Judge(ranked, scale, letters, result);
+    // Keep the best candidates.
     if (ranked.size() > kKeptCandidates)
         ranked.resize(kKeptCandidates);
     for (const auto& [score, key] : ranked)

@@ -28,7 +28,9 @@
 // the test split and a thousand texts by default, so that one text moves a share by a tenth of
 // a point and the 99.5 % target can be told from 99 %. The dev split is for choosing the
 // solver's constants; with KC_BENCH_SURE_CASES=FILE each text of the sure table is written
-// there, one a line, to choose them from.
+// there, one a line, to choose them from. With KC_BENCH_SURE_RESTARTS=N the sure table's texts
+// are solved with a restart cap of N (and no time cap to speak of) in place of the second, so
+// that its figures do not hang on the machine's load.
 namespace {
 
 constexpr double kCapSeconds = 1.0;
@@ -84,6 +86,7 @@ double RightShare(const Text& found, const Text& plain) {
 
 struct Outcome {
     bool solved = false;
+    bool exact = false; // right letter for letter
     bool sure = false;
     double seconds = 0;
     bool peerSolved = false;
@@ -206,6 +209,7 @@ int main(int argc, char** argv) {
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             const Text found = ApplyPairing(result.candidates.front().pairing, cipher);
             outcomes[k].solved = RightShare(found, texts[k]) >= kRightShare;
+            outcomes[k].exact = found == texts[k];
             outcomes[k].sure = result.sure;
             if (peers)
                 outcomes[k].peerSolved =
@@ -218,7 +222,7 @@ int main(int argc, char** argv) {
         for (const Outcome& outcome : outcomes) {
             solved += outcome.solved;
             sure += outcome.sure;
-            sureRight += outcome.sure && outcome.solved;
+            sureRight += outcome.sure && outcome.exact;
             peerSolved += outcome.peerSolved;
             seconds.push_back(outcome.seconds);
         }
@@ -265,7 +269,12 @@ int main(int argc, char** argv) {
     // The sure table: per source and length, how many texts are flagged sure and how many of
     // those are right letter for letter.
     std::vector<SureCase> cases = SureCases(sources);
-    SolveSureCases(cases, model, options);
+    SolverOptions sureOptions = options;
+    if (const char* restarts = std::getenv("KC_BENCH_SURE_RESTARTS")) {
+        sureOptions.maxRestarts = std::atoi(restarts);
+        sureOptions.seconds = 600;
+    }
+    SolveSureCases(cases, model, sureOptions);
     if (const char* path = std::getenv("KC_BENCH_SURE_CASES")) {
         std::ofstream out(path);
         for (const SureCase& c : cases)
@@ -273,8 +282,13 @@ int main(int argc, char** argv) {
                 << '\t' << c.gap << '\t' << c.perLetter << '\t' << c.plain << '\t' << c.found
                 << '\n';
     }
-    std::printf("\nsure, %s split: texts, flagged sure, of those right letter for letter\n%-24s",
-                split.c_str(), "letters");
+    std::printf("\nsure, %s split, %s: texts, flagged sure, of those right letter for letter\n"
+                "%-24s",
+                split.c_str(),
+                sureOptions.maxRestarts
+                    ? ("at most " + std::to_string(sureOptions.maxRestarts) + " restarts").c_str()
+                    : "a cap of one second",
+                "letters");
     for (const std::size_t length : kSureLengths)
         std::printf(" %17zu", length);
     std::printf("\n");

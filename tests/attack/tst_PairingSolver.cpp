@@ -195,8 +195,8 @@ void TestPairingSolver::gapAndMarginsAreOnTheCandidatesScale() {
             QCOMPARE(result.gap, candidates[0].score - candidates[1].score);
             const Pairing& best = candidates[0].pairing;
             const double sureMargin = SureMargin(double(length));
-            // A pair is uncertain exactly when a candidate that reads it otherwise scores within
-            // the sure margin of the best; its margin is to the best such candidate.
+            // A pair is uncertain exactly when a pairing that reads it otherwise scores within
+            // the sure margin of the best; its margin is to the best such pairing.
             for (int x = 0; x < 26; ++x) {
                 if (x > best[x] || !IsDetermined(best, result.present, x))
                     continue;
@@ -207,14 +207,16 @@ void TestPairingSolver::gapAndMarginsAreOnTheCandidatesScale() {
                 const auto named =
                     std::find_if(result.uncertain.begin(), result.uncertain.end(),
                                  [&](const PairMargin& pair) { return pair.letter == x; });
-                const bool close =
-                    rival != candidates.end() && candidates[0].score - rival->score < sureMargin;
-                QCOMPARE(named != result.uncertain.end(), close);
-                if (close) {
-                    QCOMPARE(named->partner, int(best[x]));
-                    QVERIFY(named->other.pairing == rival->pairing);
-                    QCOMPARE(named->margin, candidates[0].score - rival->score);
+                if (named == result.uncertain.end()) {
+                    QVERIFY(rival == candidates.end() ||
+                            candidates[0].score - rival->score >= sureMargin);
+                    continue;
                 }
+                QCOMPARE(named->partner, int(best[x]));
+                QVERIFY(ReadsPairOtherwise(best, named->other.pairing, result.present, x));
+                QCOMPARE(named->margin, candidates[0].score - named->other.score);
+                QVERIFY(named->margin < sureMargin);
+                QVERIFY(rival == candidates.end() || rival->score <= named->other.score);
             }
             QCOMPARE(result.sure, result.readsAsGerman && result.uncertain.empty());
             QVERIFY(result.sure || !result.readsAsGerman || result.gap < sureMargin);
