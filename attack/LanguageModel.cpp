@@ -35,8 +35,11 @@ void CheckChecksums(const ModelFileSections& sections) {
 } // namespace
 
 LanguageModel LanguageModel::Open(const std::string& path) {
-    auto file = std::make_shared<const MappedFile>(path, MappedFile::Reading::AllNow);
+    auto file = std::make_shared<const MappedFile>(path);
+    // The header and directory first: a file that is no model, or of another size than its
+    // header says, is refused before the rest of it is read.
     const ModelFileSections sections = SplitModelFile(file->Bytes());
+    file->ReadAll();
     CheckChecksums(sections);
     return LanguageModel(sections, std::move(file));
 }

@@ -174,7 +174,7 @@ void CheckSectionChecksum(const ModelFileSection& section) {
 }
 
 std::array<std::uint64_t, kModelLetters> ReadModelLetterCounts(const std::string& path) {
-    const MappedFile file(path, MappedFile::Reading::OnDemand);
+    const MappedFile file(path);
     const ModelFileSection counts = SplitModelFile(file.Bytes())[kLetterCountsSection];
     CheckSectionChecksum(counts);
     std::array<std::uint64_t, kModelLetters> letterCounts{};

@@ -23,7 +23,7 @@ struct Descriptor {
 
 } // namespace
 
-MappedFile::MappedFile(const std::string& path, Reading reading) {
+MappedFile::MappedFile(const std::string& path) {
     const Descriptor file{open(path.c_str(), O_RDONLY | O_CLOEXEC)};
     struct stat status {};
     if (file.fd < 0 || fstat(file.fd, &status) != 0)
@@ -33,12 +33,17 @@ MappedFile::MappedFile(const std::string& path, Reading reading) {
     size_ = std::size_t(status.st_size);
     if (size_ == 0)
         return;
-    const int flags = MAP_PRIVATE | (reading == Reading::AllNow ? MAP_POPULATE : 0);
-    data_ = mmap(nullptr, size_, PROT_READ, flags, file.fd, 0);
+    data_ = mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, file.fd, 0);
     if (data_ == MAP_FAILED) {
         data_ = nullptr;
         throw ModelFileError(std::strerror(errno));
     }
+}
+
+void MappedFile::ReadAll() const {
+    // Only a hint: without it the pages come in as they are touched.
+    if (data_)
+        madvise(data_, size_, MADV_POPULATE_READ);
 }
 
 MappedFile::~MappedFile() {

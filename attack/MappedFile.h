@@ -8,16 +8,16 @@
 // from the page cache when first touched, and shared with every other process that maps it.
 class MappedFile {
 public:
-    enum class Reading { OnDemand, AllNow };
-
-    // Throws ModelFileError naming the reason when the file cannot be opened or mapped. AllNow
-    // reads every page at once, for a caller that will read all of them anyway.
-    MappedFile(const std::string& path, Reading reading);
+    // Throws ModelFileError naming the reason when the file cannot be opened or mapped.
+    explicit MappedFile(const std::string& path);
     ~MappedFile();
     MappedFile(const MappedFile&) = delete;
     MappedFile& operator=(const MappedFile&) = delete;
 
     std::string_view Bytes() const { return {static_cast<const char*>(data_), size_}; }
+
+    // Reads every page now, in one call, for a caller that will read all of them anyway.
+    void ReadAll() const;
 
 private:
     void* data_ = nullptr;

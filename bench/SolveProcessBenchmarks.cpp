@@ -1,5 +1,6 @@
 #include "ChildProcess.h"
 #include "KeyAlphabet.h"
+#include "Median.h"
 #include "ResultTable.h"
 #include "Substitution.h"
 #include "TextCleaning.h"
@@ -61,12 +62,8 @@ struct Timing {
         peakMB = std::max(peakMB, double(run.peakResidentBytes) / (1024.0 * 1024.0));
         return true;
     }
-    double Median() const {
-        std::vector<double> sorted = seconds;
-        std::sort(sorted.begin(), sorted.end());
-        return sorted[sorted.size() / 2];
-    }
-    std::string Milliseconds() const { return Significant(Median() * 1e3) + " ms"; }
+    double Middle() const { return Median(seconds); }
+    std::string Milliseconds() const { return Significant(Middle() * 1e3) + " ms"; }
 };
 
 } // namespace
@@ -123,11 +120,11 @@ int main(int argc, char** argv) {
     const std::string beside = "nothing " + nothing.Milliseconds() + ", cat " + cat.Milliseconds();
     ReportResultRows({
         {"kamasutra solve, 60 letters, 1 thread", solve.Milliseconds(), beside,
-         Significant(solve.Median() / nothing.Median()) + "x", "≤ 100 ms",
-         Verdict(solve.Median() <= kSolveTarget)},
+         Significant(solve.Middle() / nothing.Middle()) + "x", "≤ 100 ms",
+         Verdict(solve.Middle() <= kSolveTarget)},
         {"kamasutra solve: start and model load", start.Milliseconds(), beside,
-         Significant(start.Median() / nothing.Median()) + "x", "≤ 15 ms",
-         Verdict(start.Median() <= kStartTarget)},
+         Significant(start.Middle() / nothing.Middle()) + "x", "≤ 15 ms",
+         Verdict(start.Middle() <= kStartTarget)},
         {"kamasutra solve, 60 letters: peak resident", Significant(solve.peakMB) + " MB",
          "cat " + Significant(cat.peakMB) + " MB", "", "≤ 48 MB",
          Verdict(solve.peakMB <= kMemoryLimit)},
