@@ -9,14 +9,23 @@ bool IsValidPairing(const Pairing& pairing) {
     return true;
 }
 
-Pairing RandomPairing(std::mt19937_64& random) {
-    std::array<std::uint8_t, 26> letters;
+bool Keeps(const Pairing& pairing, const FixedPairs& fixed) {
     for (int x = 0; x < 26; ++x)
-        letters[x] = static_cast<std::uint8_t>(x);
-    for (int k = 25; k > 0; --k)
+        if (fixed[x] != kOpenPartner && pairing[x] != fixed[x])
+            return false;
+    return true;
+}
+
+Pairing RandomPairing(std::mt19937_64& random, const FixedPairs& fixed) {
+    Pairing pairing = fixed;
+    std::array<std::uint8_t, 26> letters;
+    int open = 0;
+    for (int x = 0; x < 26; ++x)
+        if (fixed[x] == kOpenPartner)
+            letters[open++] = static_cast<std::uint8_t>(x);
+    for (int k = open - 1; k > 0; --k)
         std::swap(letters[k], letters[random() % std::uint64_t(k + 1)]);
-    Pairing pairing{};
-    for (int k = 0; k < 26; k += 2) {
+    for (int k = 0; k + 1 < open; k += 2) {
         pairing[letters[k]] = letters[k + 1];
         pairing[letters[k + 1]] = letters[k];
     }

@@ -17,8 +17,21 @@ using LetterSet = std::array<bool, 26>;
 // Whether pairing is 13 disjoint pairs.
 bool IsValidPairing(const Pairing& pairing);
 
-// A uniformly random pairing.
-Pairing RandomPairing(std::mt19937_64& random);
+// Some pairs of a key, as a constraint: fixed[x] is the partner of x, or kOpenPartner where the
+// pair of x is left open. Two letters fix each other.
+inline constexpr std::uint8_t kOpenPartner = 26;
+using FixedPairs = std::array<std::uint8_t, 26>;
+inline constexpr FixedPairs kNoFixedPairs = [] {
+    FixedPairs none{};
+    none.fill(kOpenPartner);
+    return none;
+}();
+
+// Whether pairing makes every pair that fixed makes.
+bool Keeps(const Pairing& pairing, const FixedPairs& fixed);
+
+// A uniformly random pairing; with fixed pairs, among those that keep them.
+Pairing RandomPairing(std::mt19937_64& random, const FixedPairs& fixed = kNoFixedPairs);
 
 // The pairing of a key alphabet of 26 different capitals (a letter swaps with the one in the
 // same column of the other row).

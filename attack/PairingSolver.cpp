@@ -42,6 +42,9 @@ constexpr double kLeastGermanPerLetter = -2.7;
 constexpr double kSearchShare = 0.97;
 // The most frequent 5-grams of a long text that the search scores with.
 constexpr std::size_t kSearchedFiveGrams = 1500;
+// Up to this many placings of known words the search takes them all in turn; of more, those
+// of which the best key of a search without them makes the most pairs.
+constexpr std::size_t kSearchedPlacings = 64;
 
 // A move swaps partners between two pairs: {a,b} {c,d} become {a,c} {b,d} or {a,d} {b,c}.
 struct Move {
@@ -55,15 +58,25 @@ void Apply(Pairing& key, const Move& move) {
     key[move.d] = std::uint8_t(move.b);
 }
 
-// The moves from key, in a fixed order: every two pairs, both ways.
-std::vector<Move> MovesFrom(const Pairing& key) {
+// The letters of fixed pairs, as a mask.
+std::uint32_t MaskOf(const FixedPairs& fixed) {
+    std::uint32_t mask = 0;
+    for (int x = 0; x < 26; ++x)
+        if (fixed[x] != kOpenPartner)
+            mask |= 1u << x;
+    return mask;
+}
+
+// The moves from key that leave the fixed letters' pairs as they are, in a fixed order: every
+// two other pairs, both ways.
+std::vector<Move> MovesFrom(const Pairing& key, std::uint32_t fixed = 0) {
     int first[13], count = 0;
     for (int x = 0; x < 26; ++x)
-        if (x < key[x])
+        if (x < key[x] && !(fixed >> x & 1))
             first[count++] = x;
     std::vector<Move> moves;
-    for (int i = 0; i < 13; ++i)
-        for (int j = i + 1; j < 13; ++j) {
+    for (int i = 0; i < count; ++i)
+        for (int j = i + 1; j < count; ++j) {
             const int a = first[i], b = key[a], c = first[j], d = key[c];
             moves.push_back({a, b, c, d});
             moves.push_back({a, b, d, c});
@@ -79,7 +92,8 @@ std::uint32_t MaskOf(const Move& move) {
 // the n-grams holding its four letters.
 class Climber {
 public:
-    explicit Climber(const TextNGrams& grams) : grams_(grams) {
+    explicit Climber(const TextNGrams& grams, std::uint32_t fixed = 0)
+        : grams_(grams), fixed_(fixed) {
         for (int x = 0; x < 26; ++x)
             if (grams.Letters()[x])
                 present_ |= 1u << x;
@@ -124,7 +138,7 @@ public:
     template <typename Stop> void Climb(const Stop& stop) {
         std::size_t from = 0;
         while (!stop()) {
-            const std::vector<Move> moves = MovesFrom(key_);
+            const std::vector<Move> moves = MovesFrom(key_, fixed_);
             bool gained = false;
             // On a long text one scan takes a while: the clock is read every few moves.
             for (std::size_t m = 0; m < moves.size() && !gained && (m % 16 || !stop()); ++m) {
@@ -143,7 +157,7 @@ public:
     // Every pairing one move away, with its score.
     std::vector<std::pair<std::int64_t, Pairing>> Neighbours() {
         std::vector<std::pair<std::int64_t, Pairing>> neighbours;
-        for (const Move& move : MovesFrom(key_)) {
+        for (const Move& move : MovesFrom(key_, fixed_)) {
             Pairing moved = key_;
             Apply(moved, move);
             neighbours.emplace_back(total_ + Delta(move), moved);
@@ -156,6 +170,7 @@ public:
 
 private:
     const TextNGrams& grams_;
+    const std::uint32_t fixed_;
     std::uint32_t present_ = 0;
     Pairing key_{};
     std::vector<std::int64_t> scores_;
@@ -177,14 +192,16 @@ std::uint64_t SplitMix(std::uint64_t x) {
     return x ^ (x >> 31);
 }
 
-// One climb from a fresh random key: climb, then again and again from the best so far after
-// a few random moves, keeping the result when it is not worse. With wholeFirstClimb the first
-// climb reaches its local optimum whatever stop() says, so that the search has a result.
+// One climb from a fresh random key that keeps the fixed pairs: climb, then again and again
+// from the best so far after a few random moves, keeping the result when it is not worse. With
+// wholeFirstClimb the first climb reaches its local optimum whatever stop() says, so that the
+// search has a result.
 template <typename Stop>
 RestartResult Restart(const TextNGrams& grams, std::uint64_t seed, int index, const Stop& stop,
-                      bool wholeFirstClimb) {
+                      bool wholeFirstClimb, const FixedPairs& fixed) {
     std::mt19937_64 random(SplitMix(seed ^ SplitMix(std::uint64_t(index))));
-    Climber climber(grams);
+    const std::uint32_t fixedMask = MaskOf(fixed);
+    Climber climber(grams, fixedMask);
     RestartResult result;
     auto record = [&] {
         const Pairing key = CanonicalPairing(climber.Key(), grams.Letters());
@@ -194,7 +211,7 @@ RestartResult Restart(const TextNGrams& grams, std::uint64_t seed, int index, co
             result.best = key;
         }
     };
-    climber.Start(RandomPairing(random));
+    climber.Start(RandomPairing(random, fixed));
     if (wholeFirstClimb)
         climber.Climb([] { return false; });
     else
@@ -203,7 +220,9 @@ RestartResult Restart(const TextNGrams& grams, std::uint64_t seed, int index, co
     for (int round = 0; round < kRoundsPerRestart && !stop(); ++round) {
         Pairing trial = result.best;
         for (int k = 0; k < kKicks; ++k) {
-            const std::vector<Move> moves = MovesFrom(trial);
+            const std::vector<Move> moves = MovesFrom(trial, fixedMask);
+            if (moves.empty())
+                break;
             Apply(trial, moves[random() % moves.size()]);
         }
         climber.Start(trial);
@@ -288,9 +307,10 @@ struct SearchOutcome {
 };
 
 // Climbs from fresh random keys, side by side, until enough of them agree, the restart cap or
-// the deadline. The first climb always completes, however early the deadline.
+// the deadline. The first climb always completes, however early the deadline. The restarts
+// take the placings in turn, each keeping its fixed pairs.
 SearchOutcome Search(const TextNGrams& grams, const SolverOptions& options,
-                     Clock::time_point deadline) {
+                     const std::vector<FixedPairs>& placings, Clock::time_point deadline) {
     Tally tally(std::max(1, options.agreements), options.maxRestarts);
     std::atomic<bool> stopped = false;
     std::atomic<int> nextIndex = 0;
@@ -303,7 +323,8 @@ SearchOutcome Search(const TextNGrams& grams, const SolverOptions& options,
         for (int index; (index = nextIndex++) == 0 || !stop();) {
             if (options.maxRestarts > 0 && index >= options.maxRestarts)
                 return;
-            if (tally.Add(index, Restart(grams, options.seed, index, stop, index == 0)))
+            const FixedPairs& fixed = placings[std::size_t(index) % placings.size()];
+            if (tally.Add(index, Restart(grams, options.seed, index, stop, index == 0, fixed)))
                 stopped = true;
         }
     };
@@ -320,6 +341,44 @@ SearchOutcome Search(const TextNGrams& grams, const SolverOptions& options,
     return {tally.Optima(), tally.Restarts(), tally.Agreed()};
 }
 
+// Whether key keeps one of the placings; with none, every key does.
+bool KeepsOne(const Pairing& key, const std::vector<FixedPairs>& placings) {
+    return placings.empty() || std::any_of(placings.begin(), placings.end(),
+                                           [&](const auto& p) { return Keeps(key, p); });
+}
+
+// The search within the keys that keep one of the options' placings. Of many, it takes those
+// nearest the best key of a search without them, in the first half of the time.
+SearchOutcome SearchPlacings(const TextNGrams& grams, const SolverOptions& options,
+                             Clock::time_point deadline) {
+    const std::vector<FixedPairs>& placings = options.placings;
+    if (placings.size() <= kSearchedPlacings)
+        return Search(grams, options, placings.empty() ? std::vector{kNoFixedPairs} : placings,
+                      deadline);
+    const Clock::time_point now = Clock::now();
+    const SearchOutcome free = Search(grams, options, {kNoFixedPairs}, now + (deadline - now) / 2);
+    const Pairing best =
+        std::max_element(free.optima.begin(), free.optima.end(), [](const auto& x, const auto& y) {
+            return x.second < y.second;
+        })->first;
+    const auto made = [&](const FixedPairs& fixed) {
+        int pairs = 0;
+        for (int x = 0; x < 26; ++x)
+            pairs += fixed[x] != kOpenPartner && fixed[x] == best[x];
+        return pairs;
+    };
+    std::vector<FixedPairs> nearest = placings;
+    std::stable_sort(nearest.begin(), nearest.end(),
+                     [&](const FixedPairs& x, const FixedPairs& y) { return made(x) > made(y); });
+    nearest.resize(kSearchedPlacings);
+    SearchOutcome kept = Search(grams, options, nearest, deadline);
+    for (const auto& [key, score] : free.optima)
+        if (KeepsOne(key, placings))
+            kept.optima.emplace(key, score);
+    kept.restarts += free.restarts;
+    return kept;
+}
+
 using Scored = std::pair<std::int64_t, Pairing>;
 
 // The scale that the result's scores are on. Below kRerankBelow letters the 6-gram layer and
@@ -328,8 +387,9 @@ using Scored = std::pair<std::int64_t, Pairing>;
 class ResultScale {
 public:
     ResultScale(std::string_view cipherText, const LanguageModel& model, const TextNGrams& searched,
-                std::uint64_t letters)
-        : cipherText_(cipherText), model_(model), rerank_(double(letters) < kRerankBelow),
+                std::uint64_t letters, const std::vector<FixedPairs>& placings)
+        : cipherText_(cipherText), model_(model), placings_(placings),
+          rerank_(double(letters) < kRerankBelow),
           whole_(searched.Shortened() ? cipherText : std::string_view(), model),
           grams_(searched.Shortened() ? whole_ : searched), climber_(grams_) {}
 
@@ -343,14 +403,16 @@ public:
                std::int64_t(kWordWeight * double(WordScore(plain, model_)));
     }
 
-    // The pairings one move from key, scored, each canonical for the text.
+    // The pairings one move from key that keep one of the placings, scored, each canonical for
+    // the text.
     std::vector<Scored> Neighbours(const Pairing& key) {
         climber_.Start(key);
-        std::vector<Scored> neighbours = climber_.Neighbours();
-        for (auto& [score, moved] : neighbours) {
+        std::vector<Scored> neighbours;
+        for (auto [score, moved] : climber_.Neighbours()) {
+            if (!KeepsOne(moved, placings_))
+                continue;
             moved = CanonicalPairing(moved, grams_.Letters());
-            if (rerank_)
-                score = Of(moved);
+            neighbours.emplace_back(rerank_ ? Of(moved) : score, moved);
         }
         return neighbours;
     }
@@ -363,6 +425,7 @@ public:
 private:
     std::string_view cipherText_;
     const LanguageModel& model_;
+    const std::vector<FixedPairs>& placings_;
     bool rerank_;
     TextNGrams whole_;
     const TextNGrams& grams_;
@@ -406,6 +469,8 @@ void ClimbOnByWords(std::vector<Scored>& ranked, ResultScale& scale, std::uint64
         Scored current = ranked[c];
         for (int step = 0; step < kWordClimbSteps; ++step) {
             const std::vector<Scored> neighbours = scale.Neighbours(current.second);
+            if (neighbours.empty())
+                break;
             const Scored best = *std::min_element(neighbours.begin(), neighbours.end(), Better);
             if (best.first <= current.first)
                 break;
@@ -505,9 +570,9 @@ SolverResult SolvePairing(std::string_view cipherText, const LanguageModel& mode
     const std::uint64_t letters = std::accumulate(counts.begin(), counts.end(), std::uint64_t(0));
 
     // Climb from random keys until the search agrees or the time is up.
-    const SearchOutcome search = Search(grams, options, deadline);
+    const SearchOutcome search = SearchPlacings(grams, options, deadline);
     // Score the best keys found as the result is given.
-    ResultScale scale(cipherText, model, grams, letters);
+    ResultScale scale(cipherText, model, grams, letters, options.placings);
     std::vector<Scored> ranked = Rescored(search.optima, scale);
     // In a short text, climb on by the words from the best.
     if (scale.Reranks())

@@ -16,6 +16,9 @@ struct SolverOptions {
     // Threads climbing side by side; 0 for one per core.
     int threads = 1;
     std::uint64_t seed = 1;
+    // The keys searched keep one of these sets of fixed pairs (CribPlaces::Placings); with none,
+    // every key is searched.
+    std::vector<FixedPairs> placings;
 };
 
 struct SolverCandidate {

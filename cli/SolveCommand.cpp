@@ -1,6 +1,8 @@
 #include "CipherText.h"
 #include "CleanInput.h"
 #include "Command.h"
+#include "CribPlaces.h"
+#include "KnownWords.h"
 #include "LanguageModel.h"
 #include "Pairing.h"
 #include "PairingSolver.h"
@@ -48,6 +50,7 @@ CommandRun SetUpSolve(CLI::App& command) {
         int threads = 0;
         std::optional<std::uint64_t> seed;
         int restarts = 0;
+        std::vector<std::string> cribs;
     };
     auto options = std::make_shared<Options>();
     command.add_flag("--json", options->json,
@@ -76,6 +79,12 @@ CommandRun SetUpSolve(CLI::App& command) {
                     "Climb from at most N random keys, so that the clock does not decide")
         ->option_text("N")
         ->check(CLI::Range(1, 1000000));
+    command
+        .add_option("--crib", options->cribs,
+                    "Search only keys under which the plain text holds WORD somewhere, as "
+                    "cleaned (with --lines, every line's); may be given more than once")
+        ->option_text("WORD")
+        ->allow_extra_args(false);
     AddTextInput(command, options->input);
     command.footer(
         "Writes the key as two rows of 13, the plain text, then \"sure:\" or \"not sure:\" with "
@@ -92,17 +101,22 @@ CommandRun SetUpSolve(CLI::App& command) {
         solver.threads = options->threads;
         solver.maxRestarts = options->restarts;
         solver.seed = options->seed ? *options->seed : std::uint64_t(SystemRandomDraw()(1 << 30));
+        const std::vector<Text> cribs = CleanKnownWords(options->cribs);
         if (options->lines) {
             const LanguageModel model(ReadModel());
             const int threads = options->threads > 0
                                     ? options->threads
                                     : int(std::max(1u, std::thread::hardware_concurrency()));
-            SolveLines(options->input, model, solver, threads,
+            SolveLines(options->input, cribs, model, solver, threads,
                        options->json ? LineFormat::Json : LineFormat::Text, io);
             return;
         }
         CipherText cipher(RereadCleanText(options->input, io));
-        ReadCleanText(options->input, io, [&cipher](std::string_view clean) { cipher.Add(clean); });
+        CribPlaces places(cribs);
+        ReadCleanText(options->input, io, [&](std::string_view clean) {
+            cipher.Add(clean);
+            places.Add(clean);
+        });
         cipher.Finish();
         if (cipher.Size() == 0 && io.diagnostics.Status() != 0)
             return; // every file failed, and each has been reported
@@ -110,6 +124,8 @@ CommandRun SetUpSolve(CLI::App& command) {
             throw std::runtime_error("the input holds no letters to solve");
         if (cipher.Size() < kFewestLetters)
             throw std::runtime_error("the input " + TooFewLetters(cipher.Size()));
+        if (!cribs.empty())
+            solver.placings = PlaceKnownWords(places, cribs, cipher.Size());
         const LanguageModel model(ReadModel());
         // The cap counts from the start: what reading and loading took is spent.
         solver.seconds -=

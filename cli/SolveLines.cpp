@@ -1,6 +1,8 @@
 #include "SolveLines.h"
 
+#include "CribPlaces.h"
 #include "Input.h"
+#include "KnownWords.h"
 #include "SolveOutput.h"
 #include "TextCleaning.h"
 
@@ -26,8 +28,9 @@ struct Line {
     std::string problem;
 };
 
-std::string Solved(const Line& line, const LanguageModel& model, const SolverOptions& options,
-                   LineFormat format) {
+std::string Solved(const Line& line, const LanguageModel& model, SolverOptions options,
+                   std::vector<FixedPairs> placings, LineFormat format) {
+    options.placings = std::move(placings);
     const SolverResult result = SolvePairing(line.cipher, model, options);
     std::string out;
     const ResultSink sink{
@@ -56,10 +59,10 @@ std::string Problem(const Line& line) {
 
 class Batch {
 public:
-    Batch(const LanguageModel& model, const SolverOptions& options, int threads, LineFormat format,
-          Io& io)
-        : model_(model), options_(options), threads_(std::size_t(std::max(1, threads))),
-          format_(format), io_(io) {
+    Batch(const std::vector<Text>& cribs, const LanguageModel& model, const SolverOptions& options,
+          int threads, LineFormat format, Io& io)
+        : cribs_(cribs), model_(model), options_(options),
+          threads_(std::size_t(std::max(1, threads))), format_(format), io_(io) {
         options_.threads = 1;
     }
 
@@ -128,8 +131,17 @@ private:
                 line.problem = Problem(line);
                 if (!line.problem.empty() || line.cipher.empty())
                     continue;
+                std::vector<FixedPairs> placings;
+                if (!cribs_.empty()) {
+                    CribPlaces places(cribs_);
+                    places.Add(line.cipher);
+                    line.problem =
+                        WhyKnownWordsFitNowhere(places, cribs_, line.cipher.size(), placings);
+                    if (!line.problem.empty())
+                        continue;
+                }
                 try {
-                    line.result = Solved(line, model_, options_, format_);
+                    line.result = Solved(line, model_, options_, std::move(placings), format_);
                 } catch (...) {
                     if (!failed.exchange(true))
                         failure = std::current_exception();
@@ -154,6 +166,7 @@ private:
         letters_ = 0;
     }
 
+    const std::vector<Text>& cribs_;
     const LanguageModel& model_;
     SolverOptions options_;
     const std::size_t threads_;
@@ -169,9 +182,9 @@ private:
 
 } // namespace
 
-void SolveLines(const TextInput& input, const LanguageModel& model, const SolverOptions& options,
-                int threads, LineFormat format, Io& io) {
-    Batch batch(model, options, threads, format, io);
+void SolveLines(const TextInput& input, const std::vector<Text>& cribs, const LanguageModel& model,
+                const SolverOptions& options, int threads, LineFormat format, Io& io) {
+    Batch batch(cribs, model, options, threads, format, io);
     ReadTexts(
         input.files, input.encoding, io, [&](std::string_view text) { batch.Take(text); },
         [&] { batch.EndFile(); });
