@@ -59,6 +59,8 @@ std::string TEdit::Text() const {
 
 void TEdit::SetText(std::string_view text) {
     setText(ToQString(text));
+    // Qt leaves the caret at the end, which scrolls a text longer than the field to its end.
+    setCursorPosition(0);
 }
 
 char TEdit::Filtered(char key) {

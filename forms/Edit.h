@@ -19,6 +19,7 @@ public:
     explicit TEdit(QWidget* parent = nullptr);
 
     std::string Text() const;
+    // The field then shows the text from its start, the caret before the first character.
     void SetText(std::string_view text);
 
     std::function<void(char& key)> OnKeyPress;
