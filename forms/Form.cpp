@@ -225,6 +225,7 @@ QWidget* TForm::CreateControl(const ControlDescription& control, QWidget* parent
     }
     if (!control.accessibleName.empty())
         widget->setAccessibleName(ToQString(control.accessibleName));
+    widget->setAccessibleDescription(ToQString(control.accessibleDescription));
     if (control.alignBottom)
         client_->bottomAligned.push_back(widget);
     widget->setEnabled(control.enabled);

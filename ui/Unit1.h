@@ -77,9 +77,4 @@ extern std::int32_t CharCount;
 extern std::array<TPanel*, 26> LetterCells;
 
 // The status bar's panels that the handlers write.
-enum : int {
-    kCountPanel = 1,
-    kDirectionPanel = 3,
-    kTopBlockPanel = 5,
-    kBottomBlockPanel = 7
-};
+enum : int { kCountPanel = 1, kDirectionPanel = 3, kTopBlockPanel = 5, kBottomBlockPanel = 7 };
