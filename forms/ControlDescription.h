@@ -82,7 +82,7 @@ struct ControlDescription {
 struct FormDescription {
     const char* name;
     std::string_view caption;
-    QRect bounds; // outer frame on the screen
+    QRect bounds; // outer frame on the screen, where the screen has room for it
     Look look{};
 };
 

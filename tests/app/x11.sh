@@ -63,11 +63,12 @@ expect_eq() {
 read_display_number() { read -r display_number 2>/dev/null <"$x11_dir/display"; }
 
 # start_x [WIDTHxHEIGHTxDEPTH]: starts Xvfb on a display nobody uses; the server itself picks
-# the number, so parallel tests never race for one.
+# the number, so parallel tests never race for one. By default a common screen, on which the
+# window opens whole at its place.
 start_x() {
     # Without -noreset the server starts afresh whenever its last client leaves, refusing
     # connections meanwhile and forgetting the pointer.
-    Xvfb -displayfd 3 -screen 0 "${1:-1600x1000x24}" -nolisten tcp -noreset \
+    Xvfb -displayfd 3 -screen 0 "${1:-1920x1080x24}" -nolisten tcp -noreset \
         3>"$x11_dir/display" >"$x11_dir/xvfb.log" 2>&1 &
     xvfb_pid=$!
     wait_until 20 read_display_number ||
