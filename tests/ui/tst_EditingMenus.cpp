@@ -1,4 +1,4 @@
-#include "Form1Fixture.h"
+#include "Form1Test.h"
 
 #include <QAction>
 #include <QApplication>
@@ -58,25 +58,23 @@ const QStringList kGermanEntries{"&Rückgängig", "Wieder&herstellen", "&Ausschn
 
 // The text controls' context menus, in a German desktop: Qt's standard editing in German, and
 // no shortcut named that a key field's keystroke filter refuses.
-class TestEditingMenus : public QObject {
+class TestEditingMenus : public Form1Test {
     Q_OBJECT
 private slots:
     // As a desktop that shows them does; otherwise Qt's menus name no shortcut at all.
     void initTestCase() { QGuiApplication::styleHints()->setShowShortcutsInContextMenus(true); }
-    void init() { form = NewForm1(); }
-    void cleanup() {
-        if (QWidget* popup = QApplication::activePopupWidget())
-            popup->close();
-        form.reset();
-    }
+    void cleanup();
 
     void menusSpeakGerman_data();
     void menusSpeakGerman();
     void keyFieldMenuCopiesAndPastes();
-
-private:
-    std::unique_ptr<TForm1> form;
 };
+
+void TestEditingMenus::cleanup() {
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    Form1Test::cleanup();
+}
 
 void TestEditingMenus::menusSpeakGerman_data() {
     QTest::addColumn<QString>("control");
