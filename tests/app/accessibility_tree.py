@@ -5,10 +5,10 @@ Usage: accessibility_tree.py TITLE
 
 One line for each control of the window titled TITLE, indented by its depth: its role and its
 name as the bus reports them, then its description where it has one, and "[default]" for a
-default button, the one Enter presses. Qt's own nameless containers (fillers) and the scroll bars stand
-for no control of the window and are left out, their children moved up; one that has a name
-is printed with "UNEXPECTED" instead, since it would read out a name of no control. Exits with
-1 while no such window is on the bus.
+default button, one that Enter may press. Qt's own nameless containers (fillers) and the scroll
+bars stand for no control of the window and are left out, their children moved up; one that
+has a name is printed with "UNEXPECTED" instead, since it would read out a name of no control.
+Exits with 1 while no such window is on the bus.
 """
 import sys
 

@@ -11,7 +11,7 @@ using namespace fixture;
 
 namespace {
 
-QMenu* OpenMenu() {
+QMenu* ShownMenu() {
     return qobject_cast<QMenu*>(QApplication::activePopupWidget());
 }
 
@@ -19,7 +19,7 @@ QMenu* OpenMenu() {
 QMenu* OpenMenuOf(TForm1& form, QWidget* control) {
     const QPoint place = control->mapTo(&form, control->rect().center());
     QTest::mouseClick(form.windowHandle(), Qt::RightButton, Qt::NoModifier, place);
-    return QTest::qWaitFor([] { return OpenMenu() != nullptr; }) ? OpenMenu() : nullptr;
+    return QTest::qWaitFor([] { return ShownMenu() != nullptr; }) ? ShownMenu() : nullptr;
 }
 
 QStringList Entries(const QMenu* menu) {
@@ -43,7 +43,7 @@ QString Choose(TForm1& form, QWidget* control, const QString& name) {
                 return "the entry " + name + " is disabled";
             const QPoint place = menu->actionGeometry(action).center();
             QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, place);
-            return QTest::qWaitFor([] { return OpenMenu() == nullptr; })
+            return QTest::qWaitFor([] { return ShownMenu() == nullptr; })
                        ? QString()
                        : "the menu stayed open after " + name;
         }
