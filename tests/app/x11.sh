@@ -171,6 +171,13 @@ copy_all() { copy_with ctrl+a ctrl+c; }
 # Home, Shift+End and Ctrl+Insert type no character.
 copy_key_field() { copy_with Home shift+End ctrl+Insert; }
 
+# Points inside controls, in the window, for the mouse; the view's start scrolled by 34 px
+# leaves them inside. Memo1's middle: Panel1 at (0, 8), GroupBox1 at (16, 40) in it, Memo1 at
+# (16, 32) in that, 689 x 225. Edit1's: GroupBox3 at (16, 360) in Panel1, Edit1 at (528, 40) in
+# that, 177 x 31.
+readonly MEMO1_X=$((16 + 16 + 689 / 2)) MEMO1_Y=$((8 + 40 + 32 + 225 / 2))
+readonly EDIT1_X=$((16 + 528 + 177 / 2)) EDIT1_Y=$((8 + 360 + 40 + 31 / 2))
+
 # xwininfo_value WINDOW FIELD: one line of xwininfo, such as "Absolute upper-left X".
 xwininfo_value() {
     xwininfo -id "$1" | sed -n "s/^ *$2: *//p"
