@@ -5,8 +5,6 @@
 source "$(dirname "$0")/x11.sh"
 APP=${1:?usage: menus.sh PROGRAM}
 
-readonly SAMPLE="Auf den leeren Seiten der Geschichte sind "$'\n'"die glücklichsten Tage der Menschheit "$'\n'"verzeichnet."$'\n'"Tamperlow (1795-1886), dt. "$'\n'"Historiker"$'\n'
-
 windows_shown() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l; }
 menu_is_open() { (($(windows_shown) > 1)); }
 menu_is_closed() { (($(windows_shown) == 1)); }

@@ -5,6 +5,8 @@
 set -euo pipefail
 
 readonly MAIN_TITLE="Kamasutra-Chiffre - ROT 13 durch Permutationen des Alphabets"
+# The input box's text at start, as the clipboard carries it.
+readonly SAMPLE="Auf den leeren Seiten der Geschichte sind "$'\n'"die glücklichsten Tage der Menschheit "$'\n'"verzeichnet."$'\n'"Tamperlow (1795-1886), dt. "$'\n'"Historiker"$'\n'
 
 x11_dir=$(mktemp -d)
 xvfb_pid=
