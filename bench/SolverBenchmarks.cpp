@@ -1,3 +1,4 @@
+#include "CribPlaces.h"
 #include "LanguageModel.h"
 #include "Median.h"
 #include "Pairing.h"
@@ -30,7 +31,10 @@
 // solver's constants; with KC_BENCH_SURE_CASES=FILE each text of the sure table is written
 // there, one a line, to choose them from. With KC_BENCH_SURE_RESTARTS=N the sure table's texts
 // are solved with a restart cap of N (and no time cap to speak of) in place of the second, so
-// that its figures do not hang on the machine's load.
+// that its figures do not hang on the machine's load. Then texts of 20 letters with a known word
+// of five letters (cut from the text at a random point), per source, with the word and without;
+// KC_BENCH_CRIB_RESTARTS=N caps their restarts likewise, KC_BENCH_CRIB_ONLY=1 runs that table
+// alone.
 namespace {
 
 constexpr double kCapSeconds = 1.0;
@@ -164,6 +168,67 @@ std::vector<SureCase> SureCases(const std::map<std::string, std::vector<Text>>& 
 
 } // namespace
 
+constexpr std::size_t kCribTextLength = 20, kCribLength = 5;
+constexpr double kCribTarget = 0.90;
+
+// Per source, texts of kCribTextLength letters from random points of its documents, each under a
+// fresh random pairing, solved with a known word of kCribLength letters from it and without.
+void CribTable(const std::map<std::string, std::vector<Text>>& sources, const LanguageModel& model,
+               const SolverOptions& options, std::size_t perSource, std::vector<ResultRow>& rows) {
+    std::printf("\n%zu letters with a known word of %zu\n%-24s %6s %9s %9s %9s %9s %7s\n",
+                kCribTextLength, kCribLength, "source", "texts", "solved", "without", "sure",
+                "sure ok", "places");
+    for (const auto& [source, documents] : sources) {
+        std::mt19937_64 random(4242 + source.size());
+        std::vector<Text> texts;
+        for (std::size_t round = 0; round < perSource && texts.size() < perSource; ++round)
+            for (const Text& document : documents)
+                if (document.size() >= kCribTextLength && texts.size() < perSource)
+                    texts.push_back(document.substr(
+                        random() % (document.size() - kCribTextLength + 1), kCribTextLength));
+        struct Cribbed {
+            bool solved = false, solvedWithout = false, sure = false, exact = false;
+            std::size_t places = 0;
+        };
+        std::vector<Cribbed> outcomes(texts.size());
+        InParallel(texts.size(), [&](std::size_t k) {
+            std::mt19937_64 draw(777 * k + 5);
+            const Text& plain = texts[k];
+            const Text cipher = ApplyPairing(RandomPairing(draw), plain);
+            CribPlaces places(
+                {plain.substr(draw() % (kCribTextLength - kCribLength + 1), kCribLength)});
+            places.Add(cipher);
+            SolverOptions mine = options;
+            mine.seed = k + 1;
+            const SolverResult without = SolvePairing(cipher, model, mine);
+            mine.placings = places.Placings();
+            const SolverResult with = SolvePairing(cipher, model, mine);
+            const Text found = ApplyPairing(with.candidates.front().pairing, cipher);
+            outcomes[k] = {RightShare(found, plain) >= kRightShare,
+                           RightShare(ApplyPairing(without.candidates.front().pairing, cipher),
+                                      plain) >= kRightShare,
+                           with.sure, found == plain, mine.placings.size()};
+        });
+        std::size_t solved = 0, without = 0, sure = 0, sureRight = 0, places = 0;
+        for (const Cribbed& c : outcomes) {
+            solved += c.solved;
+            without += c.solvedWithout;
+            sure += c.sure;
+            sureRight += c.sure && c.exact;
+            places += c.places;
+        }
+        const double n = double(std::max<std::size_t>(1, outcomes.size()));
+        std::printf("%-24s %6zu %9s %9s %9s %9s %7.2f\n", source.c_str(), outcomes.size(),
+                    Percent(solved / n).c_str(), Percent(without / n).c_str(),
+                    Percent(sure / n).c_str(),
+                    Percent(sure ? double(sureRight) / double(sure) : 1.0).c_str(), places / n);
+        rows.push_back({"solve --crib, " + source + ": 20 letters, a word of 5, solved",
+                        Percent(solved / n), "without " + Percent(without / n),
+                        "sure " + Percent(sure / n), "≥ " + Percent(kCribTarget),
+                        Verdict(solved / n >= kCribTarget - 1e-9)});
+    }
+}
+
 int main(int argc, char** argv) {
     std::string split = "test";
     int arg = 1;
@@ -184,6 +249,17 @@ int main(int argc, char** argv) {
 
     std::printf("held-out documents of the %s split: %zu\n", split.c_str(), heldOut.size());
     std::vector<ResultRow> rows;
+    SolverOptions cribOptions = options;
+    cribOptions.threads = 1;
+    if (const char* restarts = std::getenv("KC_BENCH_CRIB_RESTARTS")) {
+        cribOptions.maxRestarts = std::atoi(restarts);
+        cribOptions.seconds = 1e6;
+    }
+    if (std::getenv("KC_BENCH_CRIB_ONLY")) {
+        CribTable(sources, model, cribOptions, std::max<std::size_t>(perLength, 1), rows);
+        ReportResultRows(rows);
+        return 0;
+    }
     std::printf("%6s %6s %9s %6s %9s %9s %9s %9s %9s\n", "length", "texts", "solved", "missed",
                 "median", "sure", "sure ok", "peers", "ratio");
     for (const Target& target : kTargets) {
@@ -322,6 +398,7 @@ int main(int argc, char** argv) {
         rows.push_back({"sure, " + source + ": flagged at 60 letters", Percent(flaggedAt60), "", "",
                         "≥ 85 %", Verdict(flaggedAt60 >= kFlaggedAt60 - 1e-9)});
     }
+    CribTable(sources, model, cribOptions, perLength, rows);
     ReportResultRows(rows);
     return 0;
 }
