@@ -1,0 +1,108 @@
+#include "CribPlaces.h"
+#include "Pairing.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+Q_DECLARE_METATYPE(std::vector<Text>)
+
+namespace {
+
+// The fixed pairs as a list "AB CD", each pair once, smaller letter first.
+QByteArray Pairs(const FixedPairs& fixed) {
+    QByteArray pairs;
+    for (int x = 0; x < 26; ++x)
+        if (fixed[x] != kOpenPartner && x < fixed[x])
+            pairs +=
+                (pairs.isEmpty() ? "" : " ") + QByteArray(1, char('A' + x)) + char('A' + fixed[x]);
+    return pairs;
+}
+
+QList<QByteArray> AllPairs(const std::vector<FixedPairs>& placings) {
+    QList<QByteArray> all;
+    for (const FixedPairs& fixed : placings)
+        all.append(Pairs(fixed));
+    std::sort(all.begin(), all.end());
+    return all;
+}
+
+} // namespace
+
+class TestCribPlaces : public QObject {
+    Q_OBJECT
+private slots:
+    void placesAreThoseWithoutAClash_data();
+    void placesAreThoseWithoutAClash();
+    void aWordAcrossTwoPiecesIsFound();
+    void keysKeepTheirFixedPairs();
+};
+
+void TestCribPlaces::placesAreThoseWithoutAClash_data() {
+    QTest::addColumn<QByteArray>("cipher");
+    QTest::addColumn<std::vector<Text>>("cribs");
+    QTest::addColumn<QList<QByteArray>>("placings"); // empty: some word fits nowhere together
+    QTest::addColumn<QByteArray>("unplaced");
+    QTest::newRow("one place") << QByteArray("XZ") << std::vector<Text>{"AB"}
+                               << QList<QByteArray>{"AX BZ"} << QByteArray();
+    // At 0 and at 2 A would be its own partner.
+    QTest::newRow("clashes dropped")
+        << QByteArray("ABAZ") << std::vector<Text>{"AB"} << QList<QByteArray>{"AB"} << QByteArray();
+    QTest::newRow("a repeated letter pairs once")
+        << QByteArray("XYXQXY") << std::vector<Text>{"ABA"} << QList<QByteArray>{"AX BY", "AX BQ"}
+        << QByteArray();
+    QTest::newRow("a repeat the cipher lacks") << QByteArray("XYZ") << std::vector<Text>{"ABA"}
+                                               << QList<QByteArray>{} << QByteArray("ABA");
+    QTest::newRow("places alike count once")
+        << QByteArray("XYCXY") << std::vector<Text>{"AB"}
+        << QList<QByteArray>{"AX BY", "AY BC", "AC BX"} << QByteArray();
+    QTest::newRow("longer than the text")
+        << QByteArray("XY") << std::vector<Text>{"ABC"} << QList<QByteArray>{} << QByteArray("ABC");
+    QTest::newRow("two words together")
+        << QByteArray("XBAZQ") << std::vector<Text>{"AB", "Z"}
+        << QList<QByteArray>{"AB QZ", "AB XZ", "AZ BQ"} << QByteArray();
+    QTest::newRow("two words that cannot stand together")
+        << QByteArray("BA") << std::vector<Text>{"AB", "Q"} << QList<QByteArray>{} << QByteArray();
+}
+
+void TestCribPlaces::placesAreThoseWithoutAClash() {
+    QFETCH(QByteArray, cipher);
+    QFETCH(std::vector<Text>, cribs);
+    QFETCH(QList<QByteArray>, placings);
+    QFETCH(QByteArray, unplaced);
+    CribPlaces places(cribs);
+    places.Add(cipher.toStdString());
+    const Text* missing = places.Unplaced();
+    QCOMPARE(missing ? QByteArray::fromStdString(*missing) : QByteArray(), unplaced);
+    std::sort(placings.begin(), placings.end());
+    QCOMPARE(AllPairs(places.Placings()), placings);
+}
+
+void TestCribPlaces::aWordAcrossTwoPiecesIsFound() {
+    CribPlaces whole({"NORD"}), pieces({"NORD"});
+    const Text cipher = "QQABEFGHZZ";
+    whole.Add(cipher);
+    for (const char letter : cipher)
+        pieces.Add(std::string_view(&letter, 1));
+    QCOMPARE(AllPairs(pieces.Placings()), AllPairs(whole.Placings()));
+    QCOMPARE(whole.Placings().size(), std::size_t(5));
+}
+
+void TestCribPlaces::keysKeepTheirFixedPairs() {
+    CribPlaces places({"NORD"});
+    places.Add("ABEF");
+    const FixedPairs fixed = places.Placings().front();
+    std::mt19937_64 random(7);
+    for (int k = 0; k < 50; ++k) {
+        const Pairing pairing = RandomPairing(random, fixed);
+        QVERIFY(IsValidPairing(pairing));
+        QVERIFY(Keeps(pairing, fixed));
+        QCOMPARE(ApplyPairing(pairing, "ABEF"), Text("NORD"));
+    }
+    QVERIFY(!Keeps(RandomPairing(random), fixed) || !Keeps(RandomPairing(random), fixed));
+}
+
+QTEST_APPLESS_MAIN(TestCribPlaces)
+#include "tst_CribPlaces.moc"
