@@ -40,6 +40,11 @@ private slots:
     void capSpentBeforeTheSearchStillAnswers();
     void linesAreSolvedEachOnItsOwn();
     void linesAsJsonAreOneObjectEach();
+    void knownWordsStandInThePlainText_data();
+    void knownWordsStandInThePlainText();
+    void knownWordsThatFitNowhereAreAnError_data();
+    void knownWordsThatFitNowhereAreAnError();
+    void knownWordsApplyToEveryLine();
 
 private:
     QTemporaryDir dir_;
@@ -494,6 +499,84 @@ void TestSolve::linesAsJsonAreOneObjectEach() {
         QCOMPARE(result["plain"].toString().toStdString(), kPlain);
         QCOMPARE(result["candidates"].toArray().size(), 3);
     }
+}
+
+namespace {
+
+// 22 letters that the search alone reads wrong: "VORTREFFENINSUMNARDTAR".
+const std::string kMeeting = "WIRTREFFENUNSAMNORDTOR";
+
+} // namespace
+
+void TestSolve::knownWordsStandInThePlainText_data() {
+    QTest::addColumn<std::string>("text");
+    QTest::addColumn<std::vector<std::string>>("cribs");
+    QTest::addColumn<QStringList>("words"); // as the plain text holds them
+    QTest::newRow("one") << kMeeting << std::vector<std::string>{"--crib", "nordtor"}
+                         << QStringList{"NORDTOR"};
+    QTest::newRow("two") << kMeeting
+                         << std::vector<std::string>{"--crib", "Nordtor", "--crib", "uns"}
+                         << QStringList{"NORDTOR", "UNS"};
+    QTest::newRow("an umlaut spelled out")
+        << std::string("DERSCHLUESSELLIEGTUNTERDEMSTEIN")
+        << std::vector<std::string>{"--crib", "Schlüssel"} << QStringList{"SCHLUESSEL"};
+}
+
+void TestSolve::knownWordsStandInThePlainText() {
+    QFETCH(std::string, text);
+    QFETCH(std::vector<std::string>, cribs);
+    QFETCH(QStringList, words);
+    cribs.push_back("--json");
+    const Ran ran = RunKamasutra(Solve(cribs), Cipher(text));
+    QCOMPARE(ran.status, 0);
+    QCOMPARE(ran.err, QByteArray());
+    const QString plain = Json(ran)["plain"].toString();
+    QCOMPARE(plain.size(), text.size());
+    for (const QString& word : words)
+        QVERIFY2(plain.contains(word), qPrintable(plain));
+}
+
+void TestSolve::knownWordsThatFitNowhereAreAnError_data() {
+    QTest::addColumn<std::vector<std::string>>("cribs");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("message");
+    QTest::newRow("no letters") << std::vector<std::string>{"--crib", " !"} << 2
+                                << QByteArray("kamasutra: --crib: \" !\" holds no letters\n");
+    QTest::newRow("longer than the text")
+        << std::vector<std::string>{"--crib", std::string(23, 'e')} << 1
+        << QByteArray("kamasutra: the known word EEEEEEEEEEEEEEEEEEEEEEE has 23 letters, more than "
+                      "the text's 22\n");
+    // The cipher text's one double letter is QQ, which QQ cannot stand over.
+    QTest::newRow("fits nowhere")
+        << std::vector<std::string>{"--crib", "nordtor", "--crib", "qq"} << 1
+        << QByteArray("kamasutra: the known word QQ fits nowhere in the text: at every place a "
+                      "letter would be its own partner or the partner of two\n");
+    QTest::newRow("cannot stand together")
+        << std::vector<std::string>{"--crib", "WIRTREFFENUNSAMNORDTOR", "--crib", "X"} << 1
+        << QByteArray("kamasutra: the known words cannot all stand in the text at once\n");
+}
+
+void TestSolve::knownWordsThatFitNowhereAreAnError() {
+    QFETCH(std::vector<std::string>, cribs);
+    QFETCH(int, status);
+    QFETCH(QByteArray, message);
+    const Ran ran = RunKamasutra(Solve(cribs), Cipher(kMeeting));
+    QCOMPARE(ran.status, status);
+    QCOMPARE(ran.out, QByteArray());
+    QVERIFY2(ran.err.startsWith(message), ran.err.constData());
+}
+
+void TestSolve::knownWordsApplyToEveryLine() {
+    const QByteArray input = Cipher(kMeeting) + Cipher("KOMMBITTEMORGENZUMBAHNHOF");
+    const Ran ran = RunKamasutra(Solve({"--lines", "--crib", "MORGEN"}), input);
+    QCOMPARE(ran.status, 1);
+    QCOMPARE(ran.err, QByteArray("kamasutra: line 1: the known word MORGEN fits nowhere in the "
+                                 "text: at every place a letter would be its own partner or the "
+                                 "partner of two\n"));
+    const QList<QByteArray> lines = ran.out.split('\n');
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines[0], QByteArray());
+    QVERIFY2(lines[1].contains("MORGEN"), lines[1].constData());
 }
 
 QTEST_APPLESS_MAIN(TestSolve)
