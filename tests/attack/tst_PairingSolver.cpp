@@ -1,3 +1,4 @@
+#include "CribPlaces.h"
 #include "LanguageModel.h"
 #include "Pairing.h"
 #include "PairingSolver.h"
@@ -9,6 +10,8 @@
 
 #include <algorithm>
 #include <random>
+
+Q_DECLARE_METATYPE(std::vector<Text>)
 
 namespace {
 
@@ -66,6 +69,8 @@ private slots:
     void timeCapBeforeAnyClimbStillAnswers_data();
     void timeCapBeforeAnyClimbStillAnswers();
     void emptyTextHasNoCandidate();
+    void knownWordsStandInEveryCandidate_data();
+    void knownWordsStandInEveryCandidate();
 };
 
 void TestPairingSolver::keyLayoutShowsThePairs() {
@@ -254,6 +259,33 @@ void TestPairingSolver::emptyTextHasNoCandidate() {
     const SolverResult result = SolvePairing("", Model(), Reproducible());
     QVERIFY(result.candidates.empty());
     QVERIFY(!result.sure);
+}
+
+void TestPairingSolver::knownWordsStandInEveryCandidate_data() {
+    QTest::addColumn<std::vector<Text>>("cribs");
+    QTest::newRow("a long word, one place") << std::vector<Text>{"VERZEICHNET"};
+    // Of their hundreds of placings the search takes those nearest its best key without them.
+    QTest::newRow("short words, many placings") << std::vector<Text>{"EN", "ER"};
+}
+
+void TestPairingSolver::knownWordsStandInEveryCandidate() {
+    QFETCH(std::vector<Text>, cribs);
+    const Text cipher = ApplyPairing(Drawn(11), kGerman);
+    CribPlaces places(cribs);
+    places.Add(cipher);
+    SolverOptions options = Reproducible();
+    options.placings = places.Placings();
+    const SolverResult result = SolvePairing(cipher, Model(), options);
+    QCOMPARE(ApplyPairing(result.candidates.front().pairing, cipher), kGerman);
+    const auto holdsThem = [&](const Pairing& pairing) {
+        const Text plain = ApplyPairing(pairing, cipher);
+        return std::all_of(cribs.begin(), cribs.end(),
+                           [&](const Text& crib) { return plain.find(crib) != Text::npos; });
+    };
+    for (const SolverCandidate& candidate : result.candidates)
+        QVERIFY(holdsThem(candidate.pairing));
+    for (const PairMargin& margin : result.uncertain)
+        QVERIFY(holdsThem(margin.other.pairing));
 }
 
 QTEST_APPLESS_MAIN(TestPairingSolver)
