@@ -140,9 +140,13 @@ void WriteReport(const SolverResult& result, const ResultSink& sink) {
         sink.write("sure: the best key scores " + Gap(result) + " above the next candidate\n");
         return;
     }
-    sink.write(result.readsAsGerman
-                   ? "not sure: the best key scores " + Gap(result) + " above the next candidate\n"
-                   : "not sure: no key found makes the text read as German\n");
+    if (!result.readsAsGerman)
+        sink.write("not sure: no key found makes the text read as German\n");
+    else
+        sink.write("not sure: the best key scores " + Gap(result) + " above the next candidate" +
+                   (result.uncertain.empty() && !result.agreed
+                        ? ", but the search ended before its climbs agreed\n"
+                        : "\n"));
     for (std::size_t k = 0; k < std::min(kCandidatesShown, result.candidates.size()); ++k) {
         const SolverCandidate& candidate = result.candidates[k];
         sink.write(Number(candidate.score) + "  " + Rows(candidate.pairing, result.present) + "  ");
