@@ -20,8 +20,9 @@ struct SolverOptions {
 
 struct SolverCandidate {
     Pairing pairing{};
-    // The log-probability of the decoded text, in nats; below 70 letters under the 6-gram
-    // layer, plus half the score of the words it reads as (WordScore).
+    // The log-probability of the decoded text, in nats; below 70 letters half under the 6-gram
+    // layer and half under the 5-grams, plus half the score of the words it reads as
+    // (WordScore).
     double score = 0;
 };
 
