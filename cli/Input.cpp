@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <new>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace cli {
@@ -32,6 +33,17 @@ std::string DisplayName(const std::string& name) {
     return name == kStandardInput ? "standard input" : name;
 }
 
+// Whether fd reads the regular file that the output writes, from a place before its end: what is
+// written would be read again, and the file would grow until the disk is full.
+bool ReadsTheOutput(int fd, int output) {
+    struct stat in {};
+    struct stat out {};
+    if (::fstat(output, &out) != 0 || !S_ISREG(out.st_mode) || ::fstat(fd, &in) != 0)
+        return false;
+    return in.st_dev == out.st_dev && in.st_ino == out.st_ino &&
+           ::lseek(fd, 0, SEEK_CUR) < in.st_size;
+}
+
 } // namespace
 
 void ReadFiles(const std::vector<std::string>& names, Io& io,
@@ -48,6 +60,12 @@ void ReadFiles(const std::vector<std::string>& names, Io& io,
         const int fd = isStandardInput ? io.in : ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) {
             io.diagnostics.Fail(name, ErrorText(errno));
+            continue;
+        }
+        if (ReadsTheOutput(fd, io.out.Descriptor())) {
+            if (!isStandardInput)
+                ::close(fd);
+            io.diagnostics.Fail(DisplayName(name), "input file is output file");
             continue;
         }
         if (!isStandardInput)

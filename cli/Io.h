@@ -65,6 +65,7 @@ public:
     void Close();
     // Whether it is a terminal, where pictures of text may be drawn.
     bool IsTerminal() const;
+    int Descriptor() const { return fd_; }
 
 private:
     int fd_;

@@ -1,8 +1,12 @@
 #include "RunKamasutra.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 // Every way the program can fail, with its message and exit status.
 class TestErrors : public QObject {
@@ -10,6 +14,8 @@ class TestErrors : public QObject {
 private slots:
     void initTestCase();
     void reportsUnreadableFilesAndGoesOn();
+    void refusesToReadItsOwnOutput_data();
+    void refusesToReadItsOwnOutput();
     void refusesBadKeysBeforeReading_data();
     void refusesBadKeysBeforeReading();
     void refusesWrongCommandLines_data();
@@ -43,6 +49,44 @@ void TestErrors::reportsUnreadableFilesAndGoesOn() {
                                                 ": No such file or directory\n"
                                                 "kamasutra: " +
                                                 folder + ": Is a directory\n"));
+}
+
+// OUT in the arguments names the file that standard output appends to, as `>> OUT` does.
+void TestErrors::refusesToReadItsOwnOutput_data() {
+    QTest::addColumn<std::vector<std::string>>("arguments");
+    QTest::addColumn<bool>("outputAsInput");
+    QTest::addColumn<QByteArray>("written");
+    using Arguments = std::vector<std::string>;
+    QTest::newRow("clean") << Arguments{"clean", "other", "OUT"} << false << QByteArray("TAG\n");
+    QTest::newRow("bytes as they stand")
+        << Arguments{"encode", "--no-clean", "-k", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "OUT", "other"}
+        << false << QByteArray("Gag");
+    QTest::newRow("blocks") << Arguments{"blocks", "OUT", "other"} << false << QByteArray("Tag\n");
+    QTest::newRow("standard input")
+        << Arguments{"clean", "-", "other"} << true << QByteArray("TAG\n");
+}
+
+void TestErrors::refusesToReadItsOwnOutput() {
+    QFETCH(std::vector<std::string>, arguments);
+    QFETCH(bool, outputAsInput);
+    QFETCH(QByteArray, written);
+    const std::string out = dir_.filePath("out.txt").toStdString();
+    const std::string other = dir_.filePath("other.txt").toStdString();
+    WriteFile(out, "Gut");
+    WriteFile(other, "Tag");
+    for (std::string& argument : arguments)
+        argument = argument == "OUT" ? out : argument == "other" ? other : argument;
+    const int in = ::open(outputAsInput ? out.c_str() : "/dev/null", O_RDONLY);
+    QVERIFY(in >= 0);
+    const Ran ran = RunKamasutraOn(arguments, in, ::open(out.c_str(), O_WRONLY | O_APPEND));
+    ::close(in);
+    QCOMPARE(ran.status, 1);
+    const std::string name = outputAsInput ? "standard input" : out;
+    QCOMPARE(ran.err,
+             QByteArray::fromStdString("kamasutra: " + name + ": input file is output file\n"));
+    QFile file(QString::fromStdString(out));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), "Gut" + written);
 }
 
 void TestErrors::refusesBadKeysBeforeReading_data() {
