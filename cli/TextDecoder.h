@@ -9,6 +9,9 @@ namespace cli {
 
 enum class Encoding { Detect, Utf8, Windows1252 };
 
+// Where a conversion stands (TextDecoder.cpp).
+struct Cursor;
+
 // Turns the bytes of one file, as they arrive in pieces, into the program's text (Windows-1252),
 // with the same result wherever the pieces end.
 //
@@ -30,6 +33,8 @@ public:
 
 private:
     void Convert(std::string_view segment, Text& text);
+    void Decide(std::string_view fromNonAscii);
+    void ComposeRun(Cursor& at);
     void ConvertRun(std::string_view run, Text& text);
     void FlushLongTail(Text& text);
 
