@@ -48,7 +48,6 @@ CommandRun SetUpEncode(CLI::App& command) {
             return;
         }
         Steps steps;
-        steps.clean = true;
         steps.table.emplace(key);
         steps.groupsPerLine = options->blocks.Grouping();
         RunSteps(std::move(steps), options->input, io);

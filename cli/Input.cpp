@@ -101,4 +101,23 @@ void ReadTexts(const std::vector<std::string>& names, Encoding encoding, Io& io,
         });
 }
 
+void ReadUtf8(const std::vector<std::string>& names, Encoding encoding, Io& io,
+              const std::function<void(std::string_view)>& onUtf8) {
+    Utf8Decoder decoder(encoding);
+    std::string utf8;
+    ReadFiles(
+        names, io,
+        [&](char* bytes, std::size_t length) {
+            utf8.clear();
+            decoder.Decode({bytes, length}, utf8);
+            onUtf8(utf8);
+        },
+        [&] {
+            utf8.clear();
+            decoder.Finish(utf8);
+            onUtf8(utf8);
+            decoder = Utf8Decoder(encoding);
+        });
+}
+
 } // namespace cli

@@ -26,4 +26,8 @@ void ReadFiles(const std::vector<std::string>& names, Io& io,
 void ReadTexts(const std::vector<std::string>& names, Encoding encoding, Io& io,
                const std::function<void(std::string_view text)>& onText);
 
+// The same, each file in UTF-8 with every character as it came (Utf8Decoder).
+void ReadUtf8(const std::vector<std::string>& names, Encoding encoding, Io& io,
+              const std::function<void(std::string_view utf8)>& onUtf8);
+
 } // namespace cli

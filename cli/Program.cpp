@@ -13,7 +13,10 @@ const CommandEntry kCommands[] = {
     {"key", "Write a new random key", SetUpKey},
     {"encode", "Clean the text and substitute it with a key", SetUpEncode},
     {"decode", "The same as encode: the substitution is its own inverse", SetUpEncode},
-    {"blocks", "Write the text in groups of five letters", SetUpBlocks},
+    {"blocks",
+     "Write the text in groups of five characters as they stand: letters, digits and "
+     "punctuation alike, white space skipped",
+     SetUpBlocks},
     {"solve", "Recover the key and the plain text from a cipher text alone", SetUpSolve},
     {"analyse", "Letter counts beside German's: why the cipher falls", SetUpAnalyse},
 };

@@ -34,6 +34,7 @@ struct Cursor {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // A tail without ASCII grows only in a text without spaces or line breaks; past this it is
 // composed where no character can reach back across the split.
@@ -181,6 +182,17 @@ Sequence ReadSequence(std::string_view s) {
     return {length, true, true, c};
 }
 
+// How a file of unknown encoding reads, from its first sequence that is not ASCII.
+Encoding EncodingOf(const Sequence& first) {
+    return first.valid ? Encoding::Utf8 : Encoding::Windows1252;
+}
+
+void AppendUtf8(char32_t c, std::string& utf8) {
+    utf8proc_uint8_t bytes[4];
+    const auto length = utf8proc_encode_char(static_cast<utf8proc_int32_t>(c), bytes);
+    utf8.append(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length));
+}
+
 // Characters that are never composed with the one before them, so a text may be split in front
 // of them: the letters of Latin-1, kana, CJK ideographs and Hangul syllables.
 bool StartsAfresh(char32_t c) {
@@ -294,7 +306,7 @@ void TextDecoder::Convert(std::string_view segment, Text& text) {
 
 void TextDecoder::Decide(std::string_view fromNonAscii) {
     if (encoding_ == Encoding::Detect)
-        encoding_ = ReadSequence(fromNonAscii).valid ? Encoding::Utf8 : Encoding::Windows1252;
+        encoding_ = EncodingOf(ReadSequence(fromNonAscii));
 }
 
 void TextDecoder::ComposeRun(Cursor& at) {
@@ -318,10 +330,7 @@ void TextDecoder::ConvertRun(std::string_view run, Text& text) {
     text.clear();
     for (std::size_t k = 0; k < run.size();) {
         const Sequence sequence = ReadSequence(run.substr(k));
-        utf8proc_uint8_t bytes[4];
-        const auto length =
-            utf8proc_encode_char(static_cast<utf8proc_int32_t>(sequence.codePoint), bytes);
-        valid_.append(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length));
+        AppendUtf8(sequence.codePoint, valid_);
         k += sequence.length;
     }
     const auto* in = reinterpret_cast<const utf8proc_uint8_t*>(valid_.data());
@@ -363,6 +372,51 @@ void TextDecoder::FlushLongTail(Text& text) {
         split = lastStart;
     Convert(tail.substr(0, split), text);
     tail_.erase(0, split);
+}
+
+void Utf8Decoder::Convert(std::string_view bytes, bool last, std::string& utf8) {
+    std::string joined;
+    if (!held_.empty()) {
+        joined = std::move(held_);
+        held_.clear();
+        joined.append(bytes);
+        bytes = joined;
+    }
+    if (!started_) {
+        if (!last && bytes.size() < kByteOrderMark.size() && kByteOrderMark.starts_with(bytes)) {
+            held_.assign(bytes);
+            return;
+        }
+        started_ = true;
+        if (encoding_ != Encoding::Windows1252 && bytes.starts_with(kByteOrderMark))
+            bytes.remove_prefix(kByteOrderMark.size());
+    }
+    for (std::size_t k = 0; k < bytes.size();) {
+        const std::size_t ascii = Find<false>(bytes, k);
+        utf8.append(bytes.substr(k, ascii - k));
+        k = ascii;
+        if (k == bytes.size())
+            break;
+        if (encoding_ == Encoding::Windows1252) {
+            AppendUtf8(Windows1252ToUnicode(static_cast<unsigned char>(bytes[k++])), utf8);
+            continue;
+        }
+        const Sequence sequence = ReadSequence(bytes.substr(k));
+        if (!sequence.complete && !last) {
+            held_.assign(bytes.substr(k));
+            return;
+        }
+        if (encoding_ == Encoding::Detect) {
+            encoding_ = EncodingOf(sequence);
+            if (encoding_ == Encoding::Windows1252)
+                continue;
+        }
+        if (sequence.valid)
+            utf8.append(bytes.substr(k, sequence.length));
+        else
+            AppendUtf8(kReplacement, utf8);
+        k += sequence.length;
+    }
 }
 
 Text DecodeText(std::string_view bytes, Encoding encoding) {

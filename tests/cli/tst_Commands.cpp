@@ -232,6 +232,47 @@ void TestCommands::writesBlocks_data() {
         << std::vector<std::string>{"blocks"} << QByteArray("ABCDE\n") << QByteArray("ABCDE\n");
     QTest::newRow("empty stays empty")
         << std::vector<std::string>{"blocks"} << QByteArray("\n") << QByteArray();
+    QTest::newRow("byte-order mark dropped") << std::vector<std::string>{"blocks"}
+                                             << QByteArray("\xEF\xBB\xBF"
+                                                           "ABCDEFG\n")
+                                             << QByteArray("ABCDE FG\n");
+    QTest::newRow("punctuation, small letters and digits are characters too")
+        << std::vector<std::string>{"blocks"} << QByteArray("Hallo, Welt! 1795")
+        << QByteArray("Hallo ,Welt !1795\n");
+    QTest::newRow("characters outside Windows-1252 as they came")
+        << std::vector<std::string>{"blocks"} << QByteArray("漢字 😀Ωab")
+        << QByteArray("漢字😀Ωa b\n");
+    QTest::newRow("a letter with its marks is one character") << std::vector<std::string>{"blocks"}
+                                                              << QByteArray("x\xCC\x81\xCC\xA3"
+                                                                            "abcde")
+                                                              << QByteArray("x\xCC\x81\xCC\xA3"
+                                                                            "abcd e\n");
+    QTest::newRow("a lone mark stays") << std::vector<std::string>{"blocks"}
+                                       << QByteArray("\xCC\x81"
+                                                     "abcde")
+                                       << QByteArray("\xCC\x81"
+                                                     "abcd e\n");
+    QTest::newRow("a mark after a space stays alone") << std::vector<std::string>{"blocks"}
+                                                      << QByteArray("abcd \xCC\x81"
+                                                                    "e")
+                                                      << QByteArray("abcd\xCC\x81 e\n");
+    QTest::newRow("emoji with a modifier is one character")
+        << std::vector<std::string>{"blocks"} << QByteArray("👍🏽abcde")
+        << QByteArray("👍🏽abcd e\n");
+    QTest::newRow("every kind of white space skipped") << std::vector<std::string>{"blocks"}
+                                                       << QByteArray("ab\xC2\xA0"
+                                                                     "cd\t\xE3\x80\x80"
+                                                                     "ef\r\n\xE2\x80\xA8"
+                                                                     "gh\x0B\f\xC2\x85"
+                                                                     "ij")
+                                                       << QByteArray("abcde fghij\n");
+    QTest::newRow("Windows-1252 in, UTF-8 out") << std::vector<std::string>{"blocks"}
+                                                << QByteArray("Gr\xFC\xDF"
+                                                              "e!")
+                                                << QByteArray("Grüße !\n");
+    QTest::newRow("a broken sequence is the replacement character")
+        << std::vector<std::string>{"blocks"} << QByteArray("ä\xFF")
+        << QByteArray("ä\xEF\xBF\xBD\n");
     QTest::newRow("clean in blocks") << std::vector<std::string>{"clean", "--blocks"}
                                      << QByteArray("Größe 2x") << QByteArray("GROES ZEZWE IX\n");
     QTest::newRow("encode in lines of groups")
