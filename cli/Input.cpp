@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <new>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,15 +34,21 @@ std::string DisplayName(const std::string& name) {
     return name == kStandardInput ? "standard input" : name;
 }
 
-// Whether fd reads the regular file that the output writes, from a place before its end: what is
-// written would be read again, and the file would grow until the disk is full.
-bool ReadsTheOutput(int fd, int output) {
-    struct stat in {};
+// The output's file where it is a regular one, taken before any input is opened: with standard
+// output closed, the first file opened gets its descriptor.
+std::optional<struct stat> OutputFile(int output) {
     struct stat out {};
-    if (::fstat(output, &out) != 0 || !S_ISREG(out.st_mode) || ::fstat(fd, &in) != 0)
-        return false;
-    return in.st_dev == out.st_dev && in.st_ino == out.st_ino &&
-           ::lseek(fd, 0, SEEK_CUR) < in.st_size;
+    if (::fstat(output, &out) != 0 || !S_ISREG(out.st_mode))
+        return std::nullopt;
+    return out;
+}
+
+// Whether fd reads the output's file from a place before its end: what is written would be read
+// again, and the file would grow until the disk is full.
+bool ReadsTheOutput(int fd, const std::optional<struct stat>& output) {
+    struct stat in {};
+    return output && ::fstat(fd, &in) == 0 && in.st_dev == output->st_dev &&
+           in.st_ino == output->st_ino && ::lseek(fd, 0, SEEK_CUR) < in.st_size;
 }
 
 } // namespace
@@ -55,6 +62,7 @@ void ReadFiles(const std::vector<std::string>& names, Io& io,
         static_cast<char*>(std::aligned_alloc(kPageSize, kReadSize)), &std::free);
     if (!buffer)
         throw std::bad_alloc();
+    const std::optional<struct stat> output = OutputFile(io.out.Descriptor());
     for (const std::string& name : names.empty() ? standardInput : names) {
         const bool isStandardInput = name == kStandardInput;
         const int fd = isStandardInput ? io.in : ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
@@ -62,7 +70,7 @@ void ReadFiles(const std::vector<std::string>& names, Io& io,
             io.diagnostics.Fail(name, ErrorText(errno));
             continue;
         }
-        if (ReadsTheOutput(fd, io.out.Descriptor())) {
+        if (ReadsTheOutput(fd, output)) {
             if (!isStandardInput)
                 ::close(fd);
             io.diagnostics.Fail(DisplayName(name), "input file is output file");
