@@ -1,5 +1,6 @@
 #include "CleanInput.h"
 #include "Command.h"
+#include "Messages.h"
 #include "TextStatistics.h"
 
 #include <cmath>
@@ -97,7 +98,7 @@ CommandRun SetUpAnalyse(CLI::App& command) {
         bool json = false;
     };
     auto options = std::make_shared<Options>();
-    command.add_flag("--json", options->json, "Write the figures as one JSON object");
+    command.add_flag("--json", options->json, _("Write the figures as one JSON object"));
     AddTextInput(command, options->input);
     return [options](Io& io) {
         Analysis analysis;

@@ -1,5 +1,7 @@
 #include "Input.h"
 
+#include "Messages.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -31,7 +33,7 @@ bool ReadAll(int fd, char* buffer, const std::function<void(char*, std::size_t)>
 
 // The name a file has in messages.
 std::string DisplayName(const std::string& name) {
-    return name == kStandardInput ? "standard input" : name;
+    return name == kStandardInput ? _("standard input") : Quoted(name);
 }
 
 // The output's file where it is a regular one, taken before any input is opened: with standard
@@ -67,13 +69,13 @@ void ReadFiles(const std::vector<std::string>& names, Io& io,
         const bool isStandardInput = name == kStandardInput;
         const int fd = isStandardInput ? io.in : ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) {
-            io.diagnostics.Fail(name, ErrorText(errno));
+            io.diagnostics.Fail(DisplayName(name), ErrorText(errno));
             continue;
         }
         if (ReadsTheOutput(fd, output)) {
             if (!isStandardInput)
                 ::close(fd);
-            io.diagnostics.Fail(DisplayName(name), "input file is output file");
+            io.diagnostics.Fail(DisplayName(name), _("input file is output file"));
             continue;
         }
         if (!isStandardInput)

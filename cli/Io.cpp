@@ -1,9 +1,11 @@
 #include "Io.h"
 
+#include "Messages.h"
 #include "Windows1252.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <unistd.h>
 #include <utf8proc.h>
@@ -42,6 +44,38 @@ void AppendUtf8(std::string_view text, std::string& utf8) {
 
 } // namespace
 
+std::string Quoted(std::string_view text) {
+    const auto control = [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; };
+    const auto plain = [&](char c) {
+        return !control(c) &&
+               std::string_view(" '\"\\$`!*?[]{}()<>|&;#~").find(c) == std::string_view::npos;
+    };
+    if (!text.empty() && std::all_of(text.begin(), text.end(), plain))
+        return std::string(text);
+    std::string quoted;
+    bool open = false;
+    for (const char c : text) {
+        const bool special = control(c) || c == '\'';
+        if (special == open) {
+            quoted += '\'';
+            open = !open;
+        }
+        if (!special) {
+            quoted += c;
+        } else if (c == '\'') {
+            quoted += "\\'";
+        } else {
+            const char* named = c == '\n' ? "n" : c == '\t' ? "t" : c == '\r' ? "r" : nullptr;
+            char octal[8];
+            std::snprintf(octal, sizeof octal, "%03o", static_cast<unsigned char>(c));
+            quoted += "$'\\" + std::string(named ? named : octal) + "'";
+        }
+    }
+    if (open || quoted.empty())
+        quoted += quoted.empty() ? "''" : "'";
+    return quoted;
+}
+
 std::string ErrorText(int error) {
     return std::strerror(error);
 }
@@ -68,9 +102,12 @@ void Diagnostics::Warn(std::string_view what, std::string_view reason) {
     Line(std::string(what) + ": " + std::string(reason));
 }
 
-void Diagnostics::Usage(std::string_view message) {
+void Diagnostics::Usage(std::string_view message, std::string_view command) {
     Line(message);
-    WriteAll(fd_, "Try '" + std::string(kProgramName) + " --help' for more information.\n");
+    std::string help(kProgramName);
+    if (!command.empty())
+        help += " " + std::string(command);
+    WriteAll(fd_, Format(_("Try '%s --help' for more information."), {help + ""}) + "\n");
 }
 
 void Output::Write(std::string_view bytes) {

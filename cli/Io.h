@@ -38,7 +38,8 @@ public:
     void Fail(std::string_view what, std::string_view reason);
     void Fail(std::string_view message);
     void Warn(std::string_view what, std::string_view reason);
-    void Usage(std::string_view message);
+    // The message and a hint to the help of the command, or of the program for none.
+    void Usage(std::string_view message, std::string_view command = {});
 
     int Status() const { return status_; }
 
@@ -74,6 +75,10 @@ private:
 
 // A text of the program (Windows-1252) in UTF-8.
 std::string Utf8(std::string_view text);
+
+// A file name or a value as a message shows it: as it stands where it is plain, else in the
+// shell's quotes, a control character written as $'\n' is, so that the message stays one line.
+std::string Quoted(std::string_view text);
 
 // The text of errno's value, as "No such file or directory".
 std::string ErrorText(int error);

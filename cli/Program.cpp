@@ -1,6 +1,8 @@
 #include "Program.h"
 
 #include "Command.h"
+#include "CommandLineErrors.h"
+#include "Messages.h"
 
 #include <algorithm>
 
@@ -21,35 +23,76 @@ const CommandEntry kCommands[] = {
     {"analyse", "Letter counts beside German's: why the cipher falls", SetUpAnalyse},
 };
 
-constexpr const char* kFooter =
+constexpr const char* kReadingFooter =
     "Each command reads the named files in turn, or standard input where none is named or a "
     "name is \"-\", and writes standard output. Text is UTF-8; a file whose first character "
-    "outside ASCII is no UTF-8 is read as Windows-1252. Exit status: 0 done, 1 an input or the "
-    "output failed, 2 a wrong option or key.";
+    "outside ASCII is no UTF-8 is read as Windows-1252.";
+constexpr const char* kStatusFooter =
+    "Exit status: 0 done, 1 an input or the output failed, 2 a wrong option or key.";
+
+// The help's own words in the user's language; set before the commands are added, which take
+// them over.
+void SetUpHelp(CLI::App& program) {
+    const auto formatter = program.get_formatter();
+    for (const char* label : {"Usage", "OPTIONS", "Positionals", "Excludes"})
+        formatter->label(label, _(label));
+    formatter->label("SUBCOMMAND", _("COMMAND"));
+    formatter->column_width(32);
+}
+
+// Every option of a command under one heading in the user's language.
+void GroupOptions(CLI::App& command) {
+    for (CLI::Option* option : command.get_options())
+        if (option->nonpositional())
+            option->group(_("Options"));
+}
 
 } // namespace
 
 int RunProgram(const std::vector<std::string>& arguments, const Streams& streams) {
-    CLI::App program("The Kamasutra cipher: ROT 13 through permutations of the alphabet.",
+    CLI::App program(_("The Kamasutra cipher: ROT 13 through permutations of the alphabet."),
                      std::string(kProgramName));
-    program.set_version_flag("--version", std::string(kProgramName) + " " KC_VERSION);
+    program.set_version_flag("--version", std::string(kProgramName) + " " KC_VERSION,
+                             _("Write the program's version"));
+    program.set_help_flag("-h,--help", _("Describe the program, or the command it follows"));
     program.require_subcommand(1);
-    program.footer(kFooter);
+    program.footer(std::string(_(kReadingFooter)) + " " + _(kStatusFooter));
+    SetUpHelp(program);
     std::vector<std::pair<CLI::App*, CommandRun>> commands;
     for (const CommandEntry& entry : kCommands) {
-        CLI::App* command = program.add_subcommand(entry.name, entry.summary);
+        CLI::App* command = program.add_subcommand(entry.name, _(entry.summary));
+        command->group(_("Commands"));
+        command->set_help_flag("-h,--help", _("Describe the command"));
+        // Unknown options are refused in the program's words once the line is parsed.
+        command->allow_extras();
         commands.emplace_back(command, entry.setup(*command));
+        if (command->get_options([](const CLI::Option* option) { return option->get_positional(); })
+                .empty())
+            command->footer(_(kStatusFooter));
+        GroupOptions(*command);
     }
+    GroupOptions(program);
+    const auto chosen = [&] {
+        const auto found = std::find_if(commands.begin(), commands.end(), [](const auto& command) {
+            return command.first->parsed();
+        });
+        return found == commands.end() ? nullptr : found->first;
+    };
 
     Diagnostics diagnostics(streams.err);
     Output out(streams.out);
     Io io{streams.in, out, diagnostics};
     try {
-        // An unknown command would otherwise read as a missing one.
-        if (!arguments.empty() && !arguments[0].starts_with('-') &&
+        // The library would call an unknown command or option a missing command.
+        if (arguments.empty())
+            throw UsageError(CommandNeeded(program));
+        const std::string& first = arguments[0];
+        if (first.starts_with('-') && first != "-h" && first != "--help" && first != "--version")
+            throw UsageError(Format(_("%s: no such option"), {Quoted(first)}));
+        if (!first.starts_with('-') &&
             std::none_of(std::begin(kCommands), std::end(kCommands),
-                         [&](const CommandEntry& entry) { return arguments[0] == entry.name; }))
-            throw UsageError(arguments[0] + ": no such command");
+                         [&](const CommandEntry& entry) { return first == entry.name; }))
+            throw UsageError(Format(_("%s: no such command"), {Quoted(first)}));
         try {
             // CLI11 takes the arguments last first.
             std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
@@ -62,17 +105,18 @@ int RunProgram(const std::vector<std::string>& arguments, const Streams& streams
             out.Write(std::string(version.what()) + "\n");
             out.Close();
             return 0;
+        } catch (const CLI::ParseError& error) {
+            throw UsageError(DescribeParseError(error, program, chosen()));
         }
-        const auto chosen = std::find_if(commands.begin(), commands.end(), [](const auto& command) {
-            return command.first->parsed();
+        RefuseExtras(*chosen());
+        const auto run = std::find_if(commands.begin(), commands.end(), [&](const auto& command) {
+            return command.first == chosen();
         });
-        chosen->second(io);
+        run->second(io);
         out.Close();
-    } catch (const CLI::ParseError& error) {
-        diagnostics.Usage(error.what());
-        return 2;
     } catch (const UsageError& error) {
-        diagnostics.Usage(error.what());
+        const CLI::App* command = chosen();
+        diagnostics.Usage(error.what(), command ? command->get_name() : "");
         return 2;
     } catch (const OutputError& error) {
         if (!error.ReaderGone())

@@ -1,11 +1,13 @@
 #include "CleanInput.h"
 #include "Command.h"
 #include "LanguageModel.h"
+#include "Messages.h"
 #include "Pairing.h"
 #include "PairingSolver.h"
 #include "SystemRandom.h"
 
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -84,24 +86,15 @@ CommandRun SetUpSolve(CLI::App& command) {
         int restarts = 0;
     };
     auto options = std::make_shared<Options>();
-    command.add_flag("--json", options->json, "Write the result as one JSON object");
-    command.add_option("--time", options->seconds, "Search for at most SECONDS (default 1)")
-        ->option_text("SECONDS")
-        ->check(CLI::Range(0.001, 3600.0));
-    command
-        .add_option("--threads", options->threads,
-                    "Search with N threads side by side (default: one per core)")
-        ->option_text("N")
-        ->check(CLI::Range(1, 1024));
-    command
-        .add_option("--seed", options->seed,
-                    "Seed the search with N: with --restarts the result is the same every time")
-        ->option_text("N");
-    command
-        .add_option("--restarts", options->restarts,
-                    "Climb from at most N random keys, so that the clock does not decide")
-        ->option_text("N")
-        ->check(CLI::Range(1, 1000000));
+    command.add_flag("--json", options->json, _("Write the result as one JSON object"));
+    AddSeconds(command, "--time", options->seconds, 0.001, 3600,
+               _("Search for at most SECONDS (default 1)"));
+    AddWholeNumber(command, "--threads", options->threads, 1, 1024,
+                   _("Search with N threads side by side (default: one per core)"));
+    AddWholeNumber(command, "--seed", options->seed, 0, std::numeric_limits<std::uint64_t>::max(),
+                   _("Seed the search with N: with --restarts the result is the same every time"));
+    AddWholeNumber(command, "--restarts", options->restarts, 1, 1000000,
+                   _("Climb from at most N random keys, so that the clock does not decide"));
     AddTextInput(command, options->input);
     return [options](Io& io) {
         const Text cipher = ReadCleanText(options->input, io);

@@ -3,7 +3,6 @@
 #include "Input.h"
 #include "TextCleaning.h"
 
-
 namespace cli {
 
 void TextSteps::Take(std::string_view text) {
