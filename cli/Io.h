@@ -73,9 +73,6 @@ private:
     Text utf8_;
 };
 
-// A text of the program (Windows-1252) in UTF-8.
-std::string Utf8(std::string_view text);
-
 // A file name or a value as a message shows it: as it stands where it is plain, else in the
 // shell's quotes, a control character written as $'\n' is, so that the message stays one line.
 std::string Quoted(std::string_view text);

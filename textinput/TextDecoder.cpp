@@ -187,7 +187,7 @@ Encoding EncodingOf(const Sequence& first) {
     return first.valid ? Encoding::Utf8 : Encoding::Windows1252;
 }
 
-void AppendUtf8(char32_t c, std::string& utf8) {
+void AppendCodePoint(char32_t c, std::string& utf8) {
     utf8proc_uint8_t bytes[4];
     const auto length = utf8proc_encode_char(static_cast<utf8proc_int32_t>(c), bytes);
     utf8.append(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length));
@@ -330,7 +330,7 @@ void TextDecoder::ConvertRun(std::string_view run, Text& text) {
     text.clear();
     for (std::size_t k = 0; k < run.size();) {
         const Sequence sequence = ReadSequence(run.substr(k));
-        AppendUtf8(sequence.codePoint, valid_);
+        AppendCodePoint(sequence.codePoint, valid_);
         k += sequence.length;
     }
     const auto* in = reinterpret_cast<const utf8proc_uint8_t*>(valid_.data());
@@ -398,7 +398,7 @@ void Utf8Decoder::Convert(std::string_view bytes, bool last, std::string& utf8) 
         if (k == bytes.size())
             break;
         if (encoding_ == Encoding::Windows1252) {
-            AppendUtf8(Windows1252ToUnicode(static_cast<unsigned char>(bytes[k++])), utf8);
+            AppendCodePoint(Windows1252ToUnicode(static_cast<unsigned char>(bytes[k++])), utf8);
             continue;
         }
         const Sequence sequence = ReadSequence(bytes.substr(k));
@@ -414,7 +414,7 @@ void Utf8Decoder::Convert(std::string_view bytes, bool last, std::string& utf8) 
         if (sequence.valid)
             utf8.append(bytes.substr(k, sequence.length));
         else
-            AppendUtf8(kReplacement, utf8);
+            AppendCodePoint(kReplacement, utf8);
         k += sequence.length;
     }
 }
