@@ -2,6 +2,7 @@
 
 #include "Messages.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -54,6 +55,10 @@ bool ReadsTheOutput(int fd, const std::optional<struct stat>& output) {
 }
 
 } // namespace
+
+bool ReadsStandardInput(const std::vector<std::string>& names) {
+    return names.empty() || std::find(names.begin(), names.end(), kStandardInput) != names.end();
+}
 
 void ReadFiles(const std::vector<std::string>& names, Io& io,
                const std::function<void(char*, std::size_t)>& onBytes,

@@ -194,6 +194,22 @@ void TestCommands::lenientTakesTheKeyAsTheWindowDoes() {
     const Ran umlaut = RunKamasutra({"encode", "--lenient", "-k", "Ä" + kPlain.substr(1)}, "NA");
     QCOMPARE(umlaut.status, 0);
     QCOMPARE(umlaut.out, QByteArray("ÄA\n"));
+    // A letter whose partner is no letter gets lost in cleaning when decoded: that is said, but
+    // not where the text is substituted as it stands and comes back.
+    const std::vector<std::string> underscore{"encode", "--lenient", "-k",
+                                              "ABCDEFGHIJKLM_NOPQRSTUVWXYZ"};
+    const Ran lost = RunKamasutra(underscore, "Anna");
+    QCOMPARE(lost.out, QByteArray("_BB_\n"));
+    QCOMPARE(lost.err,
+             QByteArray("kamasutra: key: not a permutation of A-Z: not letters: _; "
+                        "taken as it stands (--lenient)\n"
+                        "kamasutra: key: _ in the cipher text cannot come back through "
+                        "cleaning: decoding with this key does not give the text back\n"));
+    std::vector<std::string> asItStands = underscore;
+    asItStands.push_back("--no-clean");
+    const Ran kept = RunKamasutra(asItStands, "ANNA");
+    QCOMPARE(kept.out, QByteArray("_BB_"));
+    QVERIFY2(!kept.err.contains("cannot come back"), kept.err.constData());
 }
 
 void TestCommands::readsTheKeyFromAFile() {
@@ -202,11 +218,17 @@ void TestCommands::readsTheKeyFromAFile() {
     for (const QByteArray& layout :
          {QByteArray("QWERTYUIOPASD\nFGHJKLZXCVBNM\n"), QByteArray("qwertyuiopasdfghjklzxcvbnm"),
           QByteArray("QWERTYUIOPASD\r\nFGHJKLZXCVBNM\r\n"),
-          QByteArray("QWERTYUIOPASD-FGHJKLZXCVBNM")}) {
+          QByteArray("QWERTYUIOPASD-FGHJKLZXCVBNM"),
+          QByteArray("\xEF\xBB\xBFQWERTYUIOPASD\r\nFGHJKLZXCVBNM\r\n")}) {
         const Ran ran = RunKamasutra({"encode", "-K", File("key.txt", layout)}, text);
         ExpectSuccess(ran);
         QCOMPARE(ran.out, expected);
     }
+    // "-" is standard input, and the text comes from the files.
+    const Ran piped = RunKamasutra({"encode", "-K", "-", File("text.txt", text)},
+                                   QByteArray::fromStdString(kDrawn));
+    ExpectSuccess(piped);
+    QCOMPARE(piped.out, expected);
     // What the key command writes is a key file.
     const Ran key = RunKamasutra({"key"});
     const Ran withDrawnKey = RunKamasutra({"encode", "-K", File("drawn.txt", key.out)}, text);

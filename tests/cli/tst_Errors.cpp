@@ -106,9 +106,10 @@ void TestErrors::refusesBadKeysBeforeReading_data() {
     QTest::newRow("a letter too many")
         << Arguments{"encode", "-k", "ABCDEFGHIJKLMNOPQRSTUVWXYZA"}
         << QByteArray("kamasutra: key: not a permutation of A-Z: repeated A\n");
-    QTest::newRow("two breaks") << Arguments{"encode", "-k", "ABCDEFGHI JKLM NOPQRSTUVWXYZ"}
-                                << QByteArray("kamasutra: key: not a permutation of A-Z: not "
-                                              "letters:  \n");
+    QTest::newRow("white space by name")
+        << Arguments{"encode", "-k", "ABCDEFGHI\tJKLM\nNOPQRSTUVWXYZ\x01"}
+        << QByteArray("kamasutra: key: not a permutation of A-Z: not letters: tab, line break, "
+                      "U+0001\n");
     QTest::newRow("key file") << Arguments{"encode", "-K", keyFile}
                               << QByteArray::fromStdString(
                                      "kamasutra: " + keyFile +
@@ -117,6 +118,10 @@ void TestErrors::refusesBadKeysBeforeReading_data() {
         << Arguments{"encode", "-K", keyFile + ".gone"}
         << QByteArray::fromStdString("kamasutra: " + keyFile +
                                      ".gone: No such file or directory\n");
+    QTest::newRow("file name with a line break")
+        << Arguments{"encode", "-K", dir_.filePath("a\nb").toStdString()}
+        << QByteArray::fromStdString("kamasutra: '" + dir_.path().toStdString() +
+                                     "/a'$'\\n''b': No such file or directory\n");
     QTest::newRow("no key") << Arguments{"encode"}
                             << QByteArray("kamasutra: a key is needed: -k KEY or -K FILE\n");
 }
@@ -180,6 +185,10 @@ void TestErrors::refusesWrongCommandLines_data() {
                                        << in("encode", "--key cannot be combined with --key-file");
     QTest::newRow("two keys") << Arguments{"encode", "-k", key, "-k", key}
                               << in("encode", "--key is given more than once; give it once");
+    QTest::newRow("key and text from standard input")
+        << Arguments{"encode", "-K", "-"}
+        << in("encode", "-K -: standard input cannot give both the key and the text; name the "
+                        "files to read");
     QTest::newRow("key file without a name")
         << Arguments{"decode", "--key-file"} << in("decode", "--key-file needs a value: FILE");
     QTest::newRow("threads of a word")
