@@ -263,6 +263,10 @@ void TestErrors::helpAndVersionGoToStandardOutput() {
     } else {
         QVERIFY2(ran.out.startsWith(start), ran.out.constData());
     }
+    // The options that exclude each other say so, --groups as --blocks does.
+    if (arguments[0] == "encode")
+        QVERIFY2(ran.out.contains("--groups N Excludes: --no-clean --preserve"),
+                 ran.out.constData());
     // Every help text of a command that reads files says how it reads them; key's does not.
     if (arguments[0] != "--version")
         QCOMPARE(ran.out.contains("Windows-1252"), arguments[0] != "key");
