@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace cli {
@@ -127,8 +128,15 @@ void Output::Close() {
         ThrowOutputError(errno);
 }
 
-bool Output::IsTerminal() const {
-    return ::isatty(fd_) == 1;
+int Output::TerminalColumns() const {
+    if (::isatty(fd_) != 1)
+        return 0;
+    winsize size{};
+    if (::ioctl(fd_, TIOCGWINSZ, &size) == 0 && size.ws_col > 0)
+        return size.ws_col;
+    // A terminal that does not say its width, as a serial line may not, is taken as the
+    // classic one.
+    return 80;
 }
 
 } // namespace cli

@@ -64,8 +64,9 @@ public:
     void WriteText(std::string_view text);
     // Closes the descriptor, the last chance for a deferred write error to show.
     void Close();
-    // Whether it is a terminal, where pictures of text may be drawn.
-    bool IsTerminal() const;
+    // How many columns the terminal has where it is one, where pictures of text may be drawn;
+    // 0 for a file or a pipe.
+    int TerminalColumns() const;
     int Descriptor() const { return fd_; }
 
 private:

@@ -1,10 +1,20 @@
 #include "Messages.h"
 
-#include <cstdlib>
+#include <clocale>
+#include <filesystem>
 #include <libintl.h>
+#include <system_error>
 #include <vector>
 
 namespace cli {
+namespace {
+
+constexpr const char* kTextDomain = "kamasutra";
+// Below the installation prefix, and below the build tree's top as well: /proc/self/exe names
+// the executable without symbolic links, so ".." may be taken lexically.
+constexpr const char* kLocaleFolder = "share/locale";
+
+} // namespace
 
 const char* _(const char* message) {
     return ::gettext(message);
@@ -45,6 +55,18 @@ std::string Format(std::string_view pattern, std::initializer_list<std::string_v
     return result;
 }
 
-void SetUpMessages() {}
+void SetUpMessages() {
+    // Only what the messages need: numbers in the output keep their decimal point.
+    std::setlocale(LC_CTYPE, "");
+    std::setlocale(LC_MESSAGES, "");
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error)
+        ::bindtextdomain(kTextDomain,
+                         (self.parent_path() / ".." / kLocaleFolder).lexically_normal().c_str());
+    // The program writes UTF-8 whatever the locale's character set.
+    ::bind_textdomain_codeset(kTextDomain, "UTF-8");
+    ::textdomain(kTextDomain);
+}
 
 } // namespace cli
