@@ -20,12 +20,12 @@ CommandRun SetUpEncode(CLI::App& command) {
     AddKey(command, options->key);
     auto* noClean =
         command.add_flag("--no-clean", options->noClean,
-                         "Substitute the text as it stands: the letters the key holds are "
-                         "swapped, every other byte passes");
+                         _("Substitute the text as it stands: the letters the key holds are "
+                           "swapped, every other byte passes"));
     auto* preserve = command.add_flag(
         "--preserve", options->preserve,
-        "Keep the text's shape: every letter A-Z in either case is swapped with its partner in "
-        "the same case, every other byte passes, as with tr");
+        _("Keep the text's shape: every letter A-Z in either case is swapped with its partner in "
+          "the same case, every other byte passes, as with tr"));
     noClean->excludes(preserve);
     for (CLI::Option* blocks : AddBlocks(command, options->blocks, true)) {
         blocks->excludes(noClean);

@@ -13,8 +13,6 @@
 namespace cli {
 namespace {
 
-constexpr std::string_view kOutputName = "standard output";
-
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
@@ -29,7 +27,7 @@ bool WriteAll(int fd, std::string_view bytes) {
 }
 
 [[noreturn]] void ThrowOutputError(int error) {
-    throw OutputError(std::string(kOutputName) + ": " + ErrorText(error), error == EPIPE);
+    throw OutputError(std::string(_("standard output")) + ": " + ErrorText(error), error == EPIPE);
 }
 
 } // namespace

@@ -9,6 +9,11 @@ namespace cli {
 // A message of the program in the user's language, through gettext: the English text is the key.
 const char* _(const char* message);
 
+// Marks a message in a table for translation where it is used: the table keeps the English.
+constexpr const char* N_(const char* message) {
+    return message;
+}
+
 // The same for a message whose form depends on a count (1 file, 2 files).
 const char* Plural(const char* one, const char* many, unsigned long count);
 

@@ -11,30 +11,30 @@ namespace {
 
 // The commands, in the order --help lists them.
 const CommandEntry kCommands[] = {
-    {"clean", "Clean the text as the window's \"Eingabetext bereinigen\" does", SetUpClean},
-    {"key", "Write a new random key", SetUpKey},
-    {"encode", "Clean the text and substitute it with a key", SetUpEncode},
-    {"decode", "The same as encode: the substitution is its own inverse", SetUpEncode},
+    {"clean", N_("Clean the text as the window's \"Eingabetext bereinigen\" does"), SetUpClean},
+    {"key", N_("Write a new random key"), SetUpKey},
+    {"encode", N_("Clean the text and substitute it with a key"), SetUpEncode},
+    {"decode", N_("The same as encode: the substitution is its own inverse"), SetUpEncode},
     {"blocks",
-     "Write the text in groups of five characters as they stand: letters, digits and "
-     "punctuation alike, white space skipped",
+     N_("Write the text in groups of five characters as they stand: letters, digits and "
+        "punctuation alike, white space skipped"),
      SetUpBlocks},
-    {"solve", "Recover the key and the plain text from a cipher text alone", SetUpSolve},
-    {"analyse", "Letter counts beside German's: why the cipher falls", SetUpAnalyse},
+    {"solve", N_("Recover the key and the plain text from a cipher text alone"), SetUpSolve},
+    {"analyse", N_("Letter counts beside German's: why the cipher falls"), SetUpAnalyse},
 };
 
 constexpr const char* kReadingFooter =
-    "Each command reads the named files in turn, or standard input where none is named or a "
-    "name is \"-\", and writes standard output. Text is UTF-8; a file whose first character "
-    "outside ASCII is no UTF-8 is read as Windows-1252.";
+    N_("Each command reads the named files in turn, or standard input where none is named or a "
+       "name is \"-\", and writes standard output. Text is UTF-8; a file whose first character "
+       "outside ASCII is no UTF-8 is read as Windows-1252.");
 constexpr const char* kStatusFooter =
-    "Exit status: 0 done, 1 an input or the output failed, 2 a wrong option or key.";
+    N_("Exit status: 0 done, 1 an input or the output failed, 2 a wrong option or key.");
 
 // The help's own words in the user's language; set before the commands are added, which take
 // them over.
 void SetUpHelp(CLI::App& program) {
     const auto formatter = program.get_formatter();
-    for (const char* label : {"Usage", "OPTIONS", "Positionals", "Excludes"})
+    for (const char* label : {N_("Usage"), N_("OPTIONS"), N_("Positionals"), N_("Excludes")})
         formatter->label(label, _(label));
     formatter->label("SUBCOMMAND", _("COMMAND"));
     formatter->column_width(32);

@@ -57,14 +57,19 @@ std::string Plain(const SolverResult& result, const Text& cipher) {
         key.substr(0, 13) + "\n" + key.substr(13) + "\n\n" + ApplyPairing(best, cipher) + "\n\n";
     const Text undetermined = Undetermined(best, result.present);
     if (!undetermined.empty())
-        out += "undetermined: " + undetermined +
-               " (neither letter of these pairs occurs in the text)\n";
+        out += Format(_("undetermined: %s (neither letter of these pairs occurs in the text)"),
+                      {undetermined}) +
+               "\n";
     if (result.sure) {
-        out += "sure: the best key scores " + Number(result.gap) + " above any other found\n";
+        out +=
+            Format(_("sure: the best key scores %s above any other found"), {Number(result.gap)}) +
+            "\n";
         return out;
     }
-    out += result.readsAsGerman ? "not sure: the best three keys score close together\n"
-                                : "not sure: no key found makes the text read as German\n";
+    out += std::string(result.readsAsGerman
+                           ? _("not sure: the best three keys score close together")
+                           : _("not sure: no key found makes the text read as German")) +
+           "\n";
     for (std::size_t k = 0; k < std::min(kCandidatesShown, result.candidates.size()); ++k) {
         const SolverCandidate& candidate = result.candidates[k];
         const Text other = KeyOfPairing(candidate.pairing, result.present);
@@ -101,11 +106,15 @@ CommandRun SetUpSolve(CLI::App& command) {
         if (io.diagnostics.Status() != 0)
             return;
         if (cipher.size() < kFewestLetters)
-            throw std::runtime_error(cipher.empty()
-                                         ? "the input holds no letters to solve"
-                                         : "the input holds " + std::to_string(cipher.size()) +
-                                               " letters, too few to solve: at least " +
-                                               std::to_string(kFewestLetters) + " are needed");
+            throw std::runtime_error(
+                cipher.empty()
+                    ? std::string(_("the input holds no letters to solve"))
+                    : Format(Plural("the input holds %s letter, too few to solve: at "
+                                    "least %s are needed",
+                                    "the input holds %s letters, too few to solve: at "
+                                    "least %s are needed",
+                                    cipher.size()),
+                             {std::to_string(cipher.size()), std::to_string(kFewestLetters)}));
         const LanguageModel model(ReadModel());
         SolverOptions solver;
         solver.seconds = options->seconds;
