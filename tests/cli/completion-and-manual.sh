@@ -11,14 +11,26 @@ fail() {
     exit 1
 }
 
-warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$source_dir/cli/kamasutra.1" 2>&1 >/dev/null)
-[[ -z $warnings ]] || fail "the manual page has warnings:"$'\n'"$warnings"
+for page in kamasutra.1 kamasutra.de.1; do
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$source_dir/cli/$page" 2>&1 >/dev/null)
+    [[ -z $warnings ]] || fail "$page has warnings:"$'\n'"$warnings"
+done
 
 # Words hyphenated at a line's end joined again.
-manual=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$source_dir/cli/kamasutra.1" 2>/dev/null | col -bx |
-    sed -z 's/\xe2\x80\x90\n *//g')
-section() { sed -n "/^$1\$/,/^[A-Z][A-Z ]*\$/p" <<<"$manual" | sed '1d;$d'; }
+# render PAGE: the page as text, words hyphenated at a line's end joined again.
+render() {
+    LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$source_dir/cli/$1" 2>/dev/null | col -bx |
+        sed -z 's/\xe2\x80\x90\n *//g'
+}
+manual=$(render kamasutra.1)
+german=$(render kamasutra.de.1)
+# section NAME [TEXT]: the lines of a section of the manual, or of TEXT.
+section() { sed -n "/^$1\$/,/^[A-ZÄÖÜ][A-ZÄÖÜ ]*\$/p" <<<"${2:-$manual}" | sed '1d;$d'; }
 options=$(section OPTIONS)
+# The German page describes the same options as the English one.
+[[ $(grep -o -- '^ *-[-a-zK][-a-z]*' <<<"$options") == \
+    "$(grep -o -- '^ *-[-a-zK][-a-z]*' <<<"$(section OPTIONEN "$german")")" ]] ||
+    fail "the German manual describes other options than the English one"
 for option in --json --time --threads --restarts --seed --groups --encoding -K; do
     grep -q -- "^ *$option\b" <<<"$options" || fail "$option is not described under OPTIONS"
 done
