@@ -68,7 +68,7 @@ CLI::Option* AddSeconds(CLI::App& command, const std::string& name, double& targ
                 target = seconds;
             },
             description)
-        ->type_name("SECONDS");
+        ->type_name(_("SECONDS"));
 }
 
 void AddTextInput(CLI::App& command, TextInput& input) {
@@ -80,10 +80,10 @@ void AddTextInput(CLI::App& command, TextInput& input) {
               "first character outside ASCII is no UTF-8; then it is read as Windows-1252 from "
               "there on. A later byte that is no UTF-8 counts as a character outside "
               "Windows-1252"))
-        ->type_name("ENCODING")
+        ->type_name(_("ENCODING"))
         ->option_text("utf-8|windows-1252");
     command
-        .add_option("FILE", input.files,
+        .add_option(_("FILE"), input.files,
                     _("Files to read in turn; standard input for none or \"-\""))
         ->type_name("");
 }
@@ -94,13 +94,13 @@ void AddKey(CLI::App& command, KeyOptions& key) {
                                  _("The key: 26 letters, as one word or two rows of 13 separated "
                                    "by a space, a dash or a line break; small letters count as "
                                    "capitals"))
-                     ->type_name("KEY");
+                     ->type_name(_("KEY"));
     auto* file = command
                      .add_option("-K,--key-file", key.keyFile,
                                  _("Read the key from a file, or from standard input for \"-\", "
                                    "so that it stays out of the shell's history and the process "
                                    "list"))
-                     ->type_name("FILE");
+                     ->type_name(_("FILE"));
     text->excludes(file);
     command.add_flag("--lenient", key.lenient,
                      _("Take a key that is not a permutation of A-Z, as the window does, with a "

@@ -97,42 +97,39 @@ void ReadFiles(const std::vector<std::string>& names, Io& io,
     }
 }
 
-void ReadTexts(const std::vector<std::string>& names, Encoding encoding, Io& io,
-               const std::function<void(std::string_view)>& onText) {
-    TextDecoder decoder(encoding);
-    Text text;
+namespace {
+
+// Each file through a decoder of its own, what it makes of the bytes handed on as it comes.
+template <typename Decoder>
+void ReadDecoded(const std::vector<std::string>& names, Encoding encoding, Io& io,
+                 const std::function<void(std::string_view)>& onDecoded) {
+    Decoder decoder(encoding);
+    std::string decoded;
     ReadFiles(
         names, io,
         [&](char* bytes, std::size_t length) {
-            text.clear();
-            decoder.Decode({bytes, length}, text);
-            onText(text);
+            decoded.clear();
+            decoder.Decode({bytes, length}, decoded);
+            onDecoded(decoded);
         },
         [&] {
-            text.clear();
-            decoder.Finish(text);
-            onText(text);
-            decoder = TextDecoder(encoding);
+            decoded.clear();
+            decoder.Finish(decoded);
+            onDecoded(decoded);
+            decoder = Decoder(encoding);
         });
+}
+
+} // namespace
+
+void ReadTexts(const std::vector<std::string>& names, Encoding encoding, Io& io,
+               const std::function<void(std::string_view)>& onText) {
+    ReadDecoded<TextDecoder>(names, encoding, io, onText);
 }
 
 void ReadUtf8(const std::vector<std::string>& names, Encoding encoding, Io& io,
               const std::function<void(std::string_view)>& onUtf8) {
-    Utf8Decoder decoder(encoding);
-    std::string utf8;
-    ReadFiles(
-        names, io,
-        [&](char* bytes, std::size_t length) {
-            utf8.clear();
-            decoder.Decode({bytes, length}, utf8);
-            onUtf8(utf8);
-        },
-        [&] {
-            utf8.clear();
-            decoder.Finish(utf8);
-            onUtf8(utf8);
-            decoder = Utf8Decoder(encoding);
-        });
+    ReadDecoded<Utf8Decoder>(names, encoding, io, onUtf8);
 }
 
 } // namespace cli

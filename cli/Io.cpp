@@ -59,9 +59,9 @@ std::string Quoted(std::string_view text) {
             quoted += "$'\\" + std::string(named ? named : octal) + "'";
         }
     }
-    if (open || quoted.empty())
-        quoted += quoted.empty() ? "''" : "'";
-    return quoted;
+    if (open)
+        quoted += '\'';
+    return quoted.empty() ? "''" : quoted;
 }
 
 std::string ErrorText(int error) {
@@ -95,7 +95,7 @@ void Diagnostics::Usage(std::string_view message, std::string_view command) {
     std::string help(kProgramName);
     if (!command.empty())
         help += " " + std::string(command);
-    WriteAll(fd_, Format(_("Try '%s --help' for more information."), {help + ""}) + "\n");
+    WriteAll(fd_, Format(_("Try '%s --help' for more information."), {help}) + "\n");
 }
 
 void Output::Write(std::string_view bytes) {

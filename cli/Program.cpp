@@ -72,11 +72,12 @@ int RunProgram(const std::vector<std::string>& arguments, const Streams& streams
         GroupOptions(*command);
     }
     GroupOptions(program);
-    const auto chosen = [&] {
+    // The command on the line, once the parse has reached it.
+    const auto chosen = [&]() -> std::pair<CLI::App*, CommandRun>* {
         const auto found = std::find_if(commands.begin(), commands.end(), [](const auto& command) {
             return command.first->parsed();
         });
-        return found == commands.end() ? nullptr : found->first;
+        return found == commands.end() ? nullptr : &*found;
     };
 
     Diagnostics diagnostics(streams.err);
@@ -106,17 +107,14 @@ int RunProgram(const std::vector<std::string>& arguments, const Streams& streams
             out.Close();
             return 0;
         } catch (const CLI::ParseError& error) {
-            throw UsageError(DescribeParseError(error, program, chosen()));
+            throw UsageError(
+                DescribeParseError(error, program, chosen() ? chosen()->first : nullptr));
         }
-        RefuseExtras(*chosen());
-        const auto run = std::find_if(commands.begin(), commands.end(), [&](const auto& command) {
-            return command.first == chosen();
-        });
-        run->second(io);
+        RefuseExtras(*chosen()->first);
+        chosen()->second(io);
         out.Close();
     } catch (const UsageError& error) {
-        const CLI::App* command = chosen();
-        diagnostics.Usage(error.what(), command ? command->get_name() : "");
+        diagnostics.Usage(error.what(), chosen() ? chosen()->first->get_name() : "");
         return 2;
     } catch (const OutputError& error) {
         if (!error.ReaderGone())

@@ -263,9 +263,12 @@ void TestErrors::helpAndVersionGoToStandardOutput() {
     } else {
         QVERIFY2(ran.out.startsWith(start), ran.out.constData());
     }
-    // The options that exclude each other say so, --groups as --blocks does.
+    // The options that exclude each other say so, --groups as --blocks does (in either order).
     if (arguments[0] == "encode")
-        QVERIFY2(ran.out.contains("--groups N Excludes: --no-clean --preserve"),
+        QVERIFY2(QRegularExpression("--groups N Excludes: (--no-clean --preserve|--preserve "
+                                    "--no-clean)\n")
+                     .match(QString::fromUtf8(ran.out))
+                     .hasMatch(),
                  ran.out.constData());
     // Every help text of a command that reads files says how it reads them; key's does not.
     if (arguments[0] != "--version")
