@@ -12,8 +12,10 @@ constexpr std::size_t kGroup = 5;
 bool IsWhiteSpace(std::int32_t c) {
     if (c < 0x80)
         return c == ' ' || (c >= '\t' && c <= '\r');
+    if (c < 0x100)
+        return c == 0x85 || c == 0xA0;
     const utf8proc_category_t category = utf8proc_category(c);
-    return c == 0x85 || category == UTF8PROC_CATEGORY_ZS || category == UTF8PROC_CATEGORY_ZL ||
+    return category == UTF8PROC_CATEGORY_ZS || category == UTF8PROC_CATEGORY_ZL ||
            category == UTF8PROC_CATEGORY_ZP;
 }
 
@@ -23,6 +25,23 @@ void CharacterGroups::Append(std::string_view utf8, std::string& result) {
     const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(utf8.data());
     for (std::size_t k = 0; k < utf8.size();) {
         std::int32_t c = bytes[k];
+        // Two characters of ASCII or Latin-1 have a break between them but inside CR LF, which
+        // is white space either way: the common case, taken without Unicode's tables.
+        const std::size_t simple = bytes[k] < 0x80                        ? 1
+                                   : bytes[k] == 0xC2 || bytes[k] == 0xC3 ? 2
+                                                                          : 0;
+        if (simple > 0 && previous_ < 0x100 && k + simple < utf8.size() &&
+            (bytes[k + simple] < 0x80 || bytes[k + simple] == 0xC2 || bytes[k + simple] == 0xC3)) {
+            if (simple == 2)
+                c = (c & 0x1F) << 6 | (bytes[k + 1] & 0x3F);
+            Group(result);
+            if (!IsWhiteSpace(c))
+                Put(utf8.substr(k, simple), result);
+            previous_ = c;
+            breakState_ = 0;
+            k += simple;
+            continue;
+        }
         std::size_t length = 1;
         if (c >= 0x80)
             length = static_cast<std::size_t>(
@@ -51,6 +70,8 @@ void CharacterGroups::Finish(std::string& result) {
 }
 
 void CharacterGroups::Group(std::string& result) {
+    if (character_.empty())
+        return;
     // A white space takes the marks after it as a character; they stay, standing alone.
     kept_.clear();
     const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(character_.data());
@@ -63,13 +84,16 @@ void CharacterGroups::Group(std::string& result) {
         k += length;
     }
     character_.clear();
-    if (kept_.empty())
-        return;
+    if (!kept_.empty())
+        Put(kept_, result);
+}
+
+void CharacterGroups::Put(std::string_view character, std::string& result) {
     if (count_ > 0 && count_ % kGroup == 0) {
         const bool lineEnds = groupsPerLine_ > 0 && (count_ / kGroup) % groupsPerLine_ == 0;
         result.push_back(lineEnds ? '\n' : ' ');
     }
-    result += kept_;
+    result += character;
     ++count_;
 }
 

@@ -26,7 +26,10 @@ public:
     std::size_t Count() const { return count_; }
 
 private:
+    // Groups the character gathered so far, without its white space.
     void Group(std::string& result);
+    // Writes one character into its group.
+    void Put(std::string_view character, std::string& result);
 
     std::size_t groupsPerLine_;
     std::size_t count_ = 0;
