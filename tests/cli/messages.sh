@@ -81,7 +81,8 @@ same encode --preserve -k "$key" "$text"
 same blocks "$text"
 same key --seed 5
 same analyse --json "$text"
-same solve --json --seed 7 --restarts 20 "$text"
+# Restarts few enough to end before the clock, so that both runs search alike.
+same solve --json --seed 7 --restarts 2 --time 600 "$text"
 [[ $(run_in de_DE.UTF-8 analyse "$text" | grep '^[A-Z]  ') == "$(run_in C analyse "$text" | grep '^[A-Z]  ')" ]] ||
     fail "analyse's figures differ in German"
 echo "messages: German and English as expected"
