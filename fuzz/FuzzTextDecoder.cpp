@@ -59,7 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string blocks = Blocks(encoding, {input});
     FUZZ_CHECK(Blocks(encoding, {input.substr(0, first), input.substr(first, second - first),
                                  input.substr(second)}) == blocks);
-    const QByteArray blocksBytes(blocks.data(), qsizetype(blocks.size()));
+    // Valid UTF-8 comes back unchanged; the letter in front keeps Qt from taking a byte-order
+    // mark away.
+    const QByteArray blocksBytes = "a" + QByteArray(blocks.data(), qsizetype(blocks.size()));
     FUZZ_CHECK(QString::fromUtf8(blocksBytes).toUtf8() == blocksBytes);
     return 0;
 }
