@@ -45,7 +45,7 @@ Geben Sie „kamasutra clean --help“ ein, um weitere Informationen zu erhalten
     clean --groups 0 "$text"
 expect C 2 "kamasutra: --groups: 0 is not a whole number from 1 to 18446744073709551615
 Try 'kamasutra clean --help' for more information." clean --groups 0 "$text"
-expect de_DE.UTF-8 2 "kamasutra: Schlüssel: keine Permutation von A-Z: es fehlen J; keine Buchstaben: Leerzeichen
+expect de_DE.UTF-8 2 "kamasutra: Schlüssel: keine Permutation von A-Z: fehlend: J; keine Buchstaben: Leerzeichen
 Geben Sie „kamasutra encode --help“ ein, um weitere Informationen zu erhalten." \
     encode -k "ABCDEFGHI KLMN OPQRSTUVWXYZ" "$text"
 cp "$text" "$work/self.txt"
