@@ -278,6 +278,15 @@ void TestCommands::writesBlocks_data() {
                                                       << QByteArray("abcd \xCC\x81"
                                                                     "e")
                                                       << QByteArray("abcd\xCC\x81 e\n");
+    QTest::newRow("an umlaut takes a mark after it") << std::vector<std::string>{"blocks"}
+                                                     << QByteArray("abc\xC3\xA4\xCC\x81"
+                                                                   "de")
+                                                     << QByteArray("abc\xC3\xA4\xCC\x81"
+                                                                   "d e\n");
+    QTest::newRow("a mark after a no-break space stays alone") << std::vector<std::string>{"blocks"}
+                                                               << QByteArray("abcd\xC2\xA0\xCC\x81"
+                                                                             "e")
+                                                               << QByteArray("abcd\xCC\x81 e\n");
     QTest::newRow("emoji with a modifier is one character")
         << std::vector<std::string>{"blocks"} << QByteArray("👍🏽abcde")
         << QByteArray("👍🏽abcd e\n");
