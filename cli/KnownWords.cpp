@@ -2,6 +2,7 @@
 
 #include "CribPlaces.h"
 #include "Io.h"
+#include "Messages.h"
 #include "TextCleaning.h"
 #include "TextDecoder.h"
 
@@ -14,7 +15,7 @@ std::vector<Text> CleanKnownWords(const std::vector<std::string>& words) {
     for (const std::string& word : words) {
         cleaned.push_back(CleanInputText(DecodeText(word, Encoding::Detect)));
         if (cleaned.back().empty())
-            throw UsageError("--crib: \"" + word + "\" holds no letters");
+            throw UsageError(Format(_("--crib: \"%s\" holds no letters"), {word}));
     }
     return cleaned;
 }
@@ -23,15 +24,15 @@ std::string WhyKnownWordsFitNowhere(const CribPlaces& places, const std::vector<
                                     std::uint64_t letters, std::vector<FixedPairs>& placings) {
     for (const Text& word : words)
         if (word.size() > letters)
-            return "the known word " + word + " has " + std::to_string(word.size()) +
-                   " letters, more than the text's " + std::to_string(letters);
+            return Format(_("the known word %s has %s letters, more than the text's %s"),
+                          {word, std::to_string(word.size()), std::to_string(letters)});
     if (const Text* word = places.Unplaced())
-        return "the known word " + *word +
-               " fits nowhere in the text: at every place a letter would be its own partner or "
-               "the partner of two";
+        return Format(_("the known word %s fits nowhere in the text: at every place a letter "
+                        "would be its own partner or the partner of two"),
+                      {*word});
     placings = places.Placings();
     if (placings.empty())
-        return "the known words cannot all stand in the text at once";
+        return _("the known words cannot all stand in the text at once");
     return {};
 }
 
