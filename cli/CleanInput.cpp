@@ -23,8 +23,9 @@ void ReadCleanText(const TextInput& input, Io& io,
 
 std::function<void(const std::function<void(std::string_view)>&)>
 RereadCleanText(const TextInput& input, Io& io) {
+    // A file reads the same again; one that cannot be read, or a folder, fails again.
     const auto regular = [](int status, const struct stat& file) {
-        return status != 0 || S_ISREG(file.st_mode); // one that fails, fails again
+        return status != 0 || S_ISREG(file.st_mode) || S_ISDIR(file.st_mode);
     };
     struct stat file {};
     const bool readsStandardInput =
