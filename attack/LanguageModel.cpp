@@ -37,9 +37,9 @@ void CheckChecksums(const ModelFileSections& sections) {
 LanguageModel LanguageModel::Open(const std::string& path) {
     auto file = std::make_shared<const MappedFile>(path);
     // The header and directory first: a file that is no model, or of another size than its
-    // header says, is refused before the rest of it is read.
+    // header says, is refused before the rest of it is read. Prefaulting the pages of the rest
+    // (MAP_POPULATE, MADV_POPULATE_READ) saves nothing measurable over the checksums' faults.
     const ModelFileSections sections = SplitModelFile(file->Bytes());
-    file->ReadAll();
     CheckChecksums(sections);
     return LanguageModel(sections, std::move(file));
 }

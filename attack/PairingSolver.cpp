@@ -465,7 +465,8 @@ std::vector<PairMargin> PairMargins(const std::vector<Scored>& ranked, const Let
 }
 
 // The verdict on the best of the ranked pairings: the pairs whose margin is narrow are
-// uncertain, and a text with one, or one that does not read as German, is not sure.
+// uncertain, and a text with one, one that does not read as German, or one whose search did not
+// agree, is not sure.
 void Judge(const std::vector<Scored>& ranked, const ResultScale& scale, std::uint64_t letters,
            SolverResult& result) {
     const double sureMargin = SureMargin(double(letters));
@@ -475,8 +476,10 @@ void Judge(const std::vector<Scored>& ranked, const ResultScale& scale, std::uin
     result.gap =
         ranked.size() > 1 ? double(ranked[0].first - ranked[1].first) / kLogScale : kNoRivalGap;
     result.readsAsGerman = scale.PerLetter(ranked.front().second, letters) >= kLeastGermanPerLetter;
-    // Every other candidate reads some pair otherwise, so the gap is the least margin.
-    result.sure = result.readsAsGerman && result.uncertain.empty();
+    // Every other candidate reads some pair otherwise, so the gap is the least margin. A search
+    // that the clock or the restart cap ended before its climbs agreed may have missed the
+    // right key altogether, whatever the margins of those it found.
+    result.sure = result.readsAsGerman && result.uncertain.empty() && result.agreed;
 }
 
 } // namespace
@@ -524,14 +527,15 @@ SolverResult SolvePairing(std::string_view cipherText, const LanguageModel& mode
         ClimbOnByWords(ranked, scale, letters);
     // Take in the nearest rivals of the best key's pairs, until the best stays.
     TakeInRivals(ranked, scale);
-    // Judge each pair by its margin, and the text by its pairs and how German it reads.
+    // Judge each pair by its margin, and the text by its pairs, how German it reads and
+    // whether the search agreed.
+    result.restarts = search.restarts;
+    result.agreed = search.agreed;
     Judge(ranked, scale, letters, result);
     // Keep the best candidates.
     if (ranked.size() > kKeptCandidates)
         ranked.resize(kKeptCandidates);
     for (const auto& [score, key] : ranked)
         result.candidates.push_back({key, double(score) / kLogScale});
-    result.restarts = search.restarts;
-    result.agreed = search.agreed;
     return result;
 }

@@ -48,7 +48,7 @@ struct SolverResult {
     // Whether the best decoding scores as German text does, per letter; random letters or
     // another language under the best key found do not.
     bool readsAsGerman = false;
-    bool sure = false;   // reads as German, and no pair is uncertain
+    bool sure = false;   // reads as German, no pair is uncertain, and the search agreed
     int restarts = 0;    // climbs from fresh random keys that the result rests on
     bool agreed = false; // whether it stopped on agreement
 };

@@ -225,8 +225,10 @@ void TestPairingSolver::gapAndMarginsAreOnTheCandidatesScale() {
                 QVERIFY(named->margin < sureMargin);
                 QVERIFY(rival == candidates.end() || rival->score <= named->other.score);
             }
-            QCOMPARE(result.sure, result.readsAsGerman && result.uncertain.empty());
-            QVERIFY(result.sure || !result.readsAsGerman || result.gap < sureMargin);
+            QCOMPARE(result.sure,
+                     result.readsAsGerman && result.uncertain.empty() && result.agreed);
+            QVERIFY(result.sure || !result.readsAsGerman || !result.agreed ||
+                    result.gap < sureMargin);
         }
 }
 
