@@ -6,13 +6,11 @@
 namespace {
 
 VectorLoops DetectVectorLoops() {
-#ifdef KC_HAVE_AVX512_PATH
+#ifdef KC_HAVE_AVX2_PATH
     if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
         __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512vbmi2") &&
         __builtin_cpu_supports("bmi2"))
         return VectorLoops::Avx512;
-#endif
-#ifdef KC_HAVE_AVX2_PATH
     if (__builtin_cpu_supports("avx2"))
         return VectorLoops::Avx2;
 #endif

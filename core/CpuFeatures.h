@@ -4,7 +4,6 @@
 // carry them all and choose when they run.
 #if defined(__GNUC__) && defined(__x86_64__)
 #define KC_HAVE_AVX2_PATH 1
-#define KC_HAVE_AVX512_PATH 1
 #endif
 
 // The vector loops an operation may take, from the narrowest up: each includes the one before.

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(KC_HAVE_AVX2_PATH) || defined(KC_HAVE_AVX512_PATH)
+#ifdef KC_HAVE_AVX2_PATH
 #include <immintrin.h>
 #endif
 
@@ -176,7 +176,7 @@ __attribute__((target("avx2"))) char* SpellOutDigits(const char* in, std::size_t
 
 #endif
 
-#ifdef KC_HAVE_AVX512_PATH
+#ifdef KC_HAVE_AVX2_PATH
 
 #define KC_TARGET_AVX512 __attribute__((target("avx512f,avx512bw,avx512vbmi,avx512vbmi2,bmi,bmi2")))
 
@@ -284,7 +284,7 @@ void CleanInputText(std::string_view text, Text& result) {
     char cleaned[kChunk * kLongestWord + kOverhang];
     result.clear();
     result.reserve(text.size()); // German prose shrinks a little: spaces go, few words grow
-#ifdef KC_HAVE_AVX512_PATH
+#ifdef KC_HAVE_AVX2_PATH
     const bool widest = CpuHasAvx512();
 #endif
 #ifdef KC_HAVE_AVX2_PATH
@@ -294,7 +294,7 @@ void CleanInputText(std::string_view text, Text& result) {
     for (std::size_t start = 0; start < text.size(); start += kChunk) {
         const std::size_t length = std::min(kChunk, text.size() - start);
         const auto* in = reinterpret_cast<const unsigned char*>(text.data() + start);
-#ifdef KC_HAVE_AVX512_PATH
+#ifdef KC_HAVE_AVX2_PATH
         if (widest) {
             const char* end = CleanBytesAvx512(in, length, cleaned);
             result.append(cleaned, static_cast<std::size_t>(end - cleaned));
