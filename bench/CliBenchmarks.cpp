@@ -1,8 +1,8 @@
 #include "ChildProcess.h"
 #include "GermanProse.h"
-#include "Io.h"
 #include "ProcessMemory.h"
 #include "ResultTable.h"
+#include "Utf8.h"
 
 #include <fcntl.h>
 #include <sys/resource.h>

@@ -332,7 +332,7 @@ void TestWindowScales::textsAreNotCutOff() {
     if (cycle) {
         // Every caption and status text the program changes takes its other wording. A fixed
         // seed keeps the drawn key, and so this row, the same from run to run.
-        forms::RandSeed(1795);
+        RandSeed(1795);
         Click(form->BitBtn3);
         Click(form->BitBtn5);
         Click(form->BitBtn6);
