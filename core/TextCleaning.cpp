@@ -174,10 +174,7 @@ __attribute__((target("avx2"))) char* SpellOutDigits(const char* in, std::size_t
     return CleanBytes(reinterpret_cast<const unsigned char*>(in + k), length - k, out);
 }
 
-#endif
-
-#ifdef KC_HAVE_AVX2_PATH
-
+// AVX-512 with byte permutes (VBMI) and byte compress (VBMI2).
 #define KC_TARGET_AVX512 __attribute__((target("avx512f,avx512bw,avx512vbmi,avx512vbmi2,bmi,bmi2")))
 
 // For each half of 32 bytes, where the permute finds each slot: byte j's first character at 2j,
@@ -285,9 +282,7 @@ void CleanInputText(std::string_view text, Text& result) {
     result.clear();
     result.reserve(text.size()); // German prose shrinks a little: spaces go, few words grow
 #ifdef KC_HAVE_AVX2_PATH
-    const bool widest = CpuHasAvx512();
-#endif
-#ifdef KC_HAVE_AVX2_PATH
+    const bool compressing = CpuHasAvx512();
     const bool vectorised = CpuHasAvx2();
     char firstPass[2 * kChunk + kOverhang];
 #endif
@@ -295,13 +290,11 @@ void CleanInputText(std::string_view text, Text& result) {
         const std::size_t length = std::min(kChunk, text.size() - start);
         const auto* in = reinterpret_cast<const unsigned char*>(text.data() + start);
 #ifdef KC_HAVE_AVX2_PATH
-        if (widest) {
+        if (compressing) {
             const char* end = CleanBytesAvx512(in, length, cleaned);
             result.append(cleaned, static_cast<std::size_t>(end - cleaned));
             continue;
         }
-#endif
-#ifdef KC_HAVE_AVX2_PATH
         if (vectorised) {
             // Digits are rare in prose and the other bytes from 128 on rarer still, so they are
             // left to a second pass that copies long runs of capitals between them.
