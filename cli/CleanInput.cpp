@@ -19,7 +19,7 @@ SparseLanguageModel ReadModel() {
     try {
         return ReadLanguageModelFile(path);
     } catch (const ModelFileError& error) {
-        throw std::runtime_error(path + ": " + error.what());
+        throw std::runtime_error(Quoted(path) + ": " + error.what());
     }
 }
 

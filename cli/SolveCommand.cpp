@@ -1,11 +1,13 @@
 #include "CleanInput.h"
 #include "Command.h"
 #include "LanguageModel.h"
+#include "Messages.h"
 #include "Pairing.h"
 #include "PairingSolver.h"
 #include "SystemRandom.h"
 
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -55,14 +57,19 @@ std::string Plain(const SolverResult& result, const Text& cipher) {
         key.substr(0, 13) + "\n" + key.substr(13) + "\n\n" + ApplyPairing(best, cipher) + "\n\n";
     const Text undetermined = Undetermined(best, result.present);
     if (!undetermined.empty())
-        out += "undetermined: " + undetermined +
-               " (neither letter of these pairs occurs in the text)\n";
+        out += Format(_("undetermined: %s (neither letter of these pairs occurs in the text)"),
+                      {undetermined}) +
+               "\n";
     if (result.sure) {
-        out += "sure: the best key scores " + Number(result.gap) + " above any other found\n";
+        out +=
+            Format(_("sure: the best key scores %s above any other found"), {Number(result.gap)}) +
+            "\n";
         return out;
     }
-    out += result.readsAsGerman ? "not sure: the best three keys score close together\n"
-                                : "not sure: no key found makes the text read as German\n";
+    out += std::string(result.readsAsGerman
+                           ? _("not sure: the best three keys score close together")
+                           : _("not sure: no key found makes the text read as German")) +
+           "\n";
     for (std::size_t k = 0; k < std::min(kCandidatesShown, result.candidates.size()); ++k) {
         const SolverCandidate& candidate = result.candidates[k];
         const Text other = KeyOfPairing(candidate.pairing, result.present);
@@ -84,35 +91,30 @@ CommandRun SetUpSolve(CLI::App& command) {
         int restarts = 0;
     };
     auto options = std::make_shared<Options>();
-    command.add_flag("--json", options->json, "Write the result as one JSON object");
-    command.add_option("--time", options->seconds, "Search for at most SECONDS (default 1)")
-        ->option_text("SECONDS")
-        ->check(CLI::Range(0.001, 3600.0));
-    command
-        .add_option("--threads", options->threads,
-                    "Search with N threads side by side (default: one per core)")
-        ->option_text("N")
-        ->check(CLI::Range(1, 1024));
-    command
-        .add_option("--seed", options->seed,
-                    "Seed the search with N: with --restarts the result is the same every time")
-        ->option_text("N");
-    command
-        .add_option("--restarts", options->restarts,
-                    "Climb from at most N random keys, so that the clock does not decide")
-        ->option_text("N")
-        ->check(CLI::Range(1, 1000000));
+    command.add_flag("--json", options->json, _("Write the result as one JSON object"));
+    AddSeconds(command, "--time", options->seconds, 0.001, 3600,
+               _("Search for at most SECONDS (default 1)"));
+    AddWholeNumber(command, "--threads", options->threads, 1, 1024,
+                   _("Search with N threads side by side (default: one per core)"));
+    AddWholeNumber(command, "--seed", options->seed, 0, std::numeric_limits<std::uint64_t>::max(),
+                   _("Seed the search with N: with --restarts the result is the same every time"));
+    AddWholeNumber(command, "--restarts", options->restarts, 1, 1000000,
+                   _("Climb from at most N random keys, so that the clock does not decide"));
     AddTextInput(command, options->input);
     return [options](Io& io) {
         const Text cipher = ReadCleanText(options->input, io);
         if (io.diagnostics.Status() != 0)
             return;
         if (cipher.size() < kFewestLetters)
-            throw std::runtime_error(cipher.empty()
-                                         ? "the input holds no letters to solve"
-                                         : "the input holds " + std::to_string(cipher.size()) +
-                                               " letters, too few to solve: at least " +
-                                               std::to_string(kFewestLetters) + " are needed");
+            throw std::runtime_error(
+                cipher.empty()
+                    ? std::string(_("the input holds no letters to solve"))
+                    : Format(Plural("the input holds %s letter, too few to solve: at "
+                                    "least %s are needed",
+                                    "the input holds %s letters, too few to solve: at "
+                                    "least %s are needed",
+                                    cipher.size()),
+                             {std::to_string(cipher.size()), std::to_string(kFewestLetters)}));
         const LanguageModel model(ReadModel());
         SolverOptions solver;
         solver.seconds = options->seconds;
