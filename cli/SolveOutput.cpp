@@ -144,13 +144,15 @@ void WriteReport(const SolverResult& result, const ResultSink& sink) {
     }
     if (!result.readsAsGerman)
         sink.write(std::string(_("not sure: no key found makes the text read as German")) + "\n");
-    else
-        sink.write(Format(result.uncertain.empty() && !result.agreed
-                              ? _("not sure: the best key scores %s above the next candidate, "
-                                  "but the search ended before its climbs agreed")
-                              : _("not sure: the best key scores %s above the next candidate"),
+    else if (result.uncertain.empty() && !result.agreed)
+        sink.write(Format(_("not sure: the best key scores %s above the next candidate, but the "
+                            "search ended before its climbs agreed"),
                           {Gap(result)}) +
                    "\n");
+    else
+        sink.write(
+            Format(_("not sure: the best key scores %s above the next candidate"), {Gap(result)}) +
+            "\n");
     for (std::size_t k = 0; k < std::min(kCandidatesShown, result.candidates.size()); ++k) {
         const SolverCandidate& candidate = result.candidates[k];
         sink.write(Number(candidate.score) + "  " + Rows(candidate.pairing, result.present) + "  ");
