@@ -1,10 +1,10 @@
 #include "CleanInput.h"
 
 #include "Input.h"
+#include "Messages.h"
 #include "ModelLocation.h"
 #include "TextCleaning.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -28,8 +28,7 @@ RereadCleanText(const TextInput& input, Io& io) {
         return status != 0 || S_ISREG(file.st_mode) || S_ISDIR(file.st_mode);
     };
     struct stat file {};
-    const bool readsStandardInput =
-        input.files.empty() || std::count(input.files.begin(), input.files.end(), "-") > 0;
+    const bool readsStandardInput = ReadsStandardInput(input.files);
     if (readsStandardInput && !regular(::fstat(io.in, &file), file))
         return {};
     for (const std::string& name : input.files)
@@ -40,7 +39,7 @@ RereadCleanText(const TextInput& input, Io& io) {
         return {};
     return [&input, &io, start](const std::function<void(std::string_view)>& onClean) {
         if (::lseek(io.in, start, SEEK_SET) != start)
-            throw std::runtime_error("standard input: " + ErrorText(errno));
+            throw std::runtime_error(std::string(_("standard input")) + ": " + ErrorText(errno));
         Diagnostics quiet(-1);
         Io again{io.in, io.out, quiet, io.started};
         ReadCleanText(input, again, onClean);
@@ -55,7 +54,7 @@ template <typename Read> auto FromModelFile(const Read& read) {
     try {
         return read(path);
     } catch (const ModelFileError& error) {
-        throw std::runtime_error(path + ": " + error.what());
+        throw std::runtime_error(Quoted(path) + ": " + error.what());
     }
 }
 
