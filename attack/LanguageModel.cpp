@@ -47,7 +47,8 @@ LanguageModel LanguageModel::Open(const std::string& path) {
 LanguageModel LanguageModel::FromBytes(std::string_view bytes) {
     // Whole 64-bit words: the copy starts where any section's numbers may.
     auto copy = std::make_shared<std::vector<std::uint64_t>>(bytes.size() / 8 + 1);
-    std::memcpy(copy->data(), bytes.data(), bytes.size());
+    if (!bytes.empty())
+        std::memcpy(copy->data(), bytes.data(), bytes.size());
     const ModelFileSections sections =
         SplitModelFile(std::string_view(reinterpret_cast<const char*>(copy->data()), bytes.size()));
     CheckChecksums(sections);
