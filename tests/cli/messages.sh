@@ -48,6 +48,9 @@ Try 'kamasutra clean --help' for more information." clean --groups 0 "$text"
 expect de_DE.UTF-8 2 "kamasutra: Schlüssel: keine Permutation von A-Z: fehlend: J; keine Buchstaben: Leerzeichen
 Geben Sie „kamasutra encode --help“ ein, um weitere Informationen zu erhalten." \
     encode -k "ABCDEFGHI KLMN OPQRSTUVWXYZ" "$text"
+expect de_DE.UTF-8 2 "kamasutra: --crib: „!“ enthält keine Buchstaben
+Geben Sie „kamasutra solve --help“ ein, um weitere Informationen zu erhalten." \
+    solve --crib ! "$text"
 cp "$text" "$work/self.txt"
 code=0
 run_in de_DE.UTF-8 clean - <"$work/self.txt" >>"$work/self.txt" 2>"$work/err" || code=$?
