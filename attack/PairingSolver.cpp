@@ -312,10 +312,12 @@ struct SearchOutcome {
 
 // Climbs from fresh random keys, side by side, until enough of them agree, the restart cap or
 // the deadline. The first climb always completes, however early the deadline. The restarts
-// take the placings in turn, each keeping its fixed pairs.
+// take the placings in turn, each keeping its fixed pairs; a restart cap lets each have one.
 SearchOutcome Search(const TextNGrams& grams, const SolverOptions& options,
                      const std::vector<FixedPairs>& placings, Clock::time_point deadline) {
-    Tally tally(std::max(1, options.agreements), options.maxRestarts);
+    const int maxRestarts =
+        options.maxRestarts > 0 ? std::max(options.maxRestarts, int(placings.size())) : 0;
+    Tally tally(std::max(1, options.agreements), maxRestarts);
     std::atomic<bool> stopped = false;
     std::atomic<int> nextIndex = 0;
     const auto stop = [&] {
@@ -325,7 +327,7 @@ SearchOutcome Search(const TextNGrams& grams, const SolverOptions& options,
     };
     const auto work = [&] {
         for (int index; (index = nextIndex++) == 0 || !stop();) {
-            if (options.maxRestarts > 0 && index >= options.maxRestarts)
+            if (maxRestarts > 0 && index >= maxRestarts)
                 return;
             const FixedPairs& fixed = placings[std::size_t(index) % placings.size()];
             if (tally.Add(index, Restart(grams, options.seed, index, stop, index == 0, fixed)))
