@@ -1,5 +1,6 @@
 #include "CharacterGroups.h"
 #include "Cp1252.h"
+#include "CpuFeatures.h"
 #include "FuzzCheck.h"
 #include "TextDecoder.h"
 
@@ -50,6 +51,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     decoder.Decode(input.substr(second), pieces);
     decoder.Finish(pieces);
     FUZZ_CHECK(pieces == whole);
+
+    // Every narrower kind of vector loop the processor has gives the same.
+    for (auto loops = static_cast<int>(WidestVectorLoops()); loops-- > 0;) {
+        LimitVectorLoops(static_cast<VectorLoops>(loops));
+        FUZZ_CHECK(cli::DecodeText(input, encoding) == whole);
+    }
+    LimitVectorLoops(WidestVectorLoops());
 
     const QString unicode = QString::fromUtf8(input.data(), qsizetype(input.size()));
     const bool validUtf8 = unicode.toUtf8() == QByteArray(input.data(), qsizetype(input.size()));

@@ -115,6 +115,44 @@ __attribute__((target("avx2"))) void ConvertLatin1Blocks(const unsigned char* in
     written = out;
 }
 
+// The same, 64 bytes at a time, packed with one byte compress; written needs room for as many
+// bytes as it reads.
+__attribute__((target("avx512f,avx512bw,avx512vbmi2,bmi"))) void
+ConvertLatin1BlocksAvx512(const unsigned char* in, std::size_t length, std::size_t& read,
+                          char*& written) {
+    std::size_t k = read;
+    char* out = written;
+    const __m512i c2 = _mm512_set1_epi8('\xC2');
+    const __m512i c3 = _mm512_set1_epi8('\xC3');
+    const __m512i topBits = _mm512_set1_epi8('\xC0');
+    const __m512i continuation = _mm512_set1_epi8('\x80');
+    const __m512i lastControl = _mm512_set1_epi8('\x9F');
+    const __m512i c3Offset = _mm512_set1_epi8(0x40);
+    constexpr std::uint64_t kLastBit = std::uint64_t{1} << 63;
+    for (; k + 65 <= length; k += 64) {
+        const __m512i bytes = _mm512_loadu_si512(in + k);
+        const std::uint64_t high = _mm512_movepi8_mask(bytes);
+        const std::uint64_t c2Leads = _mm512_cmpeq_epi8_mask(bytes, c2);
+        const std::uint64_t c3Leads = _mm512_cmpeq_epi8_mask(bytes, c3);
+        const std::uint64_t leads = c2Leads | c3Leads;
+        const std::uint64_t seconds =
+            _mm512_cmpeq_epi8_mask(_mm512_and_si512(bytes, topBits), continuation);
+        const std::uint64_t controls = _mm512_cmple_epu8_mask(bytes, lastControl);
+        const unsigned next = in[k + 64];
+        if ((leads | seconds) != high || (leads & kLastBit) || seconds != leads << 1 ||
+            (seconds & controls & c2Leads << 1) ||
+            ((seconds & kLastBit) && next >= 0x80 && next != 0xC2 && next != 0xC3))
+            break;
+        const __m512i after = _mm512_loadu_si512(in + k + 1);
+        const __m512i value = _mm512_mask_add_epi8(after, c3Leads, after, c3Offset);
+        const __m512i converted = _mm512_mask_blend_epi8(leads, bytes, value);
+        _mm512_storeu_si512(out, _mm512_maskz_compress_epi8(~seconds, converted));
+        out += __builtin_popcountll(~seconds);
+    }
+    read = k;
+    written = out;
+}
+
 #endif
 
 bool IsAscii(char c) {
@@ -210,7 +248,9 @@ void CopyAscii(Cursor& at, [[maybe_unused]] bool latin1Blocks) {
     std::size_t k = at.k;
     char* out = at.text.data() + at.out;
 #ifdef KC_HAVE_AVX2_PATH
-    if (latin1Blocks && CpuHasAvx2())
+    if (latin1Blocks && CpuHasAvx512())
+        ConvertLatin1BlocksAvx512(in, size, k, out);
+    else if (latin1Blocks && CpuHasAvx2())
         ConvertLatin1Blocks(in, size, k, out);
 #endif
     while (k + kBlock <= size) {

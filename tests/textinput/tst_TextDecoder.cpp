@@ -1,9 +1,12 @@
 #include "CharacterGroups.h"
 #include "Cp1252Literal.h"
+#include "EveryVectorLoop.h"
 #include "TextDecoder.h"
 #include "TextInTests.h"
 
 #include <QTest>
+
+#include <random>
 
 Q_DECLARE_METATYPE(cli::Encoding)
 
@@ -11,11 +14,14 @@ Q_DECLARE_METATYPE(cli::Encoding)
 class TestTextDecoder : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase_data() { AddEveryVectorLoop(); }
+    void init() { UseVectorLoopOfRow(); }
     void decodes_data();
     void decodes();
     void sameResultAtEverySplit_data();
     void sameResultAtEverySplit();
     void longTextWithoutAsciiIsNotHeldBack();
+    void decodesAsThePortableLoopsDo();
     void decodesToUtf8_data();
     void decodesToUtf8();
     void sameBlocksAtEverySplit_data() { sameResultAtEverySplit_data(); }
@@ -156,6 +162,32 @@ void TestTextDecoder::longTextWithoutAsciiIsNotHeldBack() {
     QVERIFY2(text.size() > 50000, qPrintable(QString::number(text.size())));
     decoder.Finish(text);
     QCOMPARE(text, Text(100000, '?'));
+}
+
+void TestTextDecoder::decodesAsThePortableLoopsDo() {
+    // The vector loops convert whole blocks of ASCII and Latin-1 and leave every other block to
+    // the portable loops: texts of a few blocks, mostly German, with what must stop a block
+    // (C1 controls, combining marks, longer and broken sequences) now and then.
+    const std::vector<std::string_view> common = {
+        "e", "n", " ", "Der ", ".", "\r\n", "\xC3\xA4", "\xC3\x9F", "\xC3\xBC", "\xC2\xA0"};
+    const std::vector<std::string_view> rare = {
+        "\xC2\x85", "\xCC\x88", "\xE2\x82\xAC", "\xC3", "\xFF", "\xF0\x9F\x98\x80", "\xC2\x9F"};
+    std::mt19937 random(1886);
+    QFETCH_GLOBAL(VectorLoops, loops);
+    for (int run = 0; run < 3000; ++run) {
+        std::string bytes;
+        const std::size_t length = random() % 400;
+        while (bytes.size() < length)
+            bytes += random() % 40 == 0 ? rare[random() % rare.size()]
+                                        : common[random() % common.size()];
+        for (const Encoding encoding : {Encoding::Detect, Encoding::Utf8}) {
+            const Text text = Decode(encoding, {bytes});
+            LimitVectorLoops(VectorLoops::Portable);
+            const Text portable = Decode(encoding, {bytes});
+            LimitVectorLoops(loops);
+            QCOMPARE(text, portable);
+        }
+    }
 }
 
 void TestTextDecoder::decodesToUtf8_data() {
