@@ -353,8 +353,9 @@ bool KeepsOne(const Pairing& key, const std::vector<FixedPairs>& placings) {
                                            [&](const auto& p) { return Keeps(key, p); });
 }
 
-// The search within the keys that keep one of the options' placings. Of many, it takes those
-// nearest the best key of a search without them, in the first half of the time.
+// The search within the keys that keep one of the options' placings. Of many, it searches
+// without them in the first half of the time, and then, unless the best key found keeps one,
+// within those nearest that key.
 SearchOutcome SearchPlacings(const TextNGrams& grams, const SolverOptions& options,
                              Clock::time_point deadline) {
     const std::vector<FixedPairs>& placings = options.placings;
@@ -367,6 +368,13 @@ SearchOutcome SearchPlacings(const TextNGrams& grams, const SolverOptions& optio
         std::max_element(free.optima.begin(), free.optima.end(), [](const auto& x, const auto& y) {
             return x.second < y.second;
         })->first;
+    // The best key found keeps one already: the search within them could find no better.
+    if (KeepsOne(best, placings)) {
+        SearchOutcome kept = free;
+        std::erase_if(kept.optima,
+                      [&](const auto& optimum) { return !KeepsOne(optimum.first, placings); });
+        return kept;
+    }
     const auto made = [&](const FixedPairs& fixed) {
         int pairs = 0;
         for (int x = 0; x < 26; ++x)

@@ -272,20 +272,28 @@ void TestPairingSolver::emptyTextHasNoCandidate() {
 
 void TestPairingSolver::knownWordsStandInEveryCandidate_data() {
     QTest::addColumn<std::vector<Text>>("cribs");
-    QTest::newRow("a long word, one place") << std::vector<Text>{"VERZEICHNET"};
-    // Of their hundreds of placings the search takes those nearest its best key without them.
-    QTest::newRow("short words, many placings") << std::vector<Text>{"EN", "ER"};
+    QTest::addColumn<bool>("held"); // by the plain text
+    QTest::newRow("a long word, one place") << std::vector<Text>{"VERZEICHNET"} << true;
+    // Of their hundreds of placings the best key of a search without them keeps one.
+    QTest::newRow("short words, many placings") << std::vector<Text>{"EN", "ER"} << true;
+    // Of their many placings the search takes those nearest its best key without them.
+    QTest::newRow("words the text lacks, many placings") << std::vector<Text>{"QX", "JV"} << false;
 }
 
 void TestPairingSolver::knownWordsStandInEveryCandidate() {
     QFETCH(std::vector<Text>, cribs);
+    QFETCH(bool, held);
     const Text cipher = ApplyPairing(Drawn(11), kGerman);
     CribPlaces places(cribs);
     places.Add(cipher);
     SolverOptions options = Reproducible();
     options.placings = places.Placings();
+    // More placings than the search takes in turn (64), but for the word with one.
+    QVERIFY(options.placings.size() > 64 || (cribs.size() == 1 && held));
     const SolverResult result = SolvePairing(cipher, Model(), options);
-    QCOMPARE(ApplyPairing(result.candidates.front().pairing, cipher), kGerman);
+    QVERIFY(!result.candidates.empty());
+    if (held)
+        QCOMPARE(ApplyPairing(result.candidates.front().pairing, cipher), kGerman);
     const auto holdsThem = [&](const Pairing& pairing) {
         const Text plain = ApplyPairing(pairing, cipher);
         return std::all_of(cribs.begin(), cribs.end(),
