@@ -519,7 +519,7 @@ void TestSolve::linesAsJsonAreOneObjectEach() {
 
 namespace {
 
-// 22 letters that the search alone reads wrong: "VORTREFFENINSUMNARDTAR".
+// 22 letters that the search alone reads wrong: "WIRTREFFENUNSVONARPTAR".
 const std::string kMeeting = "WIRTREFFENUNSAMNORDTOR";
 
 } // namespace
