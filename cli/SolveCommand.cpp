@@ -72,7 +72,9 @@ CommandRun SetUpSolve(CLI::App& command) {
                     _("Search only keys under which the plain text holds WORD somewhere, as "
                       "cleaned (with --lines, every line's); may be given more than once"))
         ->type_name(_("WORD"))
-        ->allow_extra_args(false);
+        ->allow_extra_args(false)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+        ->expected(1);
     AddTextInput(command, options->input);
     command.footer(
         _("Writes the key as two rows of 13, the plain text, then \"sure:\" or \"not sure:\" with "
