@@ -24,9 +24,8 @@ public:
     const Text* Unplaced() const;
 
     // The pairs fixed by every word standing at one of its places at once, each way once; none
-    // when the words cannot all stand together. A word with more than kMostPlaces different
-    // places is taken at the first kMostPlaces (in a long text: one that narrows the search
-    // little).
+    // when the words cannot all stand together. Of a word, and of the words together, at most
+    // the first kMostPlaces are kept, in bounded memory: so many narrow the search little.
     std::vector<FixedPairs> Placings() const;
 
     static constexpr std::size_t kMostPlaces = 4096;
