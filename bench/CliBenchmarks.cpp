@@ -1,8 +1,9 @@
 #include "ChildProcess.h"
 #include "GermanProse.h"
-#include "Io.h"
+#include "Median.h"
 #include "ProcessMemory.h"
 #include "ResultTable.h"
+#include "Utf8.h"
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -109,12 +110,7 @@ struct Program {
     std::vector<std::string> argv;
     std::vector<double> seconds;
     double peakMB = 0;
-    double Median() const {
-        std::vector<double> sorted = seconds;
-        std::sort(sorted.begin(), sorted.end());
-        return sorted[sorted.size() / 2];
-    }
-    double GBPerSecond() const { return double(kFileSize) / kGB / Median(); }
+    double GBPerSecond() const { return double(kFileSize) / kGB / Median(seconds); }
 };
 
 std::string Speed(const Program& program) {
@@ -162,7 +158,7 @@ int main(int argc, char** argv) {
                 kRuns);
     for (const Program& program : programs)
         std::printf("  %-28s %6.2f GB/s  %7.3f s  peak resident %5.1f MB\n", program.name.c_str(),
-                    program.GBPerSecond(), program.Median(), program.peakMB);
+                    program.GBPerSecond(), Median(program.seconds), program.peakMB);
     std::printf("\n");
 
     const Program& cat = programs[0];

@@ -1,4 +1,5 @@
 #include "LanguageModel.h"
+#include "Median.h"
 #include "Pairing.h"
 #include "PairingSolver.h"
 #include "QuadgramHillClimb.h"
@@ -72,12 +73,6 @@ template <typename Job> void InParallel(std::size_t count, const Job& job) {
         });
     for (std::thread& thread : threads)
         thread.join();
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 std::string Percent(double share) {

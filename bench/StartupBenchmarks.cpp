@@ -1,4 +1,5 @@
 #include "ChildProcess.h"
+#include "Median.h"
 #include "ProcessMemory.h"
 #include "ResultTable.h"
 
@@ -8,7 +9,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -97,11 +97,6 @@ bool RunOnce(const std::string& program, const XServer& server, const std::strin
     startup.seconds.push_back((figures["first_paint"] - double(run.spawnedAt)) / 1e9);
     startup.idleBytes.push_back(figures["idle_resident"]);
     return true;
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace

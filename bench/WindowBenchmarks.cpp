@@ -3,6 +3,7 @@
 #include "FiveLetterBlocks.h"
 #include "Form1Fixture.h"
 #include "GermanProse.h"
+#include "Median.h"
 #include "ProcessMemory.h"
 #include "ResultTable.h"
 #include "Substitution.h"
@@ -40,18 +41,21 @@ const Text kKey = "QWERTYUIOPASDFGHJKLZXCVBNM";
 struct Step {
     const char* name;    // in the children's output
     const char* caption; // in the report
+    bool output;         // the box it paints: the output box, else the input box
+    // The figure of the box's wrap mode after the step, where the two processes must agree.
+    const char* wrap = nullptr;
 };
 
-// In the order the window runs them. The paste is the clipboard and Ctrl+V into the box, which
-// has the focus already, as a user pastes after a click into it.
+// In the order both processes run them. The paste is the clipboard and Ctrl+V into the box,
+// which has the focus already, as a user pastes after a click into it.
 const Step kSteps[] = {
-    {"paste", "paste, Ctrl+V"},
-    {"clean", "Eingabetext bereinigen"},
-    {"encode", "Encode"},
-    {"blocks_in", "Fünfer-Blöcke (input)"},
-    {"plain_in", "Blöcke löschen (input)"},
-    {"blocks_out", "Fünfer-Blöcke (output)"},
-    {"plain_out", "Blöcke löschen (output)"},
+    {"paste", "paste, Ctrl+V", false},
+    {"clean", "Eingabetext bereinigen", false, "wrap_clean"},
+    {"encode", "Encode", true, "wrap_encode"},
+    {"blocks_in", "Fünfer-Blöcke (input)", false, "wrap_blocks_in"},
+    {"plain_in", "Blöcke löschen (input)", false},
+    {"blocks_out", "Fünfer-Blöcke (output)", true},
+    {"plain_out", "Blöcke löschen (output)", true},
 };
 
 std::string SizeName(std::size_t size) {
@@ -88,10 +92,10 @@ void EndTurn() {
 // Notes the paint events of a text box's viewport.
 class PaintWatch : public QObject {
 public:
-    explicit PaintWatch(QAbstractScrollArea& box) : box_(box) {
+    explicit PaintWatch(QPlainTextEdit& box) : box_(box) {
         box.viewport()->installEventFilter(this);
     }
-    QAbstractScrollArea& Box() const { return box_; }
+    QPlainTextEdit& Box() const { return box_; }
     bool painted = false;
 
 protected:
@@ -102,7 +106,7 @@ protected:
     }
 
 private:
-    QAbstractScrollArea& box_;
+    QPlainTextEdit& box_;
 };
 
 // Seconds from the start of the action to the end of the text box's first paint after it.
@@ -178,12 +182,6 @@ Samples ParseSamples(const std::string& output) {
     return samples;
 }
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 // The peak of resident memory while one step runs, above what was resident before it.
 class StepPeak {
 public:
@@ -200,38 +198,69 @@ private:
     std::size_t before_;
 };
 
+// How one process takes the steps: the action of each, and what comes between them.
+struct Driver {
+    PaintWatch& input;
+    PaintWatch& output;
+    std::map<std::string, std::function<void()>> actions; // by the step's name
+    std::function<void()> reset;                          // before each repetition but the first
+    std::function<void()> afterPaste = [] {};
+    std::function<void()> beforeEncode = [] {};
+};
+
+// The steps, repeated, and every sample printed for the parent.
+void Replay(const Driver& driver, int repetitions) {
+    Samples samples;
+    for (int repetition = 0; repetition < repetitions; ++repetition) {
+        if (repetition > 0)
+            TimeToPaint(driver.input, driver.reset);
+        TimeFocus(driver.input, repetition, samples);
+        for (const Step& step : kSteps) {
+            const std::string name = step.name;
+            if (name == "encode")
+                driver.beforeEncode();
+            PaintWatch& watch = step.output ? driver.output : driver.input;
+            if (name == "clean") {
+                const StepPeak peak;
+                samples[name].push_back(TimeToPaint(watch, driver.actions.at(name)));
+                if (repetition == 0)
+                    peak.Print("clean");
+            } else {
+                samples[name].push_back(TimeToPaint(watch, driver.actions.at(name)));
+            }
+            if (step.wrap)
+                samples[step.wrap].push_back(watch.Box().wordWrapMode());
+            if (name == "paste")
+                driver.afterPaste();
+            if (name == "clean")
+                TimeScrolling(watch, samples);
+        }
+    }
+    PrintFigures(samples);
+}
+
 // The real window, driven as a user drives it.
 int RunWindow(std::size_t size, int repetitions) {
     const auto form = fixture::NewForm1();
     PaintWatch input(*form->Memo1), output(*form->Memo2);
     const QString pasted = fixture::Q(GermanProse(size));
-    Samples samples;
-    for (int repetition = 0; repetition < repetitions; ++repetition) {
-        if (repetition > 0)
-            TimeToPaint(input, [&] { fixture::Click(form->BitBtn7); });
-        TimeFocus(input, repetition, samples);
-        samples["paste"].push_back(
-            TimeToPaint(input, [&] { fixture::Paste(form->Memo1, pasted); }));
-        {
-            const StepPeak peak;
-            samples["clean"].push_back(TimeToPaint(input, [&] { fixture::Click(form->BitBtn3); }));
-            if (repetition == 0)
-                peak.Print("clean");
-        }
-        samples["wrap_clean"].push_back(form->Memo1->wordWrapMode());
-        TimeScrolling(input, samples);
-        fixture::Click(form->BitBtn5);
-        fixture::Click(form->BitBtn6);
-        samples["encode"].push_back(TimeToPaint(output, [&] { fixture::Click(form->Button1); }));
-        samples["wrap_encode"].push_back(form->Memo2->wordWrapMode());
-        samples["blocks_in"].push_back(TimeToPaint(input, [&] { fixture::Click(form->BitBtn1); }));
-        samples["wrap_blocks_in"].push_back(form->Memo1->wordWrapMode());
-        samples["plain_in"].push_back(TimeToPaint(input, [&] { fixture::Click(form->BitBtn1); }));
-        samples["blocks_out"].push_back(
-            TimeToPaint(output, [&] { fixture::Click(form->BitBtn2); }));
-        samples["plain_out"].push_back(TimeToPaint(output, [&] { fixture::Click(form->BitBtn2); }));
-    }
-    PrintFigures(samples);
+    auto click = [](QWidget* button) { return [button] { fixture::Click(button); }; };
+    Replay({.input = input,
+            .output = output,
+            .actions = {{"paste", [&] { fixture::Paste(form->Memo1, pasted); }},
+                        {"clean", click(form->BitBtn3)},
+                        {"encode", click(form->Button1)},
+                        {"blocks_in", click(form->BitBtn1)},
+                        {"plain_in", click(form->BitBtn1)},
+                        {"blocks_out", click(form->BitBtn2)},
+                        {"plain_out", click(form->BitBtn2)}},
+            .reset = click(form->BitBtn7),
+            .beforeEncode =
+                [&] {
+                    fixture::Click(form->BitBtn5);
+                    fixture::Click(form->BitBtn6);
+                }},
+           repetitions);
     return 0;
 }
 
@@ -289,33 +318,23 @@ int RunDisplay(std::size_t size, int repetitions) {
         };
     };
 
-    Samples samples;
-    for (int repetition = 0; repetition < repetitions; ++repetition) {
-        if (repetition > 0) {
-            TimeToPaint(inputWatch, [&] { input.clear(); });
-            TimeToPaint(outputWatch, [&] { output.clear(); });
-        }
-        TimeFocus(inputWatch, repetition, samples);
-        samples["paste"].push_back(
-            TimeToPaint(inputWatch, [&] { fixture::Paste(&input, pasted); }));
-        button.setFocus(Qt::MouseFocusReason);
-        {
-            const StepPeak peak;
-            samples["clean"].push_back(TimeToPaint(inputWatch, show(input, cleanText)));
-            if (repetition == 0)
-                peak.Print("clean");
-        }
-        samples["wrap_clean"].push_back(input.wordWrapMode());
-        TimeScrolling(inputWatch, samples);
-        samples["encode"].push_back(TimeToPaint(outputWatch, show(output, outputText)));
-        samples["wrap_encode"].push_back(output.wordWrapMode());
-        samples["blocks_in"].push_back(TimeToPaint(inputWatch, show(input, cleanBlocks)));
-        samples["wrap_blocks_in"].push_back(input.wordWrapMode());
-        samples["plain_in"].push_back(TimeToPaint(inputWatch, show(input, cleanText)));
-        samples["blocks_out"].push_back(TimeToPaint(outputWatch, show(output, outputBlocks)));
-        samples["plain_out"].push_back(TimeToPaint(outputWatch, show(output, outputText)));
-    }
-    PrintFigures(samples);
+    // Both boxes emptied in one step, as the window's reset empties both.
+    Replay({.input = inputWatch,
+            .output = outputWatch,
+            .actions = {{"paste", [&] { fixture::Paste(&input, pasted); }},
+                        {"clean", show(input, cleanText)},
+                        {"encode", show(output, outputText)},
+                        {"blocks_in", show(input, cleanBlocks)},
+                        {"plain_in", show(input, cleanText)},
+                        {"blocks_out", show(output, outputBlocks)},
+                        {"plain_out", show(output, outputText)}},
+            .reset =
+                [&] {
+                    input.clear();
+                    output.clear();
+                },
+            .afterPaste = [&] { button.setFocus(Qt::MouseFocusReason); }},
+           repetitions);
     return 0;
 }
 

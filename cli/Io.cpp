@@ -1,12 +1,11 @@
 #include "Io.h"
 
-#include "Windows1252.h"
+#include "Utf8.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
-#include <utf8proc.h>
 
 namespace cli {
 namespace {
@@ -28,16 +27,6 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 [[noreturn]] void ThrowOutputError(int error) {
     throw OutputError(std::string(kOutputName) + ": " + ErrorText(error), error == EPIPE);
-}
-
-void AppendUtf8(std::string_view text, std::string& utf8) {
-    for (const char c : text) {
-        utf8proc_uint8_t bytes[4];
-        const auto length = utf8proc_encode_char(
-            static_cast<utf8proc_int32_t>(Windows1252ToUnicode(static_cast<unsigned char>(c))),
-            bytes);
-        utf8.append(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length));
-    }
 }
 
 } // namespace
@@ -76,12 +65,6 @@ void Diagnostics::Usage(std::string_view message) {
 void Output::Write(std::string_view bytes) {
     if (!WriteAll(fd_, bytes))
         ThrowOutputError(errno);
-}
-
-std::string Utf8(std::string_view text) {
-    std::string utf8;
-    AppendUtf8(text, utf8);
-    return utf8;
 }
 
 void Output::WriteText(std::string_view text) {

@@ -71,9 +71,6 @@ private:
     Text utf8_;
 };
 
-// A text of the program (Windows-1252) in UTF-8.
-std::string Utf8(std::string_view text);
-
 // The text of errno's value, as "No such file or directory".
 std::string ErrorText(int error);
 

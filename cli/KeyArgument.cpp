@@ -2,6 +2,7 @@
 
 #include "Input.h"
 #include "KeyAlphabet.h"
+#include "Utf8.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,6 +1,6 @@
 #include "KeyAlphabet.h"
 
-#include "TextStatistics.h"
+#include "LetterCounts.h"
 
 Text JoinHalves(const Text& top, const Text& bottom) {
     return top + bottom;

@@ -3,7 +3,7 @@
 #include "Application.h"
 #include "ButtonGlyph.h"
 #include "Cp1252.h"
-#include "Latin1Literal.h"
+#include "Windows1252Literal.h"
 
 namespace forms {
 

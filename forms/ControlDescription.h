@@ -58,7 +58,7 @@ struct Item {
     int width = 0;
 };
 
-// One control of a window description. Texts are Windows-1252 (see Latin1Literal.h).
+// One control of a window description. Texts are Windows-1252 (see Windows1252Literal.h).
 struct ControlDescription {
     const char* name;
     FieldRef field;

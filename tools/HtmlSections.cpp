@@ -1,17 +1,12 @@
 #include "HtmlSections.h"
 
+#include "Utf8.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <utf8proc.h>
 
 namespace {
-
-void AppendUtf8(std::string& out, char32_t c) {
-    utf8proc_uint8_t bytes[4];
-    const auto length = utf8proc_encode_char(static_cast<utf8proc_int32_t>(c), bytes);
-    out.append(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length));
-}
 
 // The code point of a character reference's name ("amp", "#228", "#xE4"), or 0.
 char32_t Reference(std::string_view name) {
@@ -120,7 +115,7 @@ std::vector<std::string> HtmlSections(std::string_view html) {
             const std::size_t semicolon = html.find(';', k);
             if (semicolon != std::string_view::npos && semicolon - k <= 10) {
                 if (const char32_t codePoint = Reference(html.substr(k, semicolon - k))) {
-                    AppendUtf8(sections.back(), codePoint);
+                    cli::AppendUtf8(codePoint, sections.back());
                     k = semicolon + 1;
                     continue;
                 }

@@ -1,17 +1,12 @@
 #include "RoffText.h"
 
+#include "Utf8.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
-#include <utf8proc.h>
 
 namespace {
-
-void AppendUtf8(std::string& out, char32_t c) {
-    utf8proc_uint8_t bytes[4];
-    const auto length = utf8proc_encode_char(static_cast<utf8proc_int32_t>(c), bytes);
-    out.append(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length));
-}
 
 // The character a named escape stands for (\(:u, \[ss]), a Unicode escape (\[u00FC]), or 0 for
 // one that is no letter or punctuation of running text.
@@ -118,7 +113,7 @@ private:
                 const char next = arguments[++k];
                 if (next == '(' && k + 2 < arguments.size()) {
                     if (const char32_t c = NamedCharacter(arguments.substr(k + 1, 2)))
-                        AppendUtf8(title, c);
+                        cli::AppendUtf8(c, title);
                     k += 2;
                 } else if (next == ' ' || next == '~')
                     title.push_back(' ');
@@ -142,7 +137,7 @@ private:
         if (c == 0)
             Visible(" ");
         else
-            AppendUtf8(sections.back().back(), c);
+            cli::AppendUtf8(c, sections.back().back());
     }
 
     // A font escape's name: B, I, BI and constant width hide their text, R and P end that.

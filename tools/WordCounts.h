@@ -1,10 +1,12 @@
 #pragma once
 
-#include "LanguageModelFile.h"
+#include "LanguageModelTerms.h"
 #include "Text.h"
 
+#include <cstdint>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 // Counts the words of a Windows-1252 text, each cleaned as the program cleans (so "Größe"
 // counts as "GROESZE"): runs of letters, umlauts and ß.

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Latin1Literal.h"
+#include "Windows1252Literal.h"
 
 #include <string_view>
 
 // The window's texts that both its description and its handlers use.
 namespace captions {
-using namespace forms::literals;
+using namespace literals;
 
 inline constexpr std::string_view kFiveLetterBlocks = "Fünfer-Blöcke"_t;
 inline constexpr std::string_view kClearBlocks = "Blöcke löschen"_t;

@@ -4,7 +4,7 @@
 #include "Unit1.h"
 
 using namespace forms;
-using namespace forms::literals;
+using namespace literals;
 
 namespace {
 

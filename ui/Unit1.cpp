@@ -49,7 +49,7 @@ TForm1::TForm1() {
 }
 
 void TForm1::FormCreate() {
-    forms::Randomize();
+    Randomize();
     std::uint8_t counter = 0;
     for (int row = 0; row < 2; ++row) {
         for (int column = 0; column < kRowLength; ++column) {
@@ -76,7 +76,7 @@ void TForm1::ShowKey() {
 void TForm1::BitBtn5Click() {
     BitBtn6->setEnabled(true);
     Alphabet.clear();
-    Alphabet = RandomAlphabet(forms::Random);
+    Alphabet = RandomAlphabet(Random);
     ShowKey();
     TopBlock = Alphabet.substr(0, kRowLength);
     BottomBlock = Alphabet.substr(kRowLength, kRowLength);

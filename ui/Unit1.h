@@ -21,29 +21,29 @@ class TForm1 : public forms::TForm {
 public:
     TForm1();
 
-    TPanel* Panel1 = nullptr;
-    TStatusBar* StatusBar1 = nullptr;
-    TGroupBox* GroupBox1 = nullptr;
-    TGroupBox* GroupBox2 = nullptr;
-    TGroupBox* GroupBox3 = nullptr;
-    TStaticText* StaticText1 = nullptr;
-    TMemo* Memo1 = nullptr;
-    TMemo* Memo2 = nullptr;
-    TBitBtn* BitBtn1 = nullptr;
-    TBitBtn* BitBtn2 = nullptr;
-    TBitBtn* BitBtn3 = nullptr;
-    TGroupBox* GroupBox4 = nullptr;
-    TBitBtn* BitBtn4 = nullptr;
-    TBitBtn* BitBtn5 = nullptr;
-    TEdit* Edit1 = nullptr;
-    TEdit* Edit2 = nullptr;
-    TBitBtn* BitBtn6 = nullptr;
-    TButton* Button1 = nullptr;
-    TBitBtn* BitBtn7 = nullptr;
-    TEdit* Edit3 = nullptr;
-    TRadioGroup* RadioGroup1 = nullptr;
-    TStaticText* StaticText2 = nullptr;
-    TBitBtn* BitBtn8 = nullptr;
+    TPanel* Panel1 = nullptr;           // the header band, "Kamasutra-Chiffre"
+    TStatusBar* StatusBar1 = nullptr;   // the status bar: length, direction, the two blocks
+    TGroupBox* GroupBox1 = nullptr;     // "Eingabeseite für Texte"
+    TGroupBox* GroupBox2 = nullptr;     // "Ausgabeseite für Texte"
+    TGroupBox* GroupBox3 = nullptr;     // "Eingabeseite für den Key und die Programmsteuerung"
+    TStaticText* StaticText1 = nullptr; // "Kamasutra-Chiffre", the title in the header
+    TMemo* Memo1 = nullptr;             // the input text
+    TMemo* Memo2 = nullptr;             // the output text
+    TBitBtn* BitBtn1 = nullptr;         // "Fünfer-Blöcke" of the input
+    TBitBtn* BitBtn2 = nullptr;         // "Fünfer-Blöcke" of the output
+    TBitBtn* BitBtn3 = nullptr;         // "Eingabetext bereinigen"
+    TGroupBox* GroupBox4 = nullptr;     // "Programmsteuerung"
+    TBitBtn* BitBtn4 = nullptr;         // "Schließen"
+    TBitBtn* BitBtn5 = nullptr;         // "neue Permutation des Alphabets"
+    TEdit* Edit1 = nullptr;             // the key's top row, "Key Block oben"
+    TEdit* Edit2 = nullptr;             // the key's bottom row, "Key Block unten"
+    TBitBtn* BitBtn6 = nullptr;         // "Aktuelles Alphabet verwenden"
+    TButton* Button1 = nullptr;         // "Encode" or "Deccode", by the direction
+    TBitBtn* BitBtn7 = nullptr;         // "Wiederholen"
+    TEdit* Edit3 = nullptr;             // the count of the clean text's letters
+    TRadioGroup* RadioGroup1 = nullptr; // "Arbeitsrichtung"
+    TStaticText* StaticText2 = nullptr; // "Zeichenzahl Eingabetext breinigt:"
+    TBitBtn* BitBtn8 = nullptr;         // "Aktuellen Text löschen"
 
     void FormCreate();
     void MyPanelClick();
@@ -77,9 +77,4 @@ extern std::int32_t CharCount;
 extern std::array<TPanel*, 26> LetterCells;
 
 // The status bar's panels that the handlers write.
-enum : int {
-    kCountPanel = 1,
-    kDirectionPanel = 3,
-    kTopBlockPanel = 5,
-    kBottomBlockPanel = 7
-};
+enum : int { kCountPanel = 1, kDirectionPanel = 3, kTopBlockPanel = 5, kBottomBlockPanel = 7 };

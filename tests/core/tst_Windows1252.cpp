@@ -1,4 +1,5 @@
 #include "Windows1252.h"
+#include "Windows1252Literal.h"
 
 #include <QTest>
 
@@ -8,6 +9,7 @@ private slots:
     void everyByteComesBack();
     void mapsCharacters_data();
     void mapsCharacters();
+    void literalsConvertAtCompileTime();
 };
 
 void TestWindows1252::everyByteComesBack() {
@@ -37,6 +39,15 @@ void TestWindows1252::mapsCharacters() {
     QFETCH(uint, codePoint);
     QFETCH(int, byte);
     QCOMPARE(int(UnicodeToWindows1252(char32_t(codePoint))), byte);
+}
+
+void TestWindows1252::literalsConvertAtCompileTime() {
+    using namespace literals;
+    constexpr std::string_view caption = "Fünfer-Blöcke"_t;
+    static_assert(caption.size() == 13);
+    QCOMPARE(std::string(caption), std::string("F\xFCnfer-Bl\xF6"
+                                               "cke"));
+    static_assert("5 € „ok“ ẞ"_t == "5 \x80 \x84ok\x93 \xDF");
 }
 
 QTEST_APPLESS_MAIN(TestWindows1252)

@@ -1,5 +1,4 @@
 #include "Cp1252.h"
-#include "Latin1Literal.h"
 
 #include <QTest>
 
@@ -10,11 +9,8 @@ class TestCp1252 : public QObject {
     Q_OBJECT
 private slots:
     void everyByteSurvivesARoundTrip();
-    void highBytesAreTheirWindowsCharacters_data();
-    void highBytesAreTheirWindowsCharacters();
     void unicodeBecomesWindows1252_data();
     void unicodeBecomesWindows1252();
-    void literalsConvertAtCompileTime();
     void linesEndInLfForQtAndInCrLfForTheProgram_data();
     void linesEndInLfForQtAndInCrLfForTheProgram();
 };
@@ -25,26 +21,8 @@ void TestCp1252::everyByteSurvivesARoundTrip() {
         all.push_back(char(byte));
     const QString unicode = ToQString(all);
     QCOMPARE(unicode.size(), 256);
+    QCOMPARE(unicode[0x80], QChar(0x20AC));
     QCOMPARE(FromQString(unicode), all);
-}
-
-void TestCp1252::highBytesAreTheirWindowsCharacters_data() {
-    QTest::addColumn<int>("byte");
-    QTest::addColumn<int>("codePoint");
-    QTest::newRow("euro sign") << 0x80 << 0x20AC;
-    QTest::newRow("low double quote") << 0x84 << 0x201E;
-    QTest::newRow("S with caron") << 0x8A << 0x0160;
-    QTest::newRow("undefined 0x81 stays a control") << 0x81 << 0x0081;
-    QTest::newRow("undefined 0x9D stays a control") << 0x9D << 0x009D;
-    QTest::newRow("Y with diaeresis") << 0x9F << 0x0178;
-    QTest::newRow("A umlaut") << 0xC4 << 0x00C4;
-    QTest::newRow("sharp s") << 0xDF << 0x00DF;
-}
-
-void TestCp1252::highBytesAreTheirWindowsCharacters() {
-    QFETCH(int, byte);
-    QFETCH(int, codePoint);
-    QCOMPARE(ToQString(std::string(1, char(byte))), QString(QChar(codePoint)));
 }
 
 void TestCp1252::unicodeBecomesWindows1252_data() {
@@ -75,15 +53,6 @@ void TestCp1252::unicodeBecomesWindows1252() {
     QFETCH(QString, unicode);
     QFETCH(QByteArray, expected);
     QCOMPARE(QByteArray::fromStdString(FromQString(unicode)), expected);
-}
-
-void TestCp1252::literalsConvertAtCompileTime() {
-    using namespace forms::literals;
-    constexpr std::string_view caption = "Fünfer-Blöcke"_t;
-    static_assert(caption.size() == 13);
-    QCOMPARE(std::string(caption), std::string("F\xFCnfer-Bl\xF6"
-                                               "cke"));
-    QCOMPARE(ToQString(caption), QString::fromUtf8("Fünfer-Blöcke"));
 }
 
 void TestCp1252::linesEndInLfForQtAndInCrLfForTheProgram_data() {

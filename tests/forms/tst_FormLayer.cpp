@@ -1,8 +1,8 @@
 #include "Application.h"
 #include "Form.h"
-#include "Latin1Literal.h"
 #include "Look.h"
 #include "ModalBoxWatcher.h"
+#include "Windows1252Literal.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -14,7 +14,7 @@
 #include <stdexcept>
 
 using namespace forms;
-using namespace forms::literals;
+using namespace literals;
 
 namespace {
 

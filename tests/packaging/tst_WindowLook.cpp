@@ -1,5 +1,5 @@
 #include "ControlTable.h"
-#include "Form1Fixture.h"
+#include "Form1Test.h"
 #include "ModalBoxWatcher.h"
 
 #include <QFontInfo>
@@ -50,12 +50,9 @@ bool WithinOnePixel(const QRect& actual, const QRect& expected) {
 
 // The window at 96 dots per inch, read from the live widgets: where every control is, which
 // faces it draws with and in which colours.
-class TestWindowLook : public QObject {
+class TestWindowLook : public Form1Test {
     Q_OBJECT
 private slots:
-    void init() { form = NewForm1(); }
-    void cleanup() { form.reset(); }
-
     void windowFrame();
     void controlBounds_data();
     void controlBounds();
@@ -71,7 +68,6 @@ private slots:
 
 private:
     QWidget* Control(const QString& name) const;
-    std::unique_ptr<TForm1> form;
 };
 
 QWidget* TestWindowLook::Control(const QString& name) const {

@@ -1,5 +1,5 @@
 #include "ControlTable.h"
-#include "Form1Fixture.h"
+#include "Form1Test.h"
 #include "Random.h"
 
 #include <QDir>
@@ -209,13 +209,10 @@ QRect DevicePixels(const QRect& r, double scale) {
 
 // The window at the screen scale of QT_SCALE_FACTOR: the controls keep their places relative
 // to each other, are drawn where they lie, and show their texts whole.
-class TestWindowScales : public QObject {
+class TestWindowScales : public Form1Test {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void init() { form = NewForm1(); }
-    void cleanup() { form.reset(); }
-
     void screenshot();
     void controlsKeepTheirPlaces_data();
     void controlsKeepTheirPlaces();
@@ -224,9 +221,6 @@ private slots:
     void choicesStayInsideTheirGroup();
     void textsAreNotCutOff_data();
     void textsAreNotCutOff();
-
-private:
-    std::unique_ptr<TForm1> form;
 };
 
 void TestWindowScales::initTestCase() {
@@ -332,7 +326,7 @@ void TestWindowScales::textsAreNotCutOff() {
     if (cycle) {
         // Every caption and status text the program changes takes its other wording. A fixed
         // seed keeps the drawn key, and so this row, the same from run to run.
-        forms::RandSeed(1795);
+        RandSeed(1795);
         Click(form->BitBtn3);
         Click(form->BitBtn5);
         Click(form->BitBtn6);

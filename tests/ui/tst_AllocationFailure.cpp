@@ -170,7 +170,7 @@ void TestAllocationFailure::failureInsideAHandler() {
             const Text& text = input ? CleanText : OutputText;
             QCOMPARE(text, input ? cleanBefore : outputBefore);
             const QString shown = input ? memo1 : memo2;
-            const bool blocks = button->Caption() != W1252("Fünfer-Blöcke");
+            const bool blocks = button->Caption() != Cp1252("Fünfer-Blöcke");
             QVERIFY2(shown == Q(blocks ? FiveLetterBlocks(text) : text),
                      attempt + ": the box does not show what " + button->objectName().toUtf8() +
                          " says (" + Q(button->Caption()).toUtf8() + ")");

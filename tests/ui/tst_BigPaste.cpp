@@ -76,7 +76,7 @@ void TestBigPaste::wholeCycleOnAVeryLargeText() {
     const QString pasted = text.repeated(repeats);
     // Cleaning keeps, raises, spells out or drops each character on its own, so the whole
     // text cleans to the paragraph's clean text over and over.
-    Text paragraphWithBreaks = W1252(paragraph.constData());
+    Text paragraphWithBreaks = Cp1252(paragraph.toStdString());
     for (std::size_t at = 0; (at = paragraphWithBreaks.find('\n', at)) != Text::npos; at += 2)
         paragraphWithBreaks.insert(at, 1, '\r');
     const QString clean = Q(literal::CleanInputText(paragraphWithBreaks)).repeated(repeats);

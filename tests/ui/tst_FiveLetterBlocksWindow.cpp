@@ -1,29 +1,25 @@
-#include "Form1Fixture.h"
+#include "Form1Test.h"
 
 #include <QTest>
 
 using namespace fixture;
 
 // The two "Fünfer-Blöcke" buttons under the input and the output box.
-class TestFiveLetterBlocksWindow : public QObject {
+class TestFiveLetterBlocksWindow : public Form1Test {
     Q_OBJECT
 private slots:
     void init();
-    void cleanup() { form.reset(); }
 
     void buttonSwitchesBetweenPlainTextAndBlocks_data();
     void buttonSwitchesBetweenPlainTextAndBlocks();
     void inputBlocksDoNotChangeWhatIsEncoded();
     void newEncodeWhileBlocksShowShowsThePlainResult();
     void inputButtonAfterAResetShowsAnEmptyBox();
-
-private:
-    std::unique_ptr<TForm1> form;
 };
 
 // Twelve letters, cleaned and encoded with the start key: two full blocks and a short one.
 void TestFiveLetterBlocksWindow::init() {
-    form = NewForm1();
+    Form1Test::init();
     Erase(form->Memo1);
     Type(form->Memo1, "abcdefghijkl");
     Click(form->BitBtn3);

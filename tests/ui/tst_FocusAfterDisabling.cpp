@@ -1,4 +1,4 @@
-#include "Form1Fixture.h"
+#include "Form1Test.h"
 
 #include <QApplication>
 #include <QScrollArea>
@@ -10,12 +10,9 @@ using namespace fixture;
 
 // A handler that disables the focused button leaves the keyboard focus with the window: no
 // other control gets it, the view stays where it is, and the keys go to the window itself.
-class TestFocusAfterDisabling : public QObject {
+class TestFocusAfterDisabling : public Form1Test {
     Q_OBJECT
 private slots:
-    void init() { form = NewForm1(); }
-    void cleanup() { form.reset(); }
-
     void cleaningLeavesTheFocusWithTheWindow_data();
     void cleaningLeavesTheFocusWithTheWindow();
     void theWarningBoxGivesTheFocusBackToTheWindow();
@@ -51,8 +48,6 @@ private:
         QCoreApplication::processEvents();
         QCOMPARE(QApplication::focusWidget(), form->BitBtn2);
     }
-
-    std::unique_ptr<TForm1> form;
 };
 
 void TestFocusAfterDisabling::cleaningLeavesTheFocusWithTheWindow_data() {

@@ -1,4 +1,4 @@
-#include "Form1Fixture.h"
+#include "Form1Test.h"
 
 #include <QTest>
 
@@ -6,19 +6,13 @@ using namespace fixture;
 
 // Text from other programs, with characters that Windows-1252 has no code for, pasted into the
 // input box and cleaned: what the cleaning rules keep stays, everything else goes.
-class TestForeignText : public QObject {
+class TestForeignText : public Form1Test {
     Q_OBJECT
 private slots:
-    void init() { form = NewForm1(); }
-    void cleanup() { form.reset(); }
-
     void cleaningKeepsWhatTheRulesKeep_data();
     void cleaningKeepsWhatTheRulesKeep();
     void nothingLeftGivesTheWarning_data();
     void nothingLeftGivesTheWarning();
-
-private:
-    std::unique_ptr<TForm1> form;
 };
 
 namespace {

@@ -1,4 +1,4 @@
-#include "Form1Fixture.h"
+#include "Form1Test.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -11,12 +11,9 @@
 using namespace fixture;
 
 // Drawing, typing and taking the key in the window.
-class TestKeyAlphabetWindow : public QObject {
+class TestKeyAlphabetWindow : public Form1Test {
     Q_OBJECT
 private slots:
-    void init() { form = NewForm1(); }
-    void cleanup() { form.reset(); }
-
     void drawingShowsTheKeyEverywhere();
     void takingTheStartFieldsGivesTheAlphabet();
     void takingAnEditedKeyLeavesTheDrawnHalvesInTheStatusBar();
@@ -28,9 +25,6 @@ private slots:
     void cellsOfAShortKeyAreEmpty();
     void aLongKeyShowsItsFirst26Characters();
     void noNewKeyCanBeDrawnOnceOneIsTaken();
-
-private:
-    std::unique_ptr<TForm1> form;
 };
 
 void TestKeyAlphabetWindow::drawingShowsTheKeyEverywhere() {
@@ -141,7 +135,7 @@ void TestKeyAlphabetWindow::pasteShortcutsAreFilteredButShiftInsertIsNot() {
     QCOMPARE(Q(form->Edit1->Text()), QString::fromUtf8("jä 5"));
     // Taken unchecked and shown as it stands.
     Click(form->BitBtn6);
-    QCOMPARE(Alphabet, W1252("jä 5NOPQRSTUVWXYZ"));
+    QCOMPARE(Alphabet, Cp1252("jä 5NOPQRSTUVWXYZ"));
     QCOMPARE(LetterCellsText(), QString::fromUtf8("jä 5NOPQRSTUVWXYZ"));
 }
 

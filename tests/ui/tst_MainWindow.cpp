@@ -1,4 +1,4 @@
-#include "Form1Fixture.h"
+#include "Form1Test.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -13,12 +13,9 @@
 using namespace fixture;
 
 // The window at start, its layout, scrolling and keyboard.
-class TestMainWindow : public QObject {
+class TestMainWindow : public Form1Test {
     Q_OBJECT
 private slots:
-    void init() { form = NewForm1(); }
-    void cleanup() { form.reset(); }
-
     void titleAndFrame();
     void controlsStartEnabledOrDisabled_data();
     void controlsStartEnabledOrDisabled();
@@ -45,9 +42,6 @@ private slots:
     void everyControlIsNamedForScreenReaders();
     void screenReadersFindTheStatusBarByItsRole();
     void emptyLetterCellsHaveEmptyNames();
-
-private:
-    std::unique_ptr<TForm1> form;
 };
 
 void TestMainWindow::titleAndFrame() {
@@ -93,11 +87,11 @@ void TestMainWindow::startTexts() {
 }
 
 void TestMainWindow::sampleTextEndsEveryLineWithALineBreak() {
-    QCOMPARE(form->Memo1->Text(), W1252("Auf den leeren Seiten der Geschichte sind \r\n"
-                                        "die glücklichsten Tage der Menschheit \r\n"
-                                        "verzeichnet.\r\n"
-                                        "Tamperlow (1795-1886), dt. \r\n"
-                                        "Historiker\r\n"));
+    QCOMPARE(form->Memo1->Text(), Cp1252("Auf den leeren Seiten der Geschichte sind \r\n"
+                                         "die glücklichsten Tage der Menschheit \r\n"
+                                         "verzeichnet.\r\n"
+                                         "Tamperlow (1795-1886), dt. \r\n"
+                                         "Historiker\r\n"));
 }
 
 void TestMainWindow::letterCellsReadTheAlphabet() {

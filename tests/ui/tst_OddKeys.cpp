@@ -1,4 +1,4 @@
-#include "Form1Fixture.h"
+#include "Form1Test.h"
 
 #include <QTest>
 
@@ -6,17 +6,11 @@ using namespace fixture;
 
 // Keys that are no permutation, pasted into the key fields past their keystroke filter: taking
 // and encoding run and do what the rules say for such keys.
-class TestOddKeys : public QObject {
+class TestOddKeys : public Form1Test {
     Q_OBJECT
 private slots:
-    void init() { form = NewForm1(); }
-    void cleanup() { form.reset(); }
-
     void takingAndEncodingFollowTheRules_data();
     void takingAndEncodingFollowTheRules();
-
-private:
-    std::unique_ptr<TForm1> form;
 };
 
 namespace {

@@ -1,4 +1,4 @@
-#include "Form1Fixture.h"
+#include "Form1Test.h"
 
 #include <QRadioButton>
 #include <QTest>
@@ -41,12 +41,9 @@ QString EncodedWithTheCells(const QString& text) {
 } // namespace
 
 // "&Wiederholen" and the enabled states of the buttons over the work cycle.
-class TestResetAndStates : public QObject {
+class TestResetAndStates : public Form1Test {
     Q_OBJECT
 private slots:
-    void init() { form = NewForm1(); }
-    void cleanup() { form.reset(); }
-
     void resetRightAfterStartEmptiesOnlyTheInputBox();
     void resetAfterAFullCycleKeepsKeyCountAndDirection();
     void enabledStatesFollowTheWorkCycle_data();
@@ -55,9 +52,6 @@ private slots:
     void takeKeyResetDrawAgain();
     void blocksShowingWhenTheResetComes();
     void enterInAKeyFieldAfterAResetShowsTheEmptyBlocks();
-
-private:
-    std::unique_ptr<TForm1> form;
 };
 
 void TestResetAndStates::resetRightAfterStartEmptiesOnlyTheInputBox() {

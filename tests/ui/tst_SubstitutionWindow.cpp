@@ -1,4 +1,4 @@
-#include "Form1Fixture.h"
+#include "Form1Test.h"
 
 #include <QApplication>
 #include <QRadioButton>
@@ -7,12 +7,9 @@
 using namespace fixture;
 
 // Encoding and decoding into the output box, and the direction selector.
-class TestSubstitutionWindow : public QObject {
+class TestSubstitutionWindow : public Form1Test {
     Q_OBJECT
 private slots:
-    void init() { form = NewForm1(); }
-    void cleanup() { form.reset(); }
-
     void startKeyEncodesTheSampleAsRot13();
     void startKeyIsRot13_data();
     void startKeyIsRot13();
@@ -27,7 +24,6 @@ private slots:
 
 private:
     void CleanTyped(const QString& text);
-    std::unique_ptr<TForm1> form;
 };
 
 void TestSubstitutionWindow::CleanTyped(const QString& text) {

@@ -1,4 +1,4 @@
-#include "Form1Fixture.h"
+#include "Form1Test.h"
 
 #include <QApplication>
 #include <QTest>
@@ -6,12 +6,9 @@
 using namespace fixture;
 
 // Cleaning the input box, the warning for an empty result and clearing the input box.
-class TestTextCleaningWindow : public QObject {
+class TestTextCleaningWindow : public Form1Test {
     Q_OBJECT
 private slots:
-    void init() { form = NewForm1(); }
-    void cleanup() { form.reset(); }
-
     void sampleTextCleansWithTheYearsSpelledOut();
     void cleaning_data();
     void cleaning();
@@ -20,9 +17,6 @@ private slots:
     void onlyPunctuationWarnsAfterShowingTheEmptyText();
     void closingTheWarningReturnsToTheWindow();
     void clearingTheTextEmptiesTheBoxButKeepsTheCleanText();
-
-private:
-    std::unique_ptr<TForm1> form;
 };
 
 void TestTextCleaningWindow::sampleTextCleansWithTheYearsSpelledOut() {
@@ -153,7 +147,7 @@ void TestTextCleaningWindow::clearingTheTextEmptiesTheBoxButKeepsTheCleanText() 
     // A cleaning, the only way to enable the input box's blocks button, also disables the
     // clearing button for good; so this state is set up directly.
     CleanText = "ABC";
-    form->BitBtn1->SetCaption(W1252("Blöcke löschen"));
+    form->BitBtn1->SetCaption(Cp1252("Blöcke löschen"));
 
     Click(form->BitBtn8);
     QCOMPARE(form->Memo1->Text(), std::string());

@@ -145,10 +145,6 @@ QStringList Changed(const Snapshot& before, const Snapshot& after) {
     return changed;
 }
 
-std::string W1252(const char* utf8) {
-    return forms::FromQString(QString::fromUtf8(utf8));
-}
-
 QString Q(std::string_view text) {
     return forms::ToQString(text);
 }

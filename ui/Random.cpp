@@ -3,7 +3,6 @@
 #include <chrono>
 #include <random>
 
-namespace forms {
 namespace {
 std::mt19937& Engine() {
     static std::mt19937 engine;
@@ -25,5 +24,3 @@ void RandSeed(unsigned seed) {
 int Random(int n) {
     return std::uniform_int_distribution<int>(0, n - 1)(Engine());
 }
-
-} // namespace forms

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Cp1252Literal.h"
 #include "ModalBoxWatcher.h"
 #include "Unit1.h"
 
@@ -56,8 +57,6 @@ Snapshot TakeSnapshot(const TForm1& form);
 // The entries whose values differ between two snapshots, in key order.
 QStringList Changed(const Snapshot& before, const Snapshot& after);
 
-// Windows-1252 text from a UTF-8 literal, for comparing with the program's texts.
-std::string W1252(const char* utf8);
 // The program's Windows-1252 text as a QString.
 QString Q(std::string_view text);
 

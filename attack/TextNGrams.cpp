@@ -53,9 +53,7 @@ std::int64_t TextNGrams::ScoreOf(std::uint32_t ngram, const Pairing& pairing) co
     std::uint32_t code = 0;
     for (int k = 0; k < gram.order; ++k)
         code = code * kModelLetters + pairing[gram.letters[k]];
-    return std::int64_t(gram.count) * (gram.order < kModelOrder
-                                           ? model_.StartLogProbability(gram.order, code)
-                                           : model_.LogProbability(gram.order, code));
+    return std::int64_t(gram.count) * model_.LetterLogProbability(gram.order, code);
 }
 
 std::int64_t TextNGrams::Score(const Pairing& pairing) const {

@@ -1,17 +1,14 @@
 #pragma once
 
-#include <array>
+#include "LetterCounts.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 // The figures that show why the cipher falls: a substitution keeps every letter's frequency
-// and the index of coincidence, only under other names.
-using LetterCounts = std::array<std::uint64_t, 26>;
-
-// How often each capital A-Z occurs in the text; other bytes are not counted.
-LetterCounts CountLetters(std::string_view text);
+// (CountLetters) and the index of coincidence, only under other names.
 
 // The chance that two letters drawn from different places of the text are the same letter:
 // sum of n(n-1) over N(N-1); 0 for fewer than two letters.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LanguageModelTerms.h"
+
 #include <array>
 #include <cstdint>
 #include <stdexcept>
@@ -10,28 +12,7 @@
 // The German letter model as the model file holds it: for each order n = 1..5 the n-grams of
 // capitals seen in training with their smoothed log-probability of the last letter given the
 // others, and the contexts with their back-off weight. An n-gram not listed takes the weight of
-// its context plus the log-probability of its last n-1 letters. Letters are 0..25 for A-Z; an
-// n-gram's code is its letters as a number to base 26, the first letter the most significant.
-inline constexpr int kModelOrder = 5;
-inline constexpr int kTopOrder = kModelOrder + 1;
-inline constexpr int kModelLetters = 26;
-// Log-probabilities in natural units times kLogScale, rounded, as 16-bit integers.
-inline constexpr double kLogScale = 1024.0;
-
-struct NGramEntry {
-    std::uint32_t code = 0;
-    std::int16_t value = 0;
-    bool operator==(const NGramEntry&) const = default;
-};
-
-// A German word as clean capitals, with the log of its share of the training text's words.
-struct WordEntry {
-    std::string letters;
-    std::int16_t value = 0;
-    bool operator==(const WordEntry&) const = default;
-};
-inline constexpr std::size_t kLongestWord = 24;
-
+// its context plus the log-probability of its last n-1 letters.
 struct SparseLanguageModel {
     // How often each letter occurs in the training text, for the letter statistics.
     std::array<std::uint64_t, kModelLetters> letterCounts{};
@@ -61,14 +42,6 @@ class ModelFileError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
-
-// 26^n.
-constexpr std::uint32_t NGramCodes(int order) {
-    std::uint32_t codes = 1;
-    for (int k = 0; k < order; ++k)
-        codes *= kModelLetters;
-    return codes;
-}
 
 // The file's bytes: a header with its kind, version, payload length and checksum, then the
 // payload with the codes of each list delta-coded.

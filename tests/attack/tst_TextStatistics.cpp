@@ -7,21 +7,10 @@
 class TestTextStatistics : public QObject {
     Q_OBJECT
 private slots:
-    void countsAgreeWithAHandCount();
     void coincidenceOfKnownTexts();
     void frequentPairsInOrder();
     void keySpaces();
 };
-
-void TestTextStatistics::countsAgreeWithAHandCount() {
-    // ANANAS: A three times, N twice, S once; the digit and the small letters are not counted.
-    const LetterCounts counts = CountLetters("ANANAS1ax");
-    LetterCounts expected{};
-    expected['A' - 'A'] = 3;
-    expected['N' - 'A'] = 2;
-    expected['S' - 'A'] = 1;
-    QVERIFY(counts == expected);
-}
 
 void TestTextStatistics::coincidenceOfKnownTexts() {
     // ANANAS: (3*2 + 2*1 + 0) / (6*5).

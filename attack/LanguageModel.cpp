@@ -54,9 +54,8 @@ std::int64_t LanguageModel::TopOrderLogProbability(std::string_view cleanText) c
     for (std::size_t k = 0; k < cleanText.size(); ++k) {
         code = code % NGramCodes(kModelOrder) * kModelLetters + std::uint32_t(cleanText[k] - 'A');
         const int order = int(std::min<std::size_t>(k + 1, kTopOrder));
-        score += order < kModelOrder    ? StartLogProbability(order, code)
-                 : order == kModelOrder ? LogProbability(order, code)
-                                        : SixGramLogProbability(code);
+        score +=
+            order < kTopOrder ? LetterLogProbability(order, code) : SixGramLogProbability(code);
     }
     return score;
 }

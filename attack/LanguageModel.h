@@ -25,6 +25,12 @@ public:
         return startTables_[order - 1][code];
     }
 
+    // A letter of a text after the order - 1 letters before it, order 1..kModelOrder: an n-gram
+    // shorter than the model's order can only open the text, so it takes the start tables.
+    int LetterLogProbability(int order, std::uint32_t code) const {
+        return order < kModelOrder ? StartLogProbability(order, code) : LogProbability(order, code);
+    }
+
     // The same for a 6-gram, from the 6-gram layer, backing off to the 5-grams.
     int SixGramLogProbability(std::uint32_t code) const {
         const auto found = six_.find(code);

@@ -4,14 +4,6 @@
 #include <cmath>
 #include <numeric>
 
-LetterCounts CountLetters(std::string_view text) {
-    LetterCounts counts{};
-    for (const char c : text)
-        if (c >= 'A' && c <= 'Z')
-            ++counts[c - 'A'];
-    return counts;
-}
-
 double IndexOfCoincidence(const LetterCounts& counts) {
     const double total = double(std::accumulate(counts.begin(), counts.end(), std::uint64_t(0)));
     if (total < 2)

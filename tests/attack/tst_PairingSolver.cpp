@@ -40,12 +40,11 @@ Pairing Drawn(std::uint64_t seed) {
 std::int64_t WalkedScore(const Text& text) {
     std::int64_t score = 0;
     for (std::size_t k = 0; k < text.size(); ++k) {
-        const std::size_t from = k >= 4 ? k - 4 : 0;
+        const int order = int(std::min<std::size_t>(k + 1, kModelOrder));
         std::uint32_t code = 0;
-        for (std::size_t m = from; m <= k; ++m)
+        for (std::size_t m = k + 1 - std::size_t(order); m <= k; ++m)
             code = code * 26 + std::uint32_t(text[m] - 'A');
-        score +=
-            k < 4 ? Model().StartLogProbability(int(k + 1), code) : Model().LogProbability(5, code);
+        score += Model().LetterLogProbability(order, code);
     }
     return score;
 }

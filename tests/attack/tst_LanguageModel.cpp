@@ -1,14 +1,12 @@
 #include "KneserNey.h"
 #include "LanguageModel.h"
 #include "LanguageModelFile.h"
-#include "ModelLocation.h"
 #include "WordScore.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
-#include <fstream>
 
 namespace {
 
@@ -37,12 +35,6 @@ QString Refusal(std::string_view bytes) {
     }
 }
 
-void WriteFile(const QString& path, const std::string& bytes) {
-    std::ofstream out(path.toStdString(), std::ios::binary);
-    out << bytes;
-    QVERIFY2(bool(out.flush()), qPrintable(path));
-}
-
 } // namespace
 
 class TestLanguageModel : public QObject {
@@ -59,7 +51,6 @@ private slots:
     void wordsReadAsGerman_data();
     void wordsReadAsGerman();
     void sharesOfWordsGoingOn();
-    void modelIsFoundBesideTheProgram();
 };
 
 void TestLanguageModel::fileKeepsTheModel() {
@@ -199,18 +190,6 @@ void TestLanguageModel::sharesOfWordsGoingOn() {
     QCOMPARE(model.SuffixShare("HUT"), std::optional<int>());
     const LanguageModel built(ReadLanguageModelFile(KC_LANGUAGE_MODEL));
     QVERIFY(WordScore("DERHUNDBELLT", built) > WordScore("DEQHUNBBELLT", built));
-}
-
-void TestLanguageModel::modelIsFoundBesideTheProgram() {
-    QTemporaryDir prefix;
-    const std::filesystem::path top = prefix.path().toStdString();
-    const std::filesystem::path installed = top / kLanguageModelFolder / kLanguageModelName;
-    // Nothing there yet: the place an installed program would look first.
-    QCOMPARE(FindLanguageModel(top / "bin" / "kamasutra"), installed);
-    std::filesystem::create_directories(installed.parent_path());
-    WriteFile(QString::fromStdString(installed.string()), "model");
-    QCOMPARE(FindLanguageModel(top / "bin" / "kamasutra"), installed);
-    QCOMPARE(FindLanguageModel(top / "tests" / "core" / "test_language_model"), installed);
 }
 
 QTEST_APPLESS_MAIN(TestLanguageModel)

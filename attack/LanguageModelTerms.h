@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// The terms the letter model is written in, shared by the model, its file, its builder and the
+// scores. Letters are 0..25 for A-Z; an n-gram's code is its letters as a number to base 26, the
+// first letter the most significant. The model has orders 1 to kModelOrder, and a layer of
+// kTopOrder above them for ranking the best candidates again.
+inline constexpr int kModelOrder = 5;
+inline constexpr int kTopOrder = kModelOrder + 1;
+inline constexpr int kModelLetters = 26;
+// Log-probabilities in natural units times kLogScale, rounded, as 16-bit integers.
+inline constexpr double kLogScale = 1024.0;
+
+// 26^n.
+constexpr std::uint32_t NGramCodes(int order) {
+    std::uint32_t codes = 1;
+    for (int k = 0; k < order; ++k)
+        codes *= kModelLetters;
+    return codes;
+}
+
+// An n-gram and its value: a log-probability or a back-off weight.
+struct NGramEntry {
+    std::uint32_t code = 0;
+    std::int16_t value = 0;
+    bool operator==(const NGramEntry&) const = default;
+};
+
+// A German word as clean capitals, with the log of its share of the training text's words.
+struct WordEntry {
+    std::string letters;
+    std::int16_t value = 0;
+    bool operator==(const WordEntry&) const = default;
+};
+inline constexpr std::size_t kLongestWord = 24;
