@@ -8,11 +8,15 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <random>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -21,6 +25,11 @@
 // each with a cap of one second, the texts side by side. Beside it the peers' method on the same
 // texts. Usage: solver_benchmarks [TEXTS-PER-LENGTH]; a thousand by default, so that one text
 // moves a share by a tenth of a point and the 99.5 % target can be told from 99 %.
+//
+// solver_benchmarks --per-source [TEXTS-PER-LENGTH] gives each source's figures apart, on its
+// test documents (500 texts per length by default, as many as the documents hold): the
+// model's bits per letter and the share solved; with KC_BENCH_BEFORE naming another model file,
+// that model's beside, each text solved under both in turn.
 namespace {
 
 constexpr double kCapSeconds = 1.0;
@@ -81,9 +90,163 @@ std::string Percent(double share) {
     return text;
 }
 
+// The sources of the model, as the builder names them.
+std::vector<std::string> ModelSources() {
+    std::vector<std::string> sources;
+    std::istringstream list(KC_MODEL_SOURCES);
+    for (std::string source; std::getline(list, source, ',');)
+        sources.push_back(source);
+    return sources;
+}
+
+std::string TestDocuments(const std::string& source) {
+    return std::string(KC_HELD_OUT_DIR) + "/" + source + ".test.txt";
+}
+
+// Bits per letter of the documents, as the search scores a text (5-grams) and as the best
+// candidates are ranked (the 6-gram layer).
+std::pair<double, double> BitsPerLetter(const LanguageModel& model,
+                                        const std::vector<Text>& documents) {
+    double five = 0, six = 0, letters = 0;
+    for (const Text& document : documents) {
+        std::uint32_t code = 0;
+        for (std::size_t k = 0; k < document.size(); ++k) {
+            code =
+                code % NGramCodes(kModelOrder) * kModelLetters + std::uint32_t(document[k] - 'A');
+            const int order = int(std::min<std::size_t>(k + 1, kModelOrder));
+            five -= order < kModelOrder
+                        ? model.StartLogProbability(order, code % NGramCodes(order))
+                        : model.LogProbability(order, code % NGramCodes(kModelOrder));
+        }
+        six -= double(model.TopOrderLogProbability(document));
+        letters += double(document.size());
+    }
+    const double bits = kLogScale * std::log(2.0) * letters;
+    return {five / bits, six / bits};
+}
+
+// Passages of a length cut at random places from the documents long enough, one from each in
+// turn, then a second from each that holds two, and so on, up to `count`.
+std::vector<Text> Passages(const std::vector<Text>& documents, std::size_t length,
+                           std::size_t count, std::mt19937_64& random) {
+    std::vector<const Text*> order;
+    for (const Text& document : documents)
+        order.push_back(&document);
+    std::shuffle(order.begin(), order.end(), random);
+    std::vector<Text> passages;
+    for (std::size_t round = 0; passages.size() < count; ++round) {
+        const std::size_t before = passages.size();
+        for (const Text* document : order)
+            if (document->size() >= length * (round + 1) && passages.size() < count)
+                passages.push_back(
+                    document->substr(random() % (document->size() - length + 1), length));
+        if (passages.size() == before)
+            break;
+    }
+    return passages;
+}
+
+int PerSource(std::size_t perLength) {
+    const char* beforePath = std::getenv("KC_BENCH_BEFORE");
+    const LanguageModel after(ReadLanguageModelFile(KC_LANGUAGE_MODEL));
+    const std::optional<LanguageModel> before =
+        beforePath ? std::optional<LanguageModel>(ReadLanguageModelFile(beforePath)) : std::nullopt;
+    const std::vector<std::string> sources = ModelSources();
+    constexpr std::size_t kLengths[] = {20, 30, 40, 60};
+    // The targets for every source, at each length.
+    constexpr double kSourceTargets[] = {0.75, 0.92, 0.98, 0.995};
+
+    struct Job {
+        std::size_t source, length;
+        Text plain;
+        Outcome after, before;
+    };
+    std::vector<Job> jobs;
+    std::vector<ResultRow> rows;
+    std::printf("%-28s %9s %9s %9s %9s\n", "bits per letter", "5-gram", "6-gram", "before 5",
+                "before 6");
+    for (std::size_t s = 0; s < sources.size(); ++s) {
+        const std::vector<Text> documents = ReadLines(TestDocuments(sources[s]).c_str());
+        const auto [five, six] = BitsPerLetter(after, documents);
+        const auto [fiveBefore, sixBefore] =
+            before ? BitsPerLetter(*before, documents) : std::pair<double, double>{0, 0};
+        std::printf("%-28s %9.4f %9.4f %9.4f %9.4f\n", sources[s].c_str(), five, six, fiveBefore,
+                    sixBefore);
+        rows.push_back(
+            {"model: " + sources[s] + ", bits per letter (5-gram / 6-gram)",
+             Significant(five) + " / " + Significant(six),
+             before ? "before " + Significant(fiveBefore) + " / " + Significant(sixBefore) : "", "",
+             "", ""});
+        for (std::size_t l = 0; l < std::size(kLengths); ++l) {
+            std::mt19937_64 random(1000 * (s + 1) + kLengths[l]);
+            for (Text& plain : Passages(documents, kLengths[l], perLength, random))
+                jobs.push_back({s, l, std::move(plain), {}, {}});
+        }
+    }
+
+    SolverOptions options;
+    options.seconds = kCapSeconds;
+    const auto solve = [&](const LanguageModel& model, const Text& cipher, const Text& plain,
+                           std::uint64_t seed, Outcome& outcome) {
+        SolverOptions mine = options;
+        mine.seed = seed;
+        const auto start = std::chrono::steady_clock::now();
+        const SolverResult result = SolvePairing(cipher, model, mine);
+        outcome.seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        outcome.solved = RightShare(ApplyPairing(result.candidates.front().pairing, cipher),
+                                    plain) >= kRightShare;
+        outcome.sure = result.sure;
+    };
+    InParallel(jobs.size(), [&](std::size_t k) {
+        Job& job = jobs[k];
+        std::mt19937_64 draw(k * 7919 + 1);
+        const Text cipher = ApplyPairing(RandomPairing(draw), job.plain);
+        // Under both models in turn, so that both meet the same load.
+        solve(after, cipher, job.plain, k + 1, job.after);
+        if (before)
+            solve(*before, cipher, job.plain, k + 1, job.before);
+    });
+
+    std::printf("\n%-28s %6s %6s %9s %9s %9s %9s %9s\n", "source", "length", "texts", "solved",
+                "sure", "sure ok", "median", "before");
+    for (std::size_t s = 0; s < sources.size(); ++s)
+        for (std::size_t l = 0; l < std::size(kLengths); ++l) {
+            std::size_t texts = 0, solved = 0, sure = 0, sureRight = 0, solvedBefore = 0;
+            std::vector<double> seconds;
+            for (const Job& job : jobs)
+                if (job.source == s && job.length == l) {
+                    ++texts;
+                    solved += job.after.solved;
+                    sure += job.after.sure;
+                    sureRight += job.after.sure && job.after.solved;
+                    solvedBefore += job.before.solved;
+                    seconds.push_back(job.after.seconds);
+                }
+            if (texts == 0)
+                continue;
+            const double n = double(texts), share = double(solved) / n;
+            const double precision = sure ? double(sureRight) / double(sure) : 1.0;
+            std::printf("%-28s %6zu %6zu %9s %9s %9s %6.0f ms %9s\n", sources[s].c_str(),
+                        kLengths[l], texts, Percent(share).c_str(), Percent(sure / n).c_str(),
+                        Percent(precision).c_str(), Median(seconds) * 1e3,
+                        before ? Percent(solvedBefore / n).c_str() : "");
+            rows.push_back({"solve: " + sources[s] + ", " + std::to_string(kLengths[l]) +
+                                " letters, solved (" + std::to_string(texts) + " texts)",
+                            Percent(share), before ? "before " + Percent(solvedBefore / n) : "",
+                            "sure " + Percent(sure / n) + ", right " + Percent(precision),
+                            "≥ " + Percent(kSourceTargets[l]),
+                            Verdict(share >= kSourceTargets[l] - 1e-9)});
+        }
+    ReportResultRows(rows);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string_view(argv[1]) == "--per-source")
+        return PerSource(argc > 2 ? std::size_t(std::atoi(argv[2])) : 500);
     const std::size_t perLength = argc > 1 ? std::size_t(std::atoi(argv[1])) : 1000;
     const bool peers = !std::getenv("KC_BENCH_NO_PEERS");
     const LanguageModel model(ReadLanguageModelFile(KC_LANGUAGE_MODEL));
