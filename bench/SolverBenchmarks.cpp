@@ -250,7 +250,11 @@ int main(int argc, char** argv) {
     const std::size_t perLength = argc > 1 ? std::size_t(std::atoi(argv[1])) : 1000;
     const bool peers = !std::getenv("KC_BENCH_NO_PEERS");
     const LanguageModel model(ReadLanguageModelFile(KC_LANGUAGE_MODEL));
-    const std::vector<Text> heldOut = ReadLines(KC_HELD_OUT_TEXT);
+    // The test documents of every source; the development ones fitted the model's weights.
+    std::vector<Text> heldOut;
+    for (const std::string& source : ModelSources())
+        for (Text& document : ReadLines(TestDocuments(source).c_str()))
+            heldOut.push_back(std::move(document));
     const QuadgramFitness fitness(peers ? ReadLines(KC_TRAINING_TEXT) : std::vector<Text>{});
     SolverOptions options;
     options.seconds = kCapSeconds;
