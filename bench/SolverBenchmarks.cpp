@@ -29,10 +29,12 @@
 // solver_benchmarks --per-source [TEXTS-PER-LENGTH] gives each source's figures apart, on its
 // test documents (500 texts per length by default, as many as the documents hold): the
 // model's bits per letter and the share solved; with KC_BENCH_BEFORE naming another model file,
-// that model's beside, each text solved under both in turn.
+// that model's beside, each text solved under both in turn. KC_BENCH_SOURCE=SOURCE takes that
+// source alone, KC_BENCH_RESTARTS=N caps the restarts in place of the time.
 namespace {
 
 constexpr double kCapSeconds = 1.0;
+constexpr double kRestartCapSeconds = 60.0; // only a guard where restarts are capped
 constexpr double kRightShare = 0.95;
 constexpr std::size_t kLongText = 10 * 1024;
 
@@ -151,7 +153,9 @@ int PerSource(std::size_t perLength) {
     const LanguageModel after(ReadLanguageModelFile(KC_LANGUAGE_MODEL));
     const std::optional<LanguageModel> before =
         beforePath ? std::optional<LanguageModel>(ReadLanguageModelFile(beforePath)) : std::nullopt;
-    const std::vector<std::string> sources = ModelSources();
+    std::vector<std::string> sources = ModelSources();
+    if (const char* only = std::getenv("KC_BENCH_SOURCE"))
+        sources = {only};
     constexpr std::size_t kLengths[] = {20, 30, 40, 60};
     // The targets for every source, at each length.
     constexpr double kSourceTargets[] = {0.75, 0.92, 0.98, 0.995};
@@ -186,6 +190,11 @@ int PerSource(std::size_t perLength) {
 
     SolverOptions options;
     options.seconds = kCapSeconds;
+    // A cap of restarts in place of the time: the same result however loaded the machine is.
+    if (const char* restarts = std::getenv("KC_BENCH_RESTARTS")) {
+        options.maxRestarts = std::atoi(restarts);
+        options.seconds = kRestartCapSeconds;
+    }
     const auto solve = [&](const LanguageModel& model, const Text& cipher, const Text& plain,
                            std::uint64_t seed, Outcome& outcome) {
         SolverOptions mine = options;
