@@ -1,51 +1,77 @@
 #include "LanguageModel.h"
 
+#include "MappedFile.h"
+
 #include <algorithm>
+#include <cstring>
+#include <span>
+#include <vector>
 
 namespace {
 
-// The table of one order n: the listed n-grams as listed, every other one the log-probability
-// of its last n-1 letters in lower plus the back-off weight of its context (0 when unlisted).
-std::vector<std::int16_t> Table(int n, const std::vector<NGramEntry>& logProbabilities,
-                                const std::vector<NGramEntry>& logBackoffs,
-                                const std::vector<std::int16_t>& lower) {
-    // A letter the model does not list gets the least probability it allows.
-    std::vector<std::int16_t> table(NGramCodes(n), INT16_MIN);
-    if (n > 1) {
-        std::vector<int> backoff(NGramCodes(n - 1), 0);
-        for (const NGramEntry& entry : logBackoffs)
-            backoff[entry.code] = entry.value;
-        for (std::uint32_t context = 0; context < NGramCodes(n - 1); ++context) {
-            // The last n-2 letters of the context followed by each letter.
-            const std::uint32_t shorter = context % NGramCodes(n - 2) * kModelLetters;
-            std::int16_t* row = &table[context * kModelLetters];
-            for (int letter = 0; letter < kModelLetters; ++letter)
-                row[letter] = static_cast<std::int16_t>(
-                    std::max(INT16_MIN, lower[shorter + letter] + backoff[context]));
-        }
-    }
-    for (const NGramEntry& entry : logProbabilities)
-        table[entry.code] = entry.value;
-    return table;
+// The section as an array of T; throws ModelFileError when it holds no whole number of them
+// (or not count of them, where count is given) or does not start at T's alignment.
+template <typename T>
+std::span<const T> Array(const ModelFileSection& section, std::size_t count = SIZE_MAX) {
+    const std::string_view bytes = section.bytes;
+    if (bytes.size() % sizeof(T) != 0 || (count != SIZE_MAX && bytes.size() != count * sizeof(T)))
+        throw ModelFileError("malformed: section size");
+    if (reinterpret_cast<std::uintptr_t>(bytes.data()) % alignof(T) != 0)
+        throw ModelFileError("malformed: section not aligned");
+    return {reinterpret_cast<const T*>(bytes.data()), bytes.size() / sizeof(T)};
+}
+
+CodeList List(const ModelFileSections& sections, int first, std::uint32_t limit) {
+    return CodeList(Array<std::uint32_t>(sections[first]),
+                    Array<std::uint32_t>(sections[first + 1]),
+                    Array<std::int16_t>(sections[first + 2]), limit);
+}
+
+void CheckChecksums(const ModelFileSections& sections) {
+    for (const ModelFileSection& section : sections)
+        CheckSectionChecksum(section);
 }
 
 } // namespace
 
+LanguageModel LanguageModel::Open(const std::string& path) {
+    auto file = std::make_shared<const MappedFile>(path);
+    // The header and directory first: a file that is no model, or of another size than its
+    // header says, is refused before the rest of it is read.
+    const ModelFileSections sections = SplitModelFile(file->Bytes());
+    file->ReadAll();
+    CheckChecksums(sections);
+    return LanguageModel(sections, std::move(file));
+}
+
+LanguageModel LanguageModel::FromBytes(std::string_view bytes) {
+    // Whole 64-bit words: the copy starts where any section's numbers may.
+    auto copy = std::make_shared<std::vector<std::uint64_t>>(bytes.size() / 8 + 1);
+    std::memcpy(copy->data(), bytes.data(), bytes.size());
+    const ModelFileSections sections =
+        SplitModelFile(std::string_view(reinterpret_cast<const char*>(copy->data()), bytes.size()));
+    CheckChecksums(sections);
+    return LanguageModel(sections, std::move(copy));
+}
+
 LanguageModel::LanguageModel(const SparseLanguageModel& model)
-    : letterCounts_(model.letterCounts), words_(model.words, WordTree::Reading::Forwards),
-      endings_(model.words, WordTree::Reading::Backwards) {
-    const std::vector<std::int16_t> none;
+    : LanguageModel(FromBytes(SerializeLanguageModel(model))) {}
+
+LanguageModel::LanguageModel(const ModelFileSections& sections, std::shared_ptr<const void> keep)
+    : keep_(std::move(keep)), words_(Array<WordTree::Node>(sections[kWordNodesSection])),
+      endings_(Array<WordTree::Node>(sections[kEndingNodesSection])),
+      six_(List(sections, kSixGramIndexSection, NGramCodes(kTopOrder))),
+      sixBackoffs_(List(sections, kSixBackoffIndexSection, NGramCodes(kModelOrder))) {
+    const std::span<const std::uint64_t> counts =
+        Array<std::uint64_t>(sections[kLetterCountsSection], kModelLetters);
+    std::copy(counts.begin(), counts.end(), letterCounts_.begin());
     for (int n = 1; n <= kModelOrder; ++n) {
-        const std::vector<std::int16_t>& lower = n > 1 ? tables_[n - 2] : none;
+        tables_[n - 1] =
+            Array<std::int16_t>(sections[kTablesSection + n - 1], NGramCodes(n)).data();
         if (n < kModelOrder)
             startTables_[n - 1] =
-                Table(n, model.startLogProbabilities[n - 1], model.startLogBackoffs[n - 1], lower);
-        tables_[n - 1] = Table(n, model.logProbabilities[n - 1], model.logBackoffs[n - 1], lower);
+                Array<std::int16_t>(sections[kStartTablesSection + n - 1], NGramCodes(n)).data();
     }
-    for (const NGramEntry& entry : model.sixLogProbabilities)
-        six_.emplace(entry.code, entry.value);
-    for (const NGramEntry& entry : model.sixLogBackoffs)
-        sixBackoffs_.emplace(entry.code, entry.value);
 }
 
 std::int64_t LanguageModel::TopOrderLogProbability(std::string_view cleanText) const {

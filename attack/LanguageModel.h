@@ -1,21 +1,34 @@
 #pragma once
 
+#include "CodeList.h"
 #include "LanguageModelFile.h"
 #include "WordTree.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <vector>
 
-// The letter model in the form the solver scores with: for every n-gram of order 1..5 the
-// log-probability of its last letter given the others, in units of 1 / kLogScale nat.
+// The letter model in the form the solver scores with, read in place from the model file: for
+// every n-gram of order 1..5 the log-probability of its last letter given the others, in units
+// of 1 / kLogScale nat. Copies share the file's bytes.
 class LanguageModel {
 public:
+    // The model in the file at path, mapped; throws ModelFileError naming the reason when the
+    // file is missing, damaged or not a model file of this version.
+    static LanguageModel Open(const std::string& path);
+
+    // The model a file's bytes hold, copied; throws ModelFileError as Open does.
+    static LanguageModel FromBytes(std::string_view bytes);
+
+    // The model as the builder makes it, laid out as its file would be.
     explicit LanguageModel(const SparseLanguageModel& model);
+
+    // The model in the sections of a file, whose checksums the caller has checked or not;
+    // throws ModelFileError when their layout is not a model's. keep holds the sections' bytes.
+    LanguageModel(const ModelFileSections& sections, std::shared_ptr<const void> keep);
 
     int LogProbability(int order, std::uint32_t code) const { return tables_[order - 1][code]; }
 
@@ -33,11 +46,10 @@ public:
 
     // The same for a 6-gram, from the 6-gram layer, backing off to the 5-grams.
     int SixGramLogProbability(std::uint32_t code) const {
-        const auto found = six_.find(code);
-        if (found != six_.end())
-            return found->second;
-        const auto backoff = sixBackoffs_.find(code / kModelLetters);
-        return (backoff == sixBackoffs_.end() ? 0 : backoff->second) +
+        if (const std::int16_t* found = six_.Find(code))
+            return *found;
+        const std::int16_t* backoff = sixBackoffs_.Find(code / kModelLetters);
+        return (backoff ? *backoff : 0) +
                LogProbability(kModelOrder, code % NGramCodes(kModelOrder));
     }
 
@@ -75,9 +87,10 @@ public:
     const std::array<std::uint64_t, kModelLetters>& LetterCounts() const { return letterCounts_; }
 
 private:
-    std::array<std::vector<std::int16_t>, kModelOrder> tables_;
-    std::array<std::vector<std::int16_t>, kModelOrder - 1> startTables_;
-    std::array<std::uint64_t, kModelLetters> letterCounts_;
+    std::shared_ptr<const void> keep_;
+    std::array<const std::int16_t*, kModelOrder> tables_{};
+    std::array<const std::int16_t*, kModelOrder - 1> startTables_{};
+    std::array<std::uint64_t, kModelLetters> letterCounts_{};
     WordTree words_, endings_; // endings_: the words read backwards
-    std::unordered_map<std::uint32_t, std::int16_t> six_, sixBackoffs_;
+    CodeList six_, sixBackoffs_;
 };

@@ -1,200 +1,185 @@
 #include "LanguageModelFile.h"
 
-#include "Fnv1a.h"
+#include "CodeList.h"
+#include "MappedFile.h"
+#include "WordTree.h"
 
-#include <cerrno>
+#include <algorithm>
+#include <bit>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+
+#define XXH_INLINE_ALL
+#include <xxhash.h>
+
+static_assert(std::endian::native == std::endian::little,
+              "the model file's numbers are read in place as little-endian");
 
 namespace {
 
 constexpr char kMagic[8] = {'K', 'C', 'L', 'M', '\r', '\n', '\x1a', '\n'};
-constexpr std::uint32_t kVersion = 2;
+constexpr std::uint32_t kVersion = 3;
 constexpr std::size_t kHeaderSize = sizeof kMagic + 4 + 4 + 8 + 8;
+// The directory: the number of sections, then each one's length and checksum.
+constexpr std::size_t kDirectorySize = 8 + kModelSections * 16;
+
+std::size_t Aligned(std::size_t offset) {
+    return (offset + kModelSectionAlignment - 1) / kModelSectionAlignment * kModelSectionAlignment;
+}
+
+std::uint64_t Checksum(std::string_view bytes) {
+    return XXH3_64bits(bytes.data(), bytes.size());
+}
 
 void PutFixed(std::string& out, std::uint64_t value, int bytes) {
     for (int k = 0; k < bytes; ++k)
         out.push_back(static_cast<char>(value >> (8 * k) & 0xFF));
 }
 
-void PutVarint(std::string& out, std::uint64_t value) {
-    while (value >= 0x80) {
-        out.push_back(static_cast<char>((value & 0x7F) | 0x80));
-        value >>= 7;
-    }
-    out.push_back(static_cast<char>(value));
+std::uint64_t GetFixed(std::string_view bytes, std::size_t at, int size) {
+    std::uint64_t value = 0;
+    for (int k = 0; k < size; ++k)
+        value |= std::uint64_t(static_cast<unsigned char>(bytes[at + std::size_t(k)])) << (8 * k);
+    return value;
 }
 
-void PutList(std::string& out, const std::vector<NGramEntry>& list) {
-    PutVarint(out, list.size());
-    std::uint32_t previous = 0;
-    for (std::size_t k = 0; k < list.size(); ++k) {
-        PutVarint(out, k == 0 ? list[k].code : list[k].code - previous);
-        PutFixed(out, static_cast<std::uint16_t>(list[k].value), 2);
-        previous = list[k].code;
-    }
+template <typename T> std::string Bytes(const std::vector<T>& values) {
+    return std::string(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(T));
 }
 
-// Reads the payload; every read is checked against its end.
-class Reader {
-public:
-    explicit Reader(std::string_view bytes) : bytes_(bytes) {}
-
-    std::uint64_t Fixed(int bytes) {
-        if (bytes_.size() - position_ < std::size_t(bytes))
-            throw ModelFileError("truncated");
-        std::uint64_t value = 0;
-        for (int k = 0; k < bytes; ++k)
-            value |= std::uint64_t(static_cast<unsigned char>(bytes_[position_++])) << (8 * k);
-        return value;
-    }
-
-    std::uint64_t Varint() {
-        std::uint64_t value = 0;
-        for (int shift = 0; shift < 64; shift += 7) {
-            const std::uint64_t byte = Fixed(1);
-            value |= (byte & 0x7F) << shift;
-            if (!(byte & 0x80))
-                return value;
+// The table of one order n: the listed n-grams as listed, every other one the log-probability
+// of its last n-1 letters in lower plus the back-off weight of its context (0 when unlisted).
+std::vector<std::int16_t> Table(int n, const std::vector<NGramEntry>& logProbabilities,
+                                const std::vector<NGramEntry>& logBackoffs,
+                                const std::vector<std::int16_t>& lower) {
+    // A letter the model does not list gets the least probability it allows.
+    std::vector<std::int16_t> table(NGramCodes(n), INT16_MIN);
+    if (n > 1) {
+        std::vector<int> backoff(NGramCodes(n - 1), 0);
+        for (const NGramEntry& entry : logBackoffs)
+            backoff[entry.code] = entry.value;
+        for (std::uint32_t context = 0; context < NGramCodes(n - 1); ++context) {
+            // The last n-2 letters of the context followed by each letter.
+            const std::uint32_t shorter = context % NGramCodes(n - 2) * kModelLetters;
+            std::int16_t* row = &table[context * kModelLetters];
+            for (int letter = 0; letter < kModelLetters; ++letter)
+                row[letter] = static_cast<std::int16_t>(
+                    std::max(INT16_MIN, lower[shorter + letter] + backoff[context]));
         }
-        throw ModelFileError("malformed number");
     }
+    for (const NGramEntry& entry : logProbabilities)
+        table[entry.code] = entry.value;
+    return table;
+}
 
-    // A list of codes below limit, strictly increasing.
-    std::vector<NGramEntry> List(std::uint32_t limit) {
-        const std::uint64_t size = Varint();
-        if (size > limit)
-            throw ModelFileError("malformed: list longer than its codes");
-        // Each entry takes at least three bytes: no list is allocated beyond the file.
-        if (size > (bytes_.size() - position_) / 3)
-            throw ModelFileError("malformed: more entries than bytes");
-        std::vector<NGramEntry> list(size);
-        std::uint64_t code = 0;
-        for (std::uint64_t k = 0; k < size; ++k) {
-            const std::uint64_t step = Varint();
-            if (k > 0 && step == 0)
-                throw ModelFileError("malformed: codes out of order");
-            code += step;
-            if (code >= limit)
-                throw ModelFileError("malformed: code out of range");
-            list[k].code = static_cast<std::uint32_t>(code);
-            list[k].value = static_cast<std::int16_t>(static_cast<std::uint16_t>(Fixed(2)));
-        }
-        return list;
-    }
-
-    // Words of 1 to kLongestWord capitals.
-    std::vector<WordEntry> Words() {
-        const std::uint64_t size = Varint();
-        if (size > bytes_.size() - position_)
-            throw ModelFileError("malformed: more words than bytes");
-        std::vector<WordEntry> words(size);
-        for (WordEntry& word : words) {
-            const std::uint64_t length = Varint();
-            if (length == 0 || length > kLongestWord)
-                throw ModelFileError("malformed: word length");
-            for (std::uint64_t k = 0; k < length; ++k) {
-                const char letter = static_cast<char>(Fixed(1));
-                if (letter < 'A' || letter > 'Z')
-                    throw ModelFileError("malformed: word letters");
-                word.letters.push_back(letter);
-            }
-            word.value = static_cast<std::int16_t>(static_cast<std::uint16_t>(Fixed(2)));
-        }
-        return words;
-    }
-
-    bool AtEnd() const { return position_ == bytes_.size(); }
-
-private:
-    std::string_view bytes_;
-    std::size_t position_ = 0;
-};
+void PutList(std::array<std::string, kModelSections>& sections, int first,
+             const std::vector<NGramEntry>& entries, std::uint32_t limit) {
+    const CodeList::Arrays arrays = CodeList::LayOut(entries, limit);
+    sections[first] = Bytes(arrays.index);
+    sections[first + 1] = Bytes(arrays.codes);
+    sections[first + 2] = Bytes(arrays.values);
+}
 
 } // namespace
 
 std::string SerializeLanguageModel(const SparseLanguageModel& model) {
-    std::string payload;
-    for (const std::uint64_t count : model.letterCounts)
-        PutFixed(payload, count, 8);
-    for (int n = 1; n <= kModelOrder; ++n)
-        PutList(payload, model.logProbabilities[n - 1]);
-    for (int n = 2; n <= kModelOrder; ++n)
-        PutList(payload, model.logBackoffs[n - 1]);
-    for (int n = 1; n < kModelOrder; ++n)
-        PutList(payload, model.startLogProbabilities[n - 1]);
-    for (int n = 2; n < kModelOrder; ++n)
-        PutList(payload, model.startLogBackoffs[n - 1]);
-    PutVarint(payload, model.words.size());
-    for (const WordEntry& word : model.words) {
-        PutVarint(payload, word.letters.size());
-        payload += word.letters;
-        PutFixed(payload, static_cast<std::uint16_t>(word.value), 2);
+    std::array<std::string, kModelSections> sections;
+    sections[kLetterCountsSection] =
+        Bytes(std::vector<std::uint64_t>(model.letterCounts.begin(), model.letterCounts.end()));
+    PutList(sections, kSixGramIndexSection, model.sixLogProbabilities, NGramCodes(kTopOrder));
+    PutList(sections, kSixBackoffIndexSection, model.sixLogBackoffs, NGramCodes(kModelOrder));
+    sections[kWordNodesSection] = Bytes(WordTree::LayOut(model.words, WordTree::Reading::Forwards));
+    sections[kEndingNodesSection] =
+        Bytes(WordTree::LayOut(model.words, WordTree::Reading::Backwards));
+    std::vector<std::int16_t> lower;
+    for (int n = 1; n <= kModelOrder; ++n) {
+        if (n < kModelOrder)
+            sections[kStartTablesSection + n - 1] = Bytes(
+                Table(n, model.startLogProbabilities[n - 1], model.startLogBackoffs[n - 1], lower));
+        lower = Table(n, model.logProbabilities[n - 1], model.logBackoffs[n - 1], lower);
+        sections[kTablesSection + n - 1] = Bytes(lower);
     }
-    PutList(payload, model.sixLogProbabilities);
-    PutList(payload, model.sixLogBackoffs);
-
-    return WrapModelPayload(payload);
+    return AssembleModelFile(sections);
 }
 
-std::string WrapModelPayload(std::string_view payload) {
+std::string AssembleModelFile(const std::array<std::string, kModelSections>& sections) {
+    std::string directory;
+    PutFixed(directory, kModelSections, 4);
+    PutFixed(directory, 0, 4);
+    for (const std::string& section : sections) {
+        PutFixed(directory, section.size(), 8);
+        PutFixed(directory, Checksum(section), 8);
+    }
     std::string out(kMagic, sizeof kMagic);
     PutFixed(out, kVersion, 4);
     PutFixed(out, kModelOrder, 4);
-    PutFixed(out, payload.size(), 8);
-    PutFixed(out, Fnv1a64(payload), 8);
-    return out.append(payload);
+    std::size_t end = kHeaderSize + directory.size();
+    for (const std::string& section : sections)
+        end = Aligned(end) + section.size();
+    PutFixed(out, end - kHeaderSize, 8);
+    PutFixed(out, Checksum(directory), 8);
+    out += directory;
+    for (const std::string& section : sections) {
+        out.resize(Aligned(out.size()), '\0');
+        out += section;
+    }
+    return out;
 }
 
-SparseLanguageModel ParseLanguageModel(std::string_view bytes) {
+ModelFileSections SplitModelFile(std::string_view bytes) {
     if (bytes.size() < sizeof kMagic || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0)
         throw ModelFileError("not a language model file of this program");
     if (bytes.size() < kHeaderSize)
         throw ModelFileError("truncated");
-    Reader header(bytes.substr(sizeof kMagic, kHeaderSize - sizeof kMagic));
-    const std::uint64_t version = header.Fixed(4);
+    const std::uint64_t version = GetFixed(bytes, sizeof kMagic, 4);
     if (version != kVersion)
         throw ModelFileError("language model version " + std::to_string(version) +
                              ", this program reads version " + std::to_string(kVersion));
-    if (header.Fixed(4) != kModelOrder)
+    if (GetFixed(bytes, sizeof kMagic + 4, 4) != kModelOrder)
         throw ModelFileError("malformed: wrong order");
-    const std::uint64_t length = header.Fixed(8);
-    const std::uint64_t checksum = header.Fixed(8);
-    const std::string_view payload = bytes.substr(kHeaderSize);
-    if (payload.size() < length)
+    const std::uint64_t length = GetFixed(bytes, sizeof kMagic + 8, 8);
+    if (bytes.size() - kHeaderSize < length)
         throw ModelFileError("truncated");
-    if (payload.size() > length)
+    if (bytes.size() - kHeaderSize > length)
         throw ModelFileError("malformed: data after the end");
-    if (Fnv1a64(payload) != checksum)
+    if (length < kDirectorySize)
+        throw ModelFileError("malformed: no room for the sections");
+    if (Checksum(bytes.substr(kHeaderSize, kDirectorySize)) !=
+        GetFixed(bytes, sizeof kMagic + 16, 8))
         throw ModelFileError("checksum mismatch: the file is damaged");
+    if (GetFixed(bytes, kHeaderSize, 4) != kModelSections || GetFixed(bytes, kHeaderSize + 4, 4))
+        throw ModelFileError("malformed: wrong sections");
 
-    SparseLanguageModel model;
-    Reader reader(payload);
-    for (std::uint64_t& count : model.letterCounts)
-        count = reader.Fixed(8);
-    for (int n = 1; n <= kModelOrder; ++n)
-        model.logProbabilities[n - 1] = reader.List(NGramCodes(n));
-    for (int n = 2; n <= kModelOrder; ++n)
-        model.logBackoffs[n - 1] = reader.List(NGramCodes(n - 1));
-    for (int n = 1; n < kModelOrder; ++n)
-        model.startLogProbabilities[n - 1] = reader.List(NGramCodes(n));
-    for (int n = 2; n < kModelOrder; ++n)
-        model.startLogBackoffs[n - 1] = reader.List(NGramCodes(n - 1));
-    model.words = reader.Words();
-    model.sixLogProbabilities = reader.List(NGramCodes(kTopOrder));
-    model.sixLogBackoffs = reader.List(NGramCodes(kModelOrder));
-    if (!reader.AtEnd())
+    ModelFileSections sections;
+    std::size_t end = kHeaderSize + kDirectorySize;
+    for (int k = 0; k < kModelSections; ++k) {
+        const std::size_t entry = kHeaderSize + 8 + std::size_t(k) * 16;
+        const std::uint64_t size = GetFixed(bytes, entry, 8);
+        const std::size_t start = Aligned(end);
+        if (start > bytes.size() || size > bytes.size() - start)
+            throw ModelFileError("malformed: sections beyond the end");
+        // The padding between sections, which no checksum covers, holds nothing.
+        if (bytes.substr(end, start - end).find_first_not_of('\0') != std::string_view::npos)
+            throw ModelFileError("malformed: data between sections");
+        sections[std::size_t(k)] = {bytes.substr(start, size), GetFixed(bytes, entry + 8, 8)};
+        end = start + size;
+    }
+    if (end != bytes.size())
         throw ModelFileError("malformed: data after the end");
-    return model;
+    return sections;
 }
 
-SparseLanguageModel ReadLanguageModelFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw ModelFileError(std::strerror(errno));
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad())
-        throw ModelFileError("read error");
-    return ParseLanguageModel(bytes);
+void CheckSectionChecksum(const ModelFileSection& section) {
+    if (Checksum(section.bytes) != section.checksum)
+        throw ModelFileError("checksum mismatch: the file is damaged");
+}
+
+std::array<std::uint64_t, kModelLetters> ReadModelLetterCounts(const std::string& path) {
+    const MappedFile file(path);
+    const ModelFileSection counts = SplitModelFile(file.Bytes())[kLetterCountsSection];
+    CheckSectionChecksum(counts);
+    std::array<std::uint64_t, kModelLetters> letterCounts{};
+    if (counts.bytes.size() != sizeof letterCounts)
+        throw ModelFileError("malformed: letter counts");
+    std::memcpy(letterCounts.data(), counts.bytes.data(), sizeof letterCounts);
+    return letterCounts;
 }

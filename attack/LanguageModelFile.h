@@ -9,10 +9,11 @@
 #include <string_view>
 #include <vector>
 
-// The German letter model as the model file holds it: for each order n = 1..5 the n-grams of
+// The German letter model as the builder makes it: for each order n = 1..5 the n-grams of
 // capitals seen in training with their smoothed log-probability of the last letter given the
 // others, and the contexts with their back-off weight. An n-gram not listed takes the weight of
-// its context plus the log-probability of its last n-1 letters.
+// its context plus the log-probability of its last n-1 letters. Its file holds it laid out as
+// the solver reads it (SerializeLanguageModel).
 struct SparseLanguageModel {
     // How often each letter occurs in the training text, for the letter statistics.
     std::array<std::uint64_t, kModelLetters> letterCounts{};
@@ -43,17 +44,48 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The file's bytes: a header with its kind, version, payload length and checksum, then the
-// payload with the codes of each list delta-coded.
+// The sections of a model file, in the order it holds them: each an array of little-endian
+// numbers that the model reads in place (LanguageModel).
+enum ModelSection : int {
+    kLetterCountsSection,     // 26 counts, 64 bits each
+    kSixGramIndexSection,     // a CodeList of the 6-grams: its index,
+    kSixGramCodesSection,     // codes
+    kSixGramValuesSection,    // and log-probabilities
+    kSixBackoffIndexSection,  // a CodeList of the 6-grams' contexts and their
+    kSixBackoffCodesSection,  // back-off weights
+    kSixBackoffValuesSection, //
+    kWordNodesSection,        // the words as a WordTree, read forwards,
+    kEndingNodesSection,      // and backwards
+    kTablesSection,           // orders 1..5: the log-probability of every n-gram
+    kStartTablesSection = kTablesSection + kModelOrder, // orders 1..4: of every text's start
+    kModelSections = kStartTablesSection + kModelOrder - 1,
+};
+
+struct ModelFileSection {
+    std::string_view bytes;
+    std::uint64_t checksum = 0; // what the file's directory says
+};
+using ModelFileSections = std::array<ModelFileSection, kModelSections>;
+
+// Each section starts at a multiple of this many bytes from the start of the file.
+inline constexpr std::size_t kModelSectionAlignment = 64;
+
+// The file's bytes, laid out as the solver reads them: each order's table holds every n-gram
+// with its back-off already applied, the words as trees and the 6-gram layer as sorted lists.
 std::string SerializeLanguageModel(const SparseLanguageModel& model);
 
-// The payload behind a header with its kind, version, length and checksum: the file.
-std::string WrapModelPayload(std::string_view payload);
+// The file of these sections: a header with its kind, version, length and the checksum of a
+// directory that gives each section's length and checksum, then the sections.
+std::string AssembleModelFile(const std::array<std::string, kModelSections>& sections);
 
-// The model the bytes hold; throws ModelFileError when they are not a whole, intact model file
-// of this version.
-SparseLanguageModel ParseLanguageModel(std::string_view bytes);
+// The sections of a model file, after checking its header, its directory and that its sections
+// fill it exactly; throws ModelFileError when they are not those of a whole model file of this
+// version. The sections' own checksums are left to CheckSectionChecksum.
+ModelFileSections SplitModelFile(std::string_view bytes);
 
-// The model in the file at path; throws ModelFileError naming the reason when it cannot be read
-// or parsed.
-SparseLanguageModel ReadLanguageModelFile(const std::string& path);
+// Throws ModelFileError when the section's bytes do not give its checksum.
+void CheckSectionChecksum(const ModelFileSection& section);
+
+// The letter counts of the model file at path, read and checked alone; throws ModelFileError
+// naming the reason when they cannot be.
+std::array<std::uint64_t, kModelLetters> ReadModelLetterCounts(const std::string& path);

@@ -21,10 +21,10 @@ using Clock = std::chrono::steady_clock;
 // each makes before climbing again.
 constexpr int kRoundsPerRestart = 20;
 constexpr int kKicks = 3;
-// Candidates kept for the runner-up and the list of the best.
+// Candidates kept for the list of the best.
 constexpr std::size_t kKeptCandidates = 32;
-// Decodings that differ in fewer than this share of the letters count as the same answer.
-constexpr double kNearlyAlike = 0.05;
+// The rivals of a new best are taken in at most so many times.
+constexpr int kRivalRounds = 3;
 // Below this many letters the candidates are ranked again with their words, weighed so, and
 // the best (below kShortText letters the best few) climb on by that rank for at most so many
 // moves.
@@ -32,10 +32,8 @@ constexpr double kRerankBelow = 70;
 constexpr double kWordWeight = 0.5;
 constexpr int kWordClimbSteps = 10;
 constexpr std::size_t kWordClimbed = 4;
-// Below this many letters the gap that makes a result sure grows, with this power of the
-// shortfall: the 6-gram ranking spreads the scores of short texts wider than the 5-grams did.
+// Below this many letters the best few climb on by the words.
 constexpr double kShortText = 40;
-constexpr double kShortTextGrowth = 5;
 // The least log-probability per letter, in nats, of a decoding that reads as German: of the
 // held-out German texts of 60 letters 99.5 % score above -2.4, the best decodings of random
 // letters below -3.1.
@@ -71,24 +69,6 @@ std::vector<Move> MovesFrom(const Pairing& key) {
             moves.push_back({a, b, d, c});
         }
     return moves;
-}
-
-// How many letters of the text the move decodes otherwise.
-std::uint64_t Changed(const Pairing& key, const Move& move, const LetterCounts& letters) {
-    Pairing moved = key;
-    Apply(moved, move);
-    std::uint64_t changed = 0;
-    for (const int x : {move.a, move.b, move.c, move.d})
-        changed += moved[x] != key[x] ? letters[x] : 0;
-    return changed;
-}
-
-// How many letters of the text two pairings decode differently.
-std::uint64_t Differing(const Pairing& one, const Pairing& other, const LetterCounts& letters) {
-    std::uint64_t differing = 0;
-    for (int x = 0; x < 26; ++x)
-        differing += one[x] != other[x] ? letters[x] : 0;
-    return differing;
 }
 
 std::uint32_t MaskOf(const Move& move) {
@@ -160,23 +140,15 @@ public:
         }
     }
 
-    // The best of the pairings one move away that decode differently at least `fewest` of the
-    // text's letters (letters[x]: how often x occurs in it), by rank(pairing, score), with its
-    // rank; INT64_MIN for none.
-    template <typename Rank>
-    std::pair<std::int64_t, Pairing> BestNeighbour(const LetterCounts& letters,
-                                                   std::uint64_t fewest, const Rank& rank) {
-        std::pair<std::int64_t, Pairing> best{INT64_MIN, key_};
+    // Every pairing one move away, with its score.
+    std::vector<std::pair<std::int64_t, Pairing>> Neighbours() {
+        std::vector<std::pair<std::int64_t, Pairing>> neighbours;
         for (const Move& move : MovesFrom(key_)) {
-            if (Changed(key_, move, letters) < fewest)
-                continue;
             Pairing moved = key_;
             Apply(moved, move);
-            const std::int64_t ranked = rank(moved, total_ + Delta(move));
-            if (ranked > best.first)
-                best = {ranked, moved};
+            neighbours.emplace_back(total_ + Delta(move), moved);
         }
-        return best;
+        return neighbours;
     }
 
     const Pairing& Key() const { return key_; }
@@ -206,9 +178,11 @@ std::uint64_t SplitMix(std::uint64_t x) {
 }
 
 // One climb from a fresh random key: climb, then again and again from the best so far after
-// two random moves, keeping the result when it is not worse.
+// a few random moves, keeping the result when it is not worse. With wholeFirstClimb the first
+// climb reaches its local optimum whatever stop() says, so that the search has a result.
 template <typename Stop>
-RestartResult Restart(const TextNGrams& grams, std::uint64_t seed, int index, const Stop& stop) {
+RestartResult Restart(const TextNGrams& grams, std::uint64_t seed, int index, const Stop& stop,
+                      bool wholeFirstClimb) {
     std::mt19937_64 random(SplitMix(seed ^ SplitMix(std::uint64_t(index))));
     Climber climber(grams);
     RestartResult result;
@@ -221,7 +195,10 @@ RestartResult Restart(const TextNGrams& grams, std::uint64_t seed, int index, co
         }
     };
     climber.Start(RandomPairing(random));
-    climber.Climb(stop);
+    if (wholeFirstClimb)
+        climber.Climb([] { return false; });
+    else
+        climber.Climb(stop);
     record();
     for (int round = 0; round < kRoundsPerRestart && !stop(); ++round) {
         Pairing trial = result.best;
@@ -303,20 +280,17 @@ private:
     std::int64_t bestScore_ = INT64_MIN;
 };
 
-} // namespace
+// What the search found: every local optimum it reached, with its score.
+struct SearchOutcome {
+    std::map<Pairing, std::int64_t> optima;
+    int restarts = 0;
+    bool agreed = false;
+};
 
-SolverResult SolvePairing(std::string_view cipherText, const LanguageModel& model,
-                          const SolverOptions& options) {
-    // The cap holds the whole call: the search stops early enough for the scoring after it.
-    const Clock::time_point deadline =
-        Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                           std::chrono::duration<double>(options.seconds * kSearchShare));
-    SolverResult result;
-    const TextNGrams grams(cipherText, model, kSearchedFiveGrams);
-    result.present = grams.Letters();
-    if (grams.size() == 0)
-        return result;
-
+// Climbs from fresh random keys, side by side, until enough of them agree, the restart cap or
+// the deadline. The first climb always completes, however early the deadline.
+SearchOutcome Search(const TextNGrams& grams, const SolverOptions& options,
+                     Clock::time_point deadline) {
     Tally tally(std::max(1, options.agreements), options.maxRestarts);
     std::atomic<bool> stopped = false;
     std::atomic<int> nextIndex = 0;
@@ -326,11 +300,10 @@ SolverResult SolvePairing(std::string_view cipherText, const LanguageModel& mode
         return stopped.load(std::memory_order_relaxed);
     };
     const auto work = [&] {
-        while (!stop()) {
-            const int index = nextIndex++;
+        for (int index; (index = nextIndex++) == 0 || !stop();) {
             if (options.maxRestarts > 0 && index >= options.maxRestarts)
                 return;
-            if (tally.Add(index, Restart(grams, options.seed, index, stop)))
+            if (tally.Add(index, Restart(grams, options.seed, index, stop, index == 0)))
                 stopped = true;
         }
     };
@@ -344,80 +317,211 @@ SolverResult SolvePairing(std::string_view cipherText, const LanguageModel& mode
     for (std::thread& worker : workers)
         worker.join();
     tally.TakeTheRest();
+    return {tally.Optima(), tally.Restarts(), tally.Agreed()};
+}
 
-    const LetterCounts letters = CountLetters(cipherText);
-    const double length = double(std::accumulate(letters.begin(), letters.end(), std::uint64_t(0)));
-    // Below kRerankBelow letters the best candidates are ranked again by the 6-gram layer and
-    // the words they read as: there a wrong text often scores above the right one by its
-    // 5-grams alone.
-    const bool rerank = length < kRerankBelow;
-    const auto rank = [&](const Pairing& key, std::int64_t score) {
-        if (!rerank)
-            return score;
-        const Text plain = ApplyPairing(key, cipherText);
-        return model.TopOrderLogProbability(plain) +
-               std::int64_t(kWordWeight * double(WordScore(plain, model)));
-    };
-    const auto better = [](const auto& x, const auto& y) {
-        return x.first != y.first ? x.first > y.first : x.second < y.second;
-    };
-    std::vector<std::pair<std::int64_t, Pairing>> ranked;
-    for (const auto& [key, score] : tally.Optima())
+using Scored = std::pair<std::int64_t, Pairing>;
+
+// The scale that the result's scores are on. Below kRerankBelow letters the 6-gram layer and
+// the words the decoding reads as: there a wrong text often scores above the right one by its
+// 5-grams alone. Else the 5-grams of the whole text, which a long text was not searched on.
+class ResultScale {
+public:
+    ResultScale(std::string_view cipherText, const LanguageModel& model, const TextNGrams& searched,
+                std::uint64_t letters)
+        : cipherText_(cipherText), model_(model), rerank_(double(letters) < kRerankBelow),
+          whole_(searched.Shortened() ? cipherText : std::string_view(), model),
+          grams_(searched.Shortened() ? whole_ : searched), climber_(grams_) {}
+
+    bool Reranks() const { return rerank_; }
+
+    std::int64_t Of(const Pairing& key) const {
+        if (!rerank_)
+            return grams_.Score(key);
+        const Text plain = ApplyPairing(key, cipherText_);
+        return model_.TopOrderLogProbability(plain) +
+               std::int64_t(kWordWeight * double(WordScore(plain, model_)));
+    }
+
+    // The pairings one move from key, scored, each canonical for the text.
+    std::vector<Scored> Neighbours(const Pairing& key) {
+        climber_.Start(key);
+        std::vector<Scored> neighbours = climber_.Neighbours();
+        for (auto& [score, moved] : neighbours) {
+            moved = CanonicalPairing(moved, grams_.Letters());
+            if (rerank_)
+                score = Of(moved);
+        }
+        return neighbours;
+    }
+
+    // The log-probability of the text decoded with key, per letter, in nats.
+    double PerLetter(const Pairing& key, std::uint64_t letters) const {
+        return double(grams_.Score(key)) / kLogScale / double(letters);
+    }
+
+private:
+    std::string_view cipherText_;
+    const LanguageModel& model_;
+    bool rerank_;
+    TextNGrams whole_;
+    const TextNGrams& grams_;
+    Climber climber_;
+};
+
+bool Better(const Scored& x, const Scored& y) {
+    return x.first != y.first ? x.first > y.first : x.second < y.second;
+}
+
+// Sorts best first, each pairing once, and keeps the first `most`.
+void SortAndKeep(std::vector<Scored>& ranked, std::size_t most) {
+    std::sort(ranked.begin(), ranked.end(), Better);
+    ranked.erase(std::unique(ranked.begin(), ranked.end(),
+                             [](const Scored& x, const Scored& y) { return x.second == y.second; }),
+                 ranked.end());
+    if (ranked.size() > most)
+        ranked.resize(most);
+}
+
+// The search's best optima, scored again on the result's scale.
+std::vector<Scored> Rescored(const std::map<Pairing, std::int64_t>& optima,
+                             const ResultScale& scale) {
+    std::vector<Scored> ranked;
+    for (const auto& [key, score] : optima)
         ranked.emplace_back(score, key);
-    std::sort(ranked.begin(), ranked.end(), better);
+    SortAndKeep(ranked, kKeptCandidates);
+    for (auto& [score, key] : ranked)
+        score = scale.Of(key);
+    SortAndKeep(ranked, kKeptCandidates);
+    return ranked;
+}
+
+// The words may favour a pairing next to one of the best: climbs on from the best (the best
+// few in a very short text, where the order of the search's candidates says least) by the
+// result's scale, for at most kWordClimbSteps moves.
+void ClimbOnByWords(std::vector<Scored>& ranked, ResultScale& scale, std::uint64_t letters) {
+    const std::size_t climbedFrom = double(letters) < kShortText ? kWordClimbed : 1;
+    std::vector<Scored> climbed;
+    for (std::size_t c = 0; c < std::min(ranked.size(), climbedFrom); ++c) {
+        Scored current = ranked[c];
+        for (int step = 0; step < kWordClimbSteps; ++step) {
+            const std::vector<Scored> neighbours = scale.Neighbours(current.second);
+            const Scored best = *std::min_element(neighbours.begin(), neighbours.end(), Better);
+            if (best.first <= current.first)
+                break;
+            current = best;
+        }
+        climbed.push_back(current);
+    }
+    ranked.insert(ranked.end(), climbed.begin(), climbed.end());
+    SortAndKeep(ranked, kKeptCandidates);
+}
+
+// Takes in the rivals of the best pairing nearest to it, every pairing one move away: among them
+// every other reading of a letter that the text holds once or twice, when the other letters of
+// the two pairs that the move changes do not occur. When one of them scores above the best, the
+// same from it, a few times.
+void TakeInRivals(std::vector<Scored>& ranked, ResultScale& scale) {
+    for (int round = 0; round < kRivalRounds; ++round) {
+        const Pairing best = ranked.front().second;
+        const std::vector<Scored> rivals = scale.Neighbours(best);
+        ranked.insert(ranked.end(), rivals.begin(), rivals.end());
+        SortAndKeep(ranked, SIZE_MAX);
+        if (ranked.front().second == best)
+            return;
+    }
+}
+
+// Whether two pairings decode a cipher letter of the pair {x, partner of x} differently.
+bool ReadsPairOtherwise(const Pairing& best, const Pairing& other, const LetterSet& present,
+                        int x) {
+    const int y = best[x];
+    return (present[x] && other[x] != best[x]) || (present[y] && other[y] != best[y]);
+}
+
+// For each pair of the best key that the text decides, the best candidate that reads it
+// otherwise, and by how much the best key scores above it; in the order of the pairs.
+std::vector<PairMargin> PairMargins(const std::vector<Scored>& ranked, const LetterSet& present) {
+    const Pairing& best = ranked.front().second;
+    std::vector<PairMargin> margins;
+    for (int x = 0; x < 26; ++x) {
+        if (x > best[x] || !IsDetermined(best, present, x))
+            continue;
+        const auto other = std::find_if(ranked.begin() + 1, ranked.end(), [&](const Scored& c) {
+            return ReadsPairOtherwise(best, c.second, present, x);
+        });
+        if (other != ranked.end())
+            margins.push_back({x,
+                               best[x],
+                               double(ranked.front().first - other->first) / kLogScale,
+                               {other->second, double(other->first) / kLogScale}});
+    }
+    return margins;
+}
+
+// The verdict on the best of the ranked pairings: the pairs whose margin is narrow are
+// uncertain, and a text with one, or one that does not read as German, is not sure.
+void Judge(const std::vector<Scored>& ranked, const ResultScale& scale, std::uint64_t letters,
+           SolverResult& result) {
+    const double sureMargin = SureMargin(double(letters));
+    for (const PairMargin& margin : PairMargins(ranked, result.present))
+        if (margin.margin < sureMargin)
+            result.uncertain.push_back(margin);
+    result.gap =
+        ranked.size() > 1 ? double(ranked[0].first - ranked[1].first) / kLogScale : kNoRivalGap;
+    result.readsAsGerman = scale.PerLetter(ranked.front().second, letters) >= kLeastGermanPerLetter;
+    // Every other candidate reads some pair otherwise, so the gap is the least margin.
+    result.sure = result.readsAsGerman && result.uncertain.empty();
+}
+
+} // namespace
+
+double SureMargin(double letters) {
+    // Between the lengths of the table the margin goes linearly; outside it, as at its ends.
+    constexpr std::pair<double, double> kTable[] = {{20, 40}, {30, 8}, {40, 2.5}, {120, 2.5}};
+    if (letters <= kTable[0].first)
+        return kTable[0].second;
+    for (std::size_t k = 1; k < std::size(kTable); ++k)
+        if (letters <= kTable[k].first) {
+            const auto [x0, y0] = kTable[k - 1];
+            const auto [x1, y1] = kTable[k];
+            return y0 + (y1 - y0) * (letters - x0) / (x1 - x0);
+        }
+    return std::end(kTable)[-1].second;
+}
+
+SolverResult SolvePairing(std::string_view cipherText, const LanguageModel& model,
+                          const SolverOptions& options) {
+    // The cap holds the whole call: the search stops early enough for the scoring after it.
+    const Clock::time_point deadline =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                           std::chrono::duration<double>(options.seconds * kSearchShare));
+    SolverResult result;
+    const TextNGrams grams(cipherText, model, kSearchedFiveGrams);
+    result.present = grams.Letters();
+    if (grams.size() == 0)
+        return result;
+    const LetterCounts counts = CountLetters(cipherText);
+    const std::uint64_t letters = std::accumulate(counts.begin(), counts.end(), std::uint64_t(0));
+
+    // Climb from random keys until the search agrees or the time is up.
+    const SearchOutcome search = Search(grams, options, deadline);
+    // Score the best keys found as the result is given.
+    ResultScale scale(cipherText, model, grams, letters);
+    std::vector<Scored> ranked = Rescored(search.optima, scale);
+    // In a short text, climb on by the words from the best.
+    if (scale.Reranks())
+        ClimbOnByWords(ranked, scale, letters);
+    // Take in the nearest rivals of the best key's pairs, until the best stays.
+    TakeInRivals(ranked, scale);
+    // Judge each pair by its margin, and the text by its pairs and how German it reads.
+    Judge(ranked, scale, letters, result);
+    // Keep the best candidates.
     if (ranked.size() > kKeptCandidates)
         ranked.resize(kKeptCandidates);
-    Climber climber(grams);
-    if (rerank) {
-        for (auto& [score, key] : ranked)
-            score = rank(key, score);
-        std::sort(ranked.begin(), ranked.end(), better);
-        // The words may favour a pairing next to one of the best: climb on to it; from the best
-        // few in a short text, where the order of the search's candidates says least.
-        const std::size_t climbedFrom = length < kShortText ? kWordClimbed : 1;
-        std::vector<std::pair<std::int64_t, Pairing>> climbed;
-        for (std::size_t c = 0; c < std::min(ranked.size(), climbedFrom); ++c) {
-            std::pair<std::int64_t, Pairing> current = ranked[c];
-            for (int step = 0; step < kWordClimbSteps; ++step) {
-                climber.Start(current.second);
-                const auto [score, key] = climber.BestNeighbour(letters, 1, rank);
-                if (score <= current.first)
-                    break;
-                current = {score, CanonicalPairing(key, grams.Letters())};
-            }
-            climbed.push_back(current);
-        }
-        for (const auto& entry : climbed) {
-            std::erase_if(ranked, [&](const auto& other) { return other.second == entry.second; });
-            ranked.push_back(entry);
-        }
-        std::sort(ranked.begin(), ranked.end(), better);
-        if (ranked.size() > kKeptCandidates)
-            ranked.resize(kKeptCandidates);
-    }
-    // A long text's candidates are scored on all of it for the result.
-    const bool shortened = grams.Shortened();
-    const TextNGrams all(shortened ? cipherText : std::string_view(), model);
     for (const auto& [score, key] : ranked)
-        result.candidates.push_back({key, (shortened ? all.Score(key) : score) / kLogScale});
-
-    // The runner-up is the best pairing found, or one move from the best, that decodes more
-    // than a few letters otherwise: one that differs in a rare letter alone would count the
-    // best as unsure while it is as good as right.
-    const std::uint64_t fewest =
-        std::max<std::uint64_t>(1, std::uint64_t(std::ceil(length * kNearlyAlike)));
-    climber.Start(ranked.front().second);
-    std::int64_t runnerUp = climber.BestNeighbour(letters, fewest, rank).first;
-    for (std::size_t k = 1; k < ranked.size(); ++k)
-        if (Differing(ranked[k].second, ranked.front().second, letters) >= fewest)
-            runnerUp = std::max(runnerUp, ranked[k].first);
-    result.gap = runnerUp == INT64_MIN ? 1e9 : (ranked.front().first - runnerUp) / kLogScale;
-    const std::int64_t letterScore = (shortened ? all : grams).Score(ranked.front().second);
-    result.readsAsGerman = letterScore / kLogScale / length >= kLeastGermanPerLetter;
-    result.sure = result.readsAsGerman &&
-                  result.gap >= options.sureGap *
-                                    std::max(1.0, std::pow(kShortText / length, kShortTextGrowth));
-    result.restarts = tally.Restarts();
-    result.agreed = tally.Agreed();
+        result.candidates.push_back({key, double(score) / kLogScale});
+    result.restarts = search.restarts;
+    result.agreed = search.agreed;
     return result;
 }

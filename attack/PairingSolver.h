@@ -16,11 +16,6 @@ struct SolverOptions {
     // Threads climbing side by side; 0 for one per core.
     int threads = 1;
     std::uint64_t seed = 1;
-    // The result is sure when the best pairing scores at least this many nats above every
-    // other one found and every pairing one move away from it (that decode at least 5 % of
-    // the letters otherwise); below 40 letters the gap grows as (40 / letters)^5, since in a
-    // short text a wrong answer scores high more often.
-    double sureGap = 2.5;
 };
 
 struct SolverCandidate {
@@ -30,19 +25,37 @@ struct SolverCandidate {
     double score = 0;
 };
 
+// A pair of the best pairing, and the best other candidate that reads its letters otherwise.
+struct PairMargin {
+    int letter = 0, partner = 0; // the pair, letter < partner
+    double margin = 0;           // nats the best pairing scores above `other`
+    SolverCandidate other;
+};
+
+// The gap of a result with no other candidate.
+inline constexpr double kNoRivalGap = 1e9;
+
 struct SolverResult {
     // The best pairings found, best first (at least one for a non-empty text). Pairs that the
     // text does not decide are made in a fixed way (CanonicalPairing).
     std::vector<SolverCandidate> candidates;
     LetterSet present{}; // the letters of the cipher text
-    double gap = 0;      // nats between the best and the runner-up
+    double gap = 0;      // the first candidate's score minus the second's
+    // The pairs whose margin is below SureMargin, in the order of their letters: the text may
+    // read as well otherwise there.
+    std::vector<PairMargin> uncertain;
     // Whether the best decoding scores as German text does, per letter; random letters or
     // another language under the best key found do not.
     bool readsAsGerman = false;
-    bool sure = false;   // reads as German, and the gap is wide enough
+    bool sure = false;   // reads as German, and no pair is uncertain
     int restarts = 0;    // climbs from fresh random keys that the result rests on
     bool agreed = false; // whether it stopped on agreement
 };
+
+// The least margin, in nats, by which the best pairing of a text of so many letters must score
+// above every other candidate that reads a pair otherwise for that pair to be certain. Chosen
+// on held-out documents of every source of the model, so that what it calls sure is right.
+double SureMargin(double letters);
 
 // Recovers the pairing of a clean cipher text (capitals A-Z). For a seed and a restart cap
 // that end the search before the time cap, the result is the same whatever the thread count.

@@ -25,21 +25,54 @@ double ExpectedCoincidence(const LetterCounts& counts) {
 }
 
 std::vector<LetterPair> FrequentPairs(std::string_view text, std::size_t most) {
-    std::array<std::uint64_t, 26 * 26> counts{};
-    for (std::size_t k = 0; k + 1 < text.size(); ++k) {
-        const char a = text[k], b = text[k + 1];
-        if (a >= 'A' && a <= 'Z' && b >= 'A' && b <= 'Z')
-            ++counts[std::size_t(a - 'A') * 26 + std::size_t(b - 'A')];
+    PairCounts counts;
+    counts.Add(text);
+    return counts.Most(most);
+}
+
+namespace {
+
+constexpr std::array<std::uint8_t, 256> MakeCodes() {
+    std::array<std::uint8_t, 256> codes{};
+    codes.fill(26);
+    for (int x = 0; x < 26; ++x)
+        codes['A' + x] = std::uint8_t(x);
+    return codes;
+}
+
+constexpr std::array<std::uint8_t, 256> kCodeOf = MakeCodes();
+
+} // namespace
+
+void PairCounts::Add(std::string_view text) {
+    std::size_t last = last_;
+    for (const char c : text) {
+        const std::size_t code = kCodeOf[static_cast<unsigned char>(c)];
+        ++counts_[last * kCodes + code];
+        last = code;
     }
+    last_ = last;
+}
+
+std::vector<LetterPair> PairCounts::Most(std::size_t most) const {
     std::vector<LetterPair> pairs;
-    for (std::size_t code = 0; code < counts.size(); ++code)
-        if (counts[code] > 0)
-            pairs.push_back({{char('A' + code / 26), char('A' + code % 26)}, counts[code]});
+    for (std::size_t a = 0; a < 26; ++a)
+        for (std::size_t b = 0; b < 26; ++b)
+            if (const std::uint64_t count = counts_[a * kCodes + b])
+                pairs.push_back({{char('A' + a), char('A' + b)}, count});
     std::stable_sort(pairs.begin(), pairs.end(),
                      [](const LetterPair& x, const LetterPair& y) { return x.count > y.count; });
     if (pairs.size() > most)
         pairs.resize(most);
     return pairs;
+}
+
+LetterCounts PairCounts::Letters() const {
+    LetterCounts letters{};
+    for (std::size_t a = 0; a < kCodes; ++a)
+        for (std::size_t b = 0; b < 26; ++b)
+            letters[b] += counts_[a * kCodes + b];
+    return letters;
 }
 
 double PairingKeyBits() {

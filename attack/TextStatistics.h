@@ -30,6 +30,22 @@ struct LetterPair {
 // order; at most `most`.
 std::vector<LetterPair> FrequentPairs(std::string_view text, std::size_t most);
 
+// The same for a text that arrives in pieces: a pair across the end of one piece counts. It
+// counts each letter on the way, as CountLetters does.
+class PairCounts {
+public:
+    void Add(std::string_view text);
+    std::vector<LetterPair> Most(std::size_t most) const;
+    LetterCounts Letters() const;
+
+private:
+    // Every character is counted with the one before it, under the code 26 when it is no
+    // capital (the text's start counts as such), so that the loop need not ask.
+    static constexpr std::size_t kCodes = 27;
+    std::array<std::uint64_t, kCodes * kCodes> counts_{};
+    std::size_t last_ = kCodes - 1;
+};
+
 // The keys of this cipher: the ways to cut 26 letters into 13 pairs, 25 x 23 x ... x 1, and of a
 // general substitution, 26!.
 inline constexpr std::uint64_t kPairingKeys = 7905853580625ull;

@@ -1,30 +1,46 @@
 #pragma once
 
-#include "LanguageModelTerms.h"
+#include "LanguageModelFile.h"
 
+#include <bit>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
 // The model's words as a tree of their letters, read from the front or from the back, each with
-// its log-probability (the log of its share of the training text's words).
+// its log-probability (the log of its share of the training text's words). The tree is read in
+// place, as the model file holds it: an array of nodes, the root first, the children of a node
+// side by side in the order of their letters, after their parent.
 class WordTree {
 public:
     enum class Reading { Forwards, Backwards };
 
-    WordTree(const std::vector<WordEntry>& words, Reading reading);
+    struct Node {
+        std::uint32_t letters = 0; // bit x: a child for letter x (A = 0); kWord: a word ends here
+        std::uint32_t firstChild = 0;
+        std::int16_t log = 0;
+        std::int16_t longer = INT16_MIN; // LongerShare, INT16_MIN for none
+    };
+    static constexpr std::uint32_t kWord = 1u << 31;
+
+    WordTree() = default;
+    // Throws ModelFileError when the nodes are not such a tree.
+    explicit WordTree(std::span<const Node> nodes);
+
+    // The nodes of the words' tree in the reading.
+    static std::vector<Node> LayOut(const std::vector<WordEntry>& words, Reading reading);
 
     // Calls each(length, log-probability) for every word that the letters start with, shortest
     // first. The letters, here and below, in the tree's reading.
     template <typename Each> void WordsStarting(std::string_view letters, const Each& each) const {
-        std::int32_t node = 0;
+        std::uint32_t node = 0;
         for (std::size_t k = 0; k < letters.size(); ++k) {
-            node = Child(node, letters[k]);
-            if (node < 0)
+            if (!Child(node, letters[k]))
                 return;
-            if (nodes_[std::size_t(node)].word)
-                each(k + 1, int(nodes_[std::size_t(node)].log));
+            if (nodes_[node].letters & kWord)
+                each(k + 1, int(nodes_[node].log));
         }
     }
 
@@ -33,20 +49,16 @@ public:
     std::optional<int> LongerShare(std::string_view letters) const;
 
 private:
-    struct Node {
-        std::int32_t firstChild = -1, nextSibling = -1;
-        std::int16_t log = 0;
-        std::int16_t longer = INT16_MIN; // LongerShare, INT16_MIN for none
-        char letter = 0;
-        bool word = false;
-    };
-
-    std::int32_t Child(std::int32_t node, char letter) const {
-        node = nodes_[std::size_t(node)].firstChild;
-        while (node >= 0 && nodes_[std::size_t(node)].letter != letter)
-            node = nodes_[std::size_t(node)].nextSibling;
-        return node;
+    // Moves node to its child for the letter; false when there is none.
+    bool Child(std::uint32_t& node, char letter) const {
+        const unsigned x = unsigned(letter - 'A');
+        const std::uint32_t letters = nodes_[node].letters;
+        if (x >= unsigned(kModelLetters) || !(letters >> x & 1))
+            return false;
+        node = nodes_[node].firstChild + std::uint32_t(std::popcount(letters & ((1u << x) - 1)));
+        return true;
     }
 
-    std::vector<Node> nodes_; // node 0 the root, each node's children in a list
+    std::span<const Node> nodes_;
 };
+static_assert(sizeof(WordTree::Node) == 12);

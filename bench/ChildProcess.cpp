@@ -113,6 +113,7 @@ ChildRun Child::Finish() {
     int status = 0;
     rusage usage{};
     if (wait4(pid_, &status, 0, &usage) == pid_) {
+        run_.endedAt = MonotonicNanoseconds();
         run_.exited = WIFEXITED(status) && WEXITSTATUS(status) == 0;
         run_.peakResidentBytes = std::size_t(usage.ru_maxrss) * 1024; // given in kB
     }

@@ -14,6 +14,7 @@ struct ChildRun {
     bool exited = false;               // exited normally with status 0
     std::string output;                // all it wrote to standard output and standard error
     std::int64_t spawnedAt = 0;        // MonotonicNanoseconds() just before it was started
+    std::int64_t endedAt = 0;          // and just after it ended
     std::size_t peakResidentBytes = 0; // its ru_maxrss
 };
 

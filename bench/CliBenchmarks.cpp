@@ -19,17 +19,19 @@
 #include <vector>
 
 // The command-line program as whole processes on 1 GB of generated German prose in UTF-8, from
-// the file to /dev/null, beside cat and GNU tr on the same file in the same run.
+// the file to /dev/null, beside cat and GNU tr on the same file in the same run; then the peak
+// memory of solve and analyse on it and on 1 GB of zero bytes.
 namespace {
 
 constexpr std::size_t kPiece = 16u << 20;
 constexpr std::size_t kFileSize = 1u << 30;
 constexpr int kRuns = 3;
 constexpr double kGB = 1e9;
-constexpr double kCleanTarget = 1.0;  // GB/s
-constexpr double kOverTr = 3.0;       // --preserve beside tr's ROT13
-constexpr double kOfClean = 0.8;      // encode beside clean
-constexpr double kMemoryLimit = 16.0; // MB, peak resident
+constexpr double kCleanTarget = 1.0;       // GB/s
+constexpr double kOverTr = 3.0;            // --preserve beside tr's ROT13
+constexpr double kOfClean = 0.8;           // encode beside clean
+constexpr double kMemoryLimit = 16.0;      // MB, peak resident
+constexpr double kSolveMemoryLimit = 48.0; // MB, peak resident of solve and analyse
 
 const std::string kKey = "QWERTYUIOPASDFGHJKLZXCVBNM";
 
@@ -66,6 +68,20 @@ std::filesystem::path ProseFile(const std::filesystem::path& folder) {
     return file;
 }
 
+// A file of kFileSize zero bytes, with no blocks of its own on the disk.
+std::filesystem::path ZeroFile(const std::filesystem::path& folder) {
+    const std::filesystem::path file = folder / "zeros-1g.bin";
+    std::error_code error;
+    std::filesystem::resize_file(file, 0, error);
+    std::ofstream{file, std::ios::binary | std::ios::app};
+    std::filesystem::resize_file(file, kFileSize, error);
+    if (error) {
+        std::fprintf(stderr, "cli_benchmarks: %s: %s\n", file.c_str(), error.message().c_str());
+        std::exit(1);
+    }
+    return file;
+}
+
 struct Timed {
     bool ok = false;
     double seconds = 0;
@@ -75,14 +91,32 @@ struct Timed {
 // One whole process, its standard input the file and its output /dev/null. A forked child, not
 // a spawned one: a child that shares this process's memory until it starts the program would
 // count this process's peak as its own.
-Timed RunWith(const std::vector<std::string>& argv, const std::filesystem::path& input) {
+// With piped, the file comes through a pipe from a child of its own, as from `cat FILE |`.
+Timed RunWith(const std::vector<std::string>& argv, const std::filesystem::path& input,
+              bool piped = false) {
     std::vector<std::string> arguments = argv;
     std::vector<char*> args;
     for (std::string& argument : arguments)
         args.push_back(argument.data());
     args.push_back(nullptr);
     Timed timed;
-    const int in = open(input.c_str(), O_RDONLY | O_CLOEXEC);
+    int in = open(input.c_str(), O_RDONLY | O_CLOEXEC);
+    pid_t feeder = -1;
+    int ends[2];
+    if (piped && in >= 0 && pipe2(ends, O_CLOEXEC) == 0) {
+        feeder = fork();
+        if (feeder == 0) {
+            static char buffer[1 << 16];
+            ssize_t got;
+            while ((got = read(in, buffer, sizeof buffer)) > 0)
+                if (write(ends[1], buffer, std::size_t(got)) != got)
+                    _exit(1);
+            _exit(0);
+        }
+        close(in);
+        close(ends[1]);
+        in = ends[0];
+    }
     const int out = open("/dev/null", O_WRONLY | O_CLOEXEC);
     const std::int64_t start = MonotonicNanoseconds();
     const pid_t pid = in < 0 || out < 0 ? -1 : fork();
@@ -97,7 +131,10 @@ Timed RunWith(const std::vector<std::string>& argv, const std::filesystem::path&
             close(fd);
     int status = 0;
     rusage usage{};
-    if (pid < 0 || wait4(pid, &status, 0, &usage) != pid)
+    const bool waited = pid >= 0 && wait4(pid, &status, 0, &usage) == pid;
+    if (feeder > 0)
+        waitpid(feeder, nullptr, 0);
+    if (!waited)
         return timed;
     timed.seconds = double(MonotonicNanoseconds() - start) / 1e9;
     timed.peakMB = double(usage.ru_maxrss) * 1024.0 / kMiB;
@@ -183,6 +220,38 @@ int main(int argc, char** argv) {
             rows.push_back({program.name + ": peak resident", Significant(program.peakMB) + " MB",
                             "cat " + Significant(cat.peakMB) + " MB", "", "< 16 MB",
                             Verdict(program.peakMB < kMemoryLimit)});
+
+    // solve and analyse hold what they need of a text of any size: once each, after the page
+    // cache holds the file. solve reads a file again for decoding and keeps a pipe's text in a
+    // temporary file; a text without a letter it refuses once read.
+    struct Held {
+        std::string name;
+        std::vector<std::string> argv;
+        std::filesystem::path input;
+        bool refused = false;
+        bool piped = false;
+    };
+    const std::filesystem::path zeros = ZeroFile(folder);
+    const Held held[] = {
+        {"kamasutra solve, 1 GB of prose", {kamasutra, "solve"}, file},
+        {"kamasutra solve, 1 GB of prose from a pipe", {kamasutra, "solve"}, file, false, true},
+        {"kamasutra solve, 1 GB of zero bytes", {kamasutra, "solve"}, zeros, true},
+        {"kamasutra analyse, 1 GB of prose", {kamasutra, "analyse"}, file},
+        {"kamasutra analyse, 1 GB of zero bytes", {kamasutra, "analyse"}, zeros, true},
+    };
+    std::printf("Peak resident memory, whole processes on standard input:\n");
+    for (const Held& run : held) {
+        const Timed timed = RunWith(run.argv, run.input, run.piped);
+        if (timed.ok == run.refused) {
+            std::fprintf(stderr, "%s failed\n", run.name.c_str());
+            return 1;
+        }
+        std::printf("  %-40s %7.3f s  peak resident %5.1f MB\n", run.name.c_str(), timed.seconds,
+                    timed.peakMB);
+        rows.push_back({run.name + ": peak resident", Significant(timed.peakMB) + " MB",
+                        "cat " + Significant(cat.peakMB) + " MB", "", "≤ 48 MB",
+                        Verdict(timed.peakMB <= kSolveMemoryLimit)});
+    }
     ReportResultRows(rows);
     return 0;
 }

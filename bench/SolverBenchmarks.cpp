@@ -4,17 +4,20 @@
 #include "PairingSolver.h"
 #include "QuadgramHillClimb.h"
 #include "ResultTable.h"
+#include "TextNGrams.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <numeric>
 #include <optional>
 #include <random>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -23,8 +26,14 @@
 // Breaking the cipher from the cipher text alone, on held-out German: texts of each length cut
 // from documents the model never saw, each under a fresh random pairing, solved one thread
 // each with a cap of one second, the texts side by side. Beside it the peers' method on the same
-// texts. Usage: solver_benchmarks [TEXTS-PER-LENGTH]; a thousand by default, so that one text
-// moves a share by a tenth of a point and the 99.5 % target can be told from 99 %.
+// texts. Then how far "sure" holds, per source of the model: texts cut from each source's
+// documents at many lengths. Usage: solver_benchmarks [--split dev|test] [TEXTS-PER-LENGTH];
+// the test split and a thousand texts by default, so that one text moves a share by a tenth of
+// a point and the 99.5 % target can be told from 99 %. The dev split is for choosing the
+// solver's constants; with KC_BENCH_SURE_CASES=FILE each text of the sure table is written
+// there, one a line, to choose them from. With KC_BENCH_SURE_RESTARTS=N the sure table's texts
+// are solved with a restart cap of N (and no time cap to speak of) in place of the second, so
+// that its figures do not hang on the machine's load.
 //
 // solver_benchmarks --per-source [TEXTS-PER-LENGTH] gives each source's figures apart, on its
 // test documents (500 texts per length by default, as many as the documents hold): the
@@ -44,6 +53,11 @@ struct Target {
 };
 constexpr Target kTargets[] = {{20, 0.65},  {30, 0.88}, {40, 0.97},
                                {60, 0.995}, {80, 0},    {120, 1.0}};
+// The lengths of the sure table, and the most texts of each source at each.
+constexpr std::size_t kSureLengths[] = {20, 25, 30, 35, 40, 50, 60, 69, 70, 80, 100, 120};
+constexpr std::size_t kSureTextsPerSource = 400;
+constexpr double kSureRight = 0.995;
+constexpr double kFlaggedAt60 = 0.85;
 
 std::vector<Text> ReadLines(const char* path) {
     std::ifstream in(path);
@@ -58,6 +72,21 @@ std::vector<Text> ReadLines(const char* path) {
     return lines;
 }
 
+// The held-out documents of one split ("SOURCE<tab>SPLIT<tab>TEXT" a line), by source.
+std::map<std::string, std::vector<Text>> ReadHeldOut(const char* path, const std::string& split) {
+    std::map<std::string, std::vector<Text>> sources;
+    for (const Text& line : ReadLines(path)) {
+        const std::size_t tab = line.find('\t'), second = line.find('\t', tab + 1);
+        if (second == Text::npos) {
+            std::fprintf(stderr, "solver_benchmarks: %s: not SOURCE, SPLIT and TEXT\n", path);
+            std::exit(1);
+        }
+        if (line.compare(tab + 1, second - tab - 1, split) == 0)
+            sources[line.substr(0, tab)].push_back(line.substr(second + 1));
+    }
+    return sources;
+}
+
 double RightShare(const Text& found, const Text& plain) {
     std::size_t right = 0;
     for (std::size_t k = 0; k < plain.size(); ++k)
@@ -67,6 +96,7 @@ double RightShare(const Text& found, const Text& plain) {
 
 struct Outcome {
     bool solved = false;
+    bool exact = false; // right letter for letter
     bool sure = false;
     double seconds = 0;
     bool peerSolved = false;
@@ -92,17 +122,54 @@ std::string Percent(double share) {
     return text;
 }
 
-// The sources of the model, as the builder names them.
-std::vector<std::string> ModelSources() {
-    std::vector<std::string> sources;
-    std::istringstream list(KC_MODEL_SOURCES);
-    for (std::string source; std::getline(list, source, ',');)
-        sources.push_back(source);
-    return sources;
+struct SureCase {
+    std::string source;
+    std::size_t length = 0;
+    Text plain, found;
+    bool sure = false, readsAsGerman = false, right = false;
+    double gap = 0, perLetter = 0;
+};
+
+// Each text of the sure table solved, as the benchmark's own texts are.
+void SolveSureCases(std::vector<SureCase>& cases, const LanguageModel& model,
+                    const SolverOptions& options) {
+    InParallel(cases.size(), [&](std::size_t k) {
+        SureCase& sure = cases[k];
+        std::mt19937_64 draw(sure.length * 7919 + k);
+        const Text cipher = ApplyPairing(RandomPairing(draw), sure.plain);
+        SolverOptions mine = options;
+        mine.seed = k + 1;
+        const SolverResult result = SolvePairing(cipher, model, mine);
+        sure.found = ApplyPairing(result.candidates.front().pairing, cipher);
+        sure.right = sure.found == sure.plain;
+        Pairing same;
+        std::iota(same.begin(), same.end(), std::uint8_t(0));
+        sure.perLetter = double(TextNGrams(sure.found, model).Score(same)) / kLogScale /
+                         double(sure.found.size());
+        sure.sure = result.sure;
+        sure.readsAsGerman = result.readsAsGerman;
+        sure.gap = result.gap;
+    });
 }
 
-std::string TestDocuments(const std::string& source) {
-    return std::string(KC_HELD_OUT_DIR) + "/" + source + ".test.txt";
+// Passages of each length from the documents of each source: side by side from a random start
+// in each document, so that a short source still gives enough, in an order fixed by a seed.
+std::vector<SureCase> SureCases(const std::map<std::string, std::vector<Text>>& sources) {
+    std::vector<SureCase> cases;
+    for (const auto& [source, documents] : sources)
+        for (const std::size_t length : kSureLengths) {
+            std::mt19937_64 random(length * 31 + source.size());
+            std::vector<Text> passages;
+            for (const Text& document : documents)
+                for (std::size_t at = random() % length; at + length <= document.size();
+                     at += length)
+                    passages.push_back(document.substr(at, length));
+            std::shuffle(passages.begin(), passages.end(), random);
+            passages.resize(std::min(passages.size(), kSureTextsPerSource));
+            for (Text& passage : passages)
+                cases.push_back({source, length, std::move(passage), {}});
+        }
+    return cases;
 }
 
 // Bits per letter of the documents, as the search scores a text (5-grams) and as the best
@@ -116,9 +183,7 @@ std::pair<double, double> BitsPerLetter(const LanguageModel& model,
             code =
                 code % NGramCodes(kModelOrder) * kModelLetters + std::uint32_t(document[k] - 'A');
             const int order = int(std::min<std::size_t>(k + 1, kModelOrder));
-            five -= order < kModelOrder
-                        ? model.StartLogProbability(order, code % NGramCodes(order))
-                        : model.LogProbability(order, code % NGramCodes(kModelOrder));
+            five -= model.LetterLogProbability(order, code % NGramCodes(order));
         }
         six -= double(model.TopOrderLogProbability(document));
         letters += double(document.size());
@@ -170,7 +235,7 @@ int PerSource(std::size_t perLength) {
     std::printf("%-28s %9s %9s %9s %9s\n", "bits per letter", "5-gram", "6-gram", "before 5",
                 "before 6");
     for (std::size_t s = 0; s < sources.size(); ++s) {
-        const std::vector<Text> documents = ReadLines(TestDocuments(sources[s]).c_str());
+        const std::vector<Text>& documents = documentsOf[sources[s]];
         const auto [five, six] = BitsPerLetter(after, documents);
         const auto [fiveBefore, sixBefore] =
             before ? BitsPerLetter(*before, documents) : std::pair<double, double>{0, 0};
@@ -256,22 +321,25 @@ int PerSource(std::size_t perLength) {
 int main(int argc, char** argv) {
     if (argc > 1 && std::string_view(argv[1]) == "--per-source")
         return PerSource(argc > 2 ? std::size_t(std::atoi(argv[2])) : 500);
-    const std::size_t perLength = argc > 1 ? std::size_t(std::atoi(argv[1])) : 1000;
+    std::string split = "test";
+    int arg = 1;
+    if (argc > arg + 1 && std::string(argv[arg]) == "--split") {
+        split = argv[arg + 1];
+        arg += 2;
+    }
+    const std::size_t perLength = argc > arg ? std::size_t(std::atoi(argv[arg])) : 1000;
     const bool peers = !std::getenv("KC_BENCH_NO_PEERS");
-    const LanguageModel model(ReadLanguageModelFile(KC_LANGUAGE_MODEL));
-    // The test documents of every source; the development ones fitted the model's weights.
+    const LanguageModel model = LanguageModel::Open(KC_LANGUAGE_MODEL);
+    const std::map<std::string, std::vector<Text>> sources = ReadHeldOut(KC_HELD_OUT_TEXT, split);
     std::vector<Text> heldOut;
-    for (const std::string& source : ModelSources())
-        for (Text& document : ReadLines(TestDocuments(source).c_str()))
-            heldOut.push_back(std::move(document));
+    for (const auto& [source, documents] : sources)
+        heldOut.insert(heldOut.end(), documents.begin(), documents.end());
     const QuadgramFitness fitness(peers ? ReadLines(KC_TRAINING_TEXT) : std::vector<Text>{});
     SolverOptions options;
     options.seconds = kCapSeconds;
-    if (const char* gap = std::getenv("KC_SURE_GAP"))
-        options.sureGap = std::atof(gap);
 
+    std::printf("held-out documents of the %s split: %zu\n", split.c_str(), heldOut.size());
     std::vector<ResultRow> rows;
-    std::size_t allSure = 0, allSureRight = 0;
     std::printf("%6s %6s %9s %6s %9s %9s %9s %9s %9s\n", "length", "texts", "solved", "missed",
                 "median", "sure", "sure ok", "peers", "ratio");
     for (const Target& target : kTargets) {
@@ -297,6 +365,7 @@ int main(int argc, char** argv) {
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             const Text found = ApplyPairing(result.candidates.front().pairing, cipher);
             outcomes[k].solved = RightShare(found, texts[k]) >= kRightShare;
+            outcomes[k].exact = found == texts[k];
             outcomes[k].sure = result.sure;
             if (peers)
                 outcomes[k].peerSolved =
@@ -309,12 +378,10 @@ int main(int argc, char** argv) {
         for (const Outcome& outcome : outcomes) {
             solved += outcome.solved;
             sure += outcome.sure;
-            sureRight += outcome.sure && outcome.solved;
+            sureRight += outcome.sure && outcome.exact;
             peerSolved += outcome.peerSolved;
             seconds.push_back(outcome.seconds);
         }
-        allSure += sure;
-        allSureRight += sureRight;
         const double n = double(outcomes.size());
         const double share = solved / n, peerShare = peerSolved / n;
         const double precision = sure ? double(sureRight) / double(sure) : 1.0;
@@ -331,17 +398,7 @@ int main(int argc, char** argv) {
         const bool timed = length == 60;
         rows.push_back({name + "median time", Significant(median * 1e3) + " ms", "cap 1000 ms", "",
                         timed ? "≤ 100 ms" : "", timed ? Verdict(median <= 0.1) : ""});
-        rows.push_back({name + "sure: right", Percent(precision), "flagged " + Percent(sure / n),
-                        "", "≥ 98 %", Verdict(precision >= 0.98)});
-        if (length == 40)
-            rows.push_back({name + "sure: flagged", Percent(sure / n), "", "", "≥ 90 %",
-                            Verdict(sure / n >= 0.9)});
     }
-
-    const double allPrecision = allSure ? double(allSureRight) / double(allSure) : 1.0;
-    rows.push_back({"solve: all lengths, sure: right", Percent(allPrecision),
-                    "flagged " + std::to_string(allSure), "", "≥ 98 %",
-                    Verdict(allPrecision >= 0.98)});
 
     // A long text: its n-grams are counted once, so a move costs what it costs on a short one.
     Text longText;
@@ -364,6 +421,63 @@ int main(int argc, char** argv) {
     rows.push_back({"solve: 10 KB text", Significant(seconds * 1e3) + " ms",
                     right ? "solved" : "not solved", "", "solved within 1 s",
                     Verdict(right && seconds <= kCapSeconds + 0.05)});
+
+    // The sure table: per source and length, how many texts are flagged sure and how many of
+    // those are right letter for letter.
+    std::vector<SureCase> cases = SureCases(sources);
+    SolverOptions sureOptions = options;
+    if (const char* restarts = std::getenv("KC_BENCH_SURE_RESTARTS")) {
+        sureOptions.maxRestarts = std::atoi(restarts);
+        sureOptions.seconds = 600;
+    }
+    SolveSureCases(cases, model, sureOptions);
+    if (const char* path = std::getenv("KC_BENCH_SURE_CASES")) {
+        std::ofstream out(path);
+        for (const SureCase& c : cases)
+            out << c.source << '\t' << c.length << '\t' << c.right << '\t' << c.readsAsGerman
+                << '\t' << c.gap << '\t' << c.perLetter << '\t' << c.plain << '\t' << c.found
+                << '\n';
+    }
+    std::printf("\nsure, %s split, %s: texts, flagged sure, of those right letter for letter\n"
+                "%-24s",
+                split.c_str(),
+                sureOptions.maxRestarts
+                    ? ("at most " + std::to_string(sureOptions.maxRestarts) + " restarts").c_str()
+                    : "a cap of one second",
+                "letters");
+    for (const std::size_t length : kSureLengths)
+        std::printf(" %17zu", length);
+    std::printf("\n");
+    for (const auto& [source, documents] : sources) {
+        std::printf("%-24s", source.c_str());
+        double worstRight = 1, flaggedAt60 = 0;
+        std::size_t flaggedAll = 0;
+        for (const std::size_t length : kSureLengths) {
+            std::size_t texts = 0, sure = 0, right = 0;
+            for (const SureCase& c : cases)
+                if (c.source == source && c.length == length) {
+                    ++texts;
+                    sure += c.sure;
+                    right += c.sure && c.right;
+                }
+            const double flagged = texts ? double(sure) / double(texts) : 0;
+            const double precision = sure ? double(right) / double(sure) : 1;
+            worstRight = std::min(worstRight, precision);
+            flaggedAll += sure;
+            if (length == 60)
+                flaggedAt60 = flagged;
+            char cell[64];
+            std::snprintf(cell, sizeof cell, "%zu %3.0f%% %5.1f%%", texts, flagged * 100,
+                          precision * 100);
+            std::printf(" %17s", cell);
+        }
+        std::printf("\n");
+        rows.push_back({"sure, " + source + ": right at its worst length", Percent(worstRight),
+                        "flagged " + std::to_string(flaggedAll), "", "≥ 99.5 %",
+                        Verdict(worstRight >= kSureRight - 1e-9)});
+        rows.push_back({"sure, " + source + ": flagged at 60 letters", Percent(flaggedAt60), "", "",
+                        "≥ 85 %", Verdict(flaggedAt60 >= kFlaggedAt60 - 1e-9)});
+    }
     ReportResultRows(rows);
     return 0;
 }

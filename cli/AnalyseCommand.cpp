@@ -101,17 +101,22 @@ CommandRun SetUpAnalyse(CLI::App& command) {
     AddTextInput(command, options->input);
     return [options](Io& io) {
         Analysis analysis;
-        const Text text = ReadCleanText(options->input, io);
-        if (io.diagnostics.Status() != 0)
-            return;
-        if (text.empty())
+        PairCounts pairs;
+        ReadCleanText(options->input, io, [&](std::string_view clean) {
+            analysis.letters += clean.size();
+            pairs.Add(clean);
+        });
+        analysis.counts = pairs.Letters();
+        if (analysis.letters == 0) {
+            // A file that could not be read has been reported already.
+            if (io.diagnostics.Status() != 0)
+                return;
             throw std::runtime_error("the input holds no letters to analyse");
-        analysis.counts = CountLetters(text);
-        analysis.letters = text.size();
-        analysis.german = ReadModel().letterCounts;
+        }
+        analysis.german = ReadGermanLetterCounts();
         analysis.germanLetters =
             std::accumulate(analysis.german.begin(), analysis.german.end(), std::uint64_t(0));
-        analysis.pairs = FrequentPairs(text, kPairsShown);
+        analysis.pairs = pairs.Most(kPairsShown);
         io.out.Write(options->json ? Json(analysis) : Plain(analysis, io.out.IsTerminal()));
     };
 }

@@ -4,23 +4,68 @@
 #include "ModelLocation.h"
 #include "TextCleaning.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace cli {
 
-Text ReadCleanText(const TextInput& input, Io& io) {
-    Text text;
-    ReadTexts(input.files, input.encoding, io, [&text](std::string_view piece) { text += piece; });
-    return CleanInputText(text);
+void ReadCleanText(const TextInput& input, Io& io,
+                   const std::function<void(std::string_view)>& onClean) {
+    Text clean;
+    ReadTexts(input.files, input.encoding, io, [&](std::string_view piece) {
+        CleanInputText(piece, clean);
+        onClean(clean);
+    });
 }
 
-SparseLanguageModel ReadModel() {
+std::function<void(const std::function<void(std::string_view)>&)>
+RereadCleanText(const TextInput& input, Io& io) {
+    const auto regular = [](int status, const struct stat& file) {
+        return status != 0 || S_ISREG(file.st_mode); // one that fails, fails again
+    };
+    struct stat file {};
+    const bool readsStandardInput =
+        input.files.empty() || std::count(input.files.begin(), input.files.end(), "-") > 0;
+    if (readsStandardInput && !regular(::fstat(io.in, &file), file))
+        return {};
+    for (const std::string& name : input.files)
+        if (name != "-" && !regular(::stat(name.c_str(), &file), file))
+            return {};
+    const off_t start = readsStandardInput ? ::lseek(io.in, 0, SEEK_CUR) : 0;
+    if (start < 0)
+        return {};
+    return [&input, &io, start](const std::function<void(std::string_view)>& onClean) {
+        if (::lseek(io.in, start, SEEK_SET) != start)
+            throw std::runtime_error("standard input: " + ErrorText(errno));
+        Diagnostics quiet(-1);
+        Io again{io.in, io.out, quiet, io.started};
+        ReadCleanText(input, again, onClean);
+    };
+}
+
+namespace {
+
+// What read gives from the model file, its errors named after the file.
+template <typename Read> auto FromModelFile(const Read& read) {
     const std::string path = FindLanguageModel().string();
     try {
-        return ReadLanguageModelFile(path);
+        return read(path);
     } catch (const ModelFileError& error) {
         throw std::runtime_error(path + ": " + error.what());
     }
+}
+
+} // namespace
+
+LanguageModel ReadModel() {
+    return FromModelFile([](const std::string& path) { return LanguageModel::Open(path); });
+}
+
+std::array<std::uint64_t, kModelLetters> ReadGermanLetterCounts() {
+    return FromModelFile([](const std::string& path) { return ReadModelLetterCounts(path); });
 }
 
 } // namespace cli

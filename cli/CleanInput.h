@@ -2,17 +2,30 @@
 
 #include "CommandOptions.h"
 #include "Io.h"
-#include "LanguageModelFile.h"
-#include "Text.h"
+#include "LanguageModel.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string_view>
 
 namespace cli {
 
-// The whole input, read with its encoding rules and cleaned as the window cleans: what solve
-// and analyse work on.
-Text ReadCleanText(const TextInput& input, Io& io);
+// The input read with its encoding rules and cleaned as the window cleans, handed on piece by
+// piece as it streams: what solve and analyse work on. The files' texts follow each other as
+// one text; a file that cannot be read is reported and the rest are read.
+void ReadCleanText(const TextInput& input, Io& io,
+                   const std::function<void(std::string_view clean)>& onClean);
 
-// The German letter model beside the program; a missing or damaged file throws an error that
-// names the file and the reason.
-SparseLanguageModel ReadModel();
+// What reads the same input again from where it starts now, as ReadCleanText does, without
+// reporting the files that fail again; none where an input cannot be read twice (a pipe, a
+// terminal). Called before the input is first read.
+std::function<void(const std::function<void(std::string_view clean)>& onClean)>
+RereadCleanText(const TextInput& input, Io& io);
+
+// The German letter model beside the program, and its letter counts alone; a missing or damaged
+// file throws an error that names the file and the reason.
+LanguageModel ReadModel();
+std::array<std::uint64_t, kModelLetters> ReadGermanLetterCounts();
 
 } // namespace cli

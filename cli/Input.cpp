@@ -65,7 +65,8 @@ void ReadFiles(const std::vector<std::string>& names, Io& io,
 }
 
 void ReadTexts(const std::vector<std::string>& names, Encoding encoding, Io& io,
-               const std::function<void(std::string_view)>& onText) {
+               const std::function<void(std::string_view)>& onText,
+               const std::function<void()>& onFileEnd) {
     TextDecoder decoder(encoding);
     Text text;
     ReadFiles(
@@ -80,6 +81,8 @@ void ReadTexts(const std::vector<std::string>& names, Encoding encoding, Io& io,
             decoder.Finish(text);
             onText(text);
             decoder = TextDecoder(encoding);
+            if (onFileEnd)
+                onFileEnd();
         });
 }
 

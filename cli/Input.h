@@ -24,6 +24,7 @@ void ReadFiles(const std::vector<std::string>& names, Io& io,
 
 // The same, each file decoded to the program's text by its encoding (TextDecoder).
 void ReadTexts(const std::vector<std::string>& names, Encoding encoding, Io& io,
-               const std::function<void(std::string_view text)>& onText);
+               const std::function<void(std::string_view text)>& onText,
+               const std::function<void()>& onFileEnd = {});
 
 } // namespace cli

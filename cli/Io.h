@@ -2,6 +2,7 @@
 
 #include "Text.h"
 
+#include <chrono>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -79,6 +80,8 @@ struct Io {
     int in;
     Output& out;
     Diagnostics& diagnostics;
+    // When the program started: solve's time cap counts from here.
+    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 };
 
 } // namespace cli

@@ -3,6 +3,7 @@
 #include "Command.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace cli {
 namespace {
@@ -27,6 +28,7 @@ constexpr const char* kFooter =
 } // namespace
 
 int RunProgram(const std::vector<std::string>& arguments, const Streams& streams) {
+    const auto started = std::chrono::steady_clock::now();
     CLI::App program("The Kamasutra cipher: ROT 13 through permutations of the alphabet.",
                      std::string(kProgramName));
     program.set_version_flag("--version", std::string(kProgramName) + " " KC_VERSION);
@@ -40,7 +42,7 @@ int RunProgram(const std::vector<std::string>& arguments, const Streams& streams
 
     Diagnostics diagnostics(streams.err);
     Output out(streams.out);
-    Io io{streams.in, out, diagnostics};
+    Io io{streams.in, out, diagnostics, started};
     try {
         // An unknown command would otherwise read as a missing one.
         if (!arguments.empty() && !arguments[0].starts_with('-') &&

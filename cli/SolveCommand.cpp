@@ -1,75 +1,42 @@
+#include "CipherText.h"
 #include "CleanInput.h"
 #include "Command.h"
 #include "LanguageModel.h"
 #include "Pairing.h"
 #include "PairingSolver.h"
+#include "SolveLines.h"
+#include "SolveOutput.h"
+#include "Substitution.h"
 #include "SystemRandom.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <memory>
 #include <optional>
+#include <thread>
 
 namespace cli {
 namespace {
 
 // Below this many letters nothing can be told from a text.
 constexpr std::size_t kFewestLetters = 10;
-constexpr std::size_t kCandidatesShown = 3;
+// The longest cap taken as it is; a longer one is as good as none.
+constexpr double kLongestCap = 1e7;
 
-Text Undetermined(const Pairing& pairing, const LetterSet& present) {
-    Text letters;
-    for (int x = 0; x < 26; ++x)
-        if (!IsDetermined(pairing, present, x))
-            letters.push_back(char('A' + x));
-    return letters;
-}
-
-std::string Number(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", value);
-    return text;
-}
-
-std::string Json(const SolverResult& result, const Text& cipher) {
-    const Pairing& best = result.candidates.front().pairing;
-    std::string json = "{\"key\": \"" + KeyOfPairing(best, result.present) + "\", \"plain\": \"" +
-                       ApplyPairing(best, cipher) + "\", \"undetermined\": \"" +
-                       Undetermined(best, result.present) +
-                       "\", \"sure\": " + (result.sure ? "true" : "false") +
-                       ", \"reads_as_german\": " + (result.readsAsGerman ? "true" : "false") +
-                       ", \"gap\": " + Number(result.gap) + ", \"candidates\": [";
-    for (std::size_t k = 0; k < std::min(kCandidatesShown, result.candidates.size()); ++k) {
-        const SolverCandidate& candidate = result.candidates[k];
-        json += std::string(k ? ", " : "") + "{\"key\": \"" +
-                KeyOfPairing(candidate.pairing, result.present) + "\", \"plain\": \"" +
-                ApplyPairing(candidate.pairing, cipher) +
-                "\", \"score\": " + Number(candidate.score) + "}";
-    }
-    return json + "]}\n";
-}
-
-std::string Plain(const SolverResult& result, const Text& cipher) {
-    const Pairing& best = result.candidates.front().pairing;
-    const Text key = KeyOfPairing(best, result.present);
-    std::string out =
-        key.substr(0, 13) + "\n" + key.substr(13) + "\n\n" + ApplyPairing(best, cipher) + "\n\n";
-    const Text undetermined = Undetermined(best, result.present);
-    if (!undetermined.empty())
-        out += "undetermined: " + undetermined +
-               " (neither letter of these pairs occurs in the text)\n";
-    if (result.sure) {
-        out += "sure: the best key scores " + Number(result.gap) + " above any other found\n";
-        return out;
-    }
-    out += result.readsAsGerman ? "not sure: the best three keys score close together\n"
-                                : "not sure: no key found makes the text read as German\n";
-    for (std::size_t k = 0; k < std::min(kCandidatesShown, result.candidates.size()); ++k) {
-        const SolverCandidate& candidate = result.candidates[k];
-        const Text other = KeyOfPairing(candidate.pairing, result.present);
-        out += Number(candidate.score) + "  " + other.substr(0, 13) + " " + other.substr(13) +
-               "  " + ApplyPairing(candidate.pairing, cipher) + "\n";
-    }
-    return out;
+// The whole cipher text streamed through the pairing to standard output.
+ResultSink StreamedSink(const CipherText& cipher, Io& io) {
+    return {[&io](std::string_view bytes) { io.out.Write(bytes); },
+            [&cipher, &io](const Pairing& pairing) {
+                const SubstitutionTable table(KeyOfPairing(pairing));
+                Text plain;
+                cipher.Replay([&](std::string_view clean) {
+                    plain.resize(clean.size());
+                    plain.resize(table.Apply(clean.data(), clean.size(), plain.data()));
+                    io.out.Write(plain);
+                });
+            },
+            cipher.Sample()};
 }
 
 } // namespace
@@ -78,16 +45,25 @@ CommandRun SetUpSolve(CLI::App& command) {
     struct Options {
         TextInput input;
         bool json = false;
+        bool lines = false;
         double seconds = 1;
         int threads = 0;
         std::optional<std::uint64_t> seed;
         int restarts = 0;
     };
     auto options = std::make_shared<Options>();
-    command.add_flag("--json", options->json, "Write the result as one JSON object");
-    command.add_option("--time", options->seconds, "Search for at most SECONDS (default 1)")
-        ->option_text("SECONDS")
-        ->check(CLI::Range(0.001, 3600.0));
+    command.add_flag("--json", options->json,
+                     "Write the result as one JSON object (with --lines, one a line)");
+    command.add_flag("--lines", options->lines,
+                     "Take each line as a cipher text of its own and write one result line for "
+                     "each, in order: the key's two rows, sure or unsure, and the plain text, "
+                     "separated by tabs; lines are solved side by side on the threads, each "
+                     "within the time cap");
+    command
+        .add_option("--time", options->seconds,
+                    "Answer within SECONDS of the program's start, or with --lines search each "
+                    "line for at most SECONDS (default 1)")
+        ->option_text("SECONDS");
     command
         .add_option("--threads", options->threads,
                     "Search with N threads side by side (default: one per core)")
@@ -103,24 +79,52 @@ CommandRun SetUpSolve(CLI::App& command) {
         ->option_text("N")
         ->check(CLI::Range(1, 1000000));
     AddTextInput(command, options->input);
+    command.footer(
+        "Writes the key as two rows of 13, the plain text, then \"sure:\" or \"not sure:\" with "
+        "the gap, the first candidate's score minus the second's. An \"uncertain:\" line names "
+        "each pair of the key that another reading, scoring close below, would change, with "
+        "the pairs and the plain text of that reading; a text with an uncertain pair is not sure. "
+        "--json gives key, plain, undetermined, sure, reads_as_german, gap, uncertain (each "
+        "pair with its margin, other_pairs, other_key and other_plain) and candidates.");
     return [options](Io& io) {
-        const Text cipher = ReadCleanText(options->input, io);
-        if (io.diagnostics.Status() != 0)
-            return;
-        if (cipher.size() < kFewestLetters)
-            throw std::runtime_error(cipher.empty()
-                                         ? "the input holds no letters to solve"
-                                         : "the input holds " + std::to_string(cipher.size()) +
-                                               " letters, too few to solve: at least " +
-                                               std::to_string(kFewestLetters) + " are needed");
-        const LanguageModel model(ReadModel());
+        if (!std::isfinite(options->seconds) || options->seconds <= 0)
+            throw UsageError("--time: the seconds must be a finite number above 0");
         SolverOptions solver;
-        solver.seconds = options->seconds;
+        solver.seconds = std::min(options->seconds, kLongestCap);
         solver.threads = options->threads;
         solver.maxRestarts = options->restarts;
         solver.seed = options->seed ? *options->seed : std::uint64_t(SystemRandomDraw()(1 << 30));
-        const SolverResult result = SolvePairing(cipher, model, solver);
-        io.out.Write(options->json ? Json(result, cipher) : Plain(result, cipher));
+        if (options->lines) {
+            const LanguageModel model(ReadModel());
+            const int threads = options->threads > 0
+                                    ? options->threads
+                                    : int(std::max(1u, std::thread::hardware_concurrency()));
+            SolveLines(options->input, model, solver, threads,
+                       options->json ? LineFormat::Json : LineFormat::Text, io);
+            return;
+        }
+        CipherText cipher(RereadCleanText(options->input, io));
+        ReadCleanText(options->input, io, [&cipher](std::string_view clean) { cipher.Add(clean); });
+        cipher.Finish();
+        if (cipher.Size() == 0 && io.diagnostics.Status() != 0)
+            return; // every file failed, and each has been reported
+        if (cipher.Size() < kFewestLetters)
+            throw std::runtime_error(cipher.Size() == 0
+                                         ? "the input holds no letters to solve"
+                                         : "the input holds " + std::to_string(cipher.Size()) +
+                                               " letters, too few to solve: at least " +
+                                               std::to_string(kFewestLetters) + " are needed");
+        const LanguageModel model(ReadModel());
+        // The cap counts from the start: what reading and loading took is spent.
+        solver.seconds -=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - io.started).count();
+        solver.seconds = std::max(solver.seconds, 0.0);
+        const SolverResult result = SolvePairing(cipher.Sample(), model, solver);
+        const ResultSink sink = StreamedSink(cipher, io);
+        if (options->json)
+            WriteJson(result, sink);
+        else
+            WriteReport(result, sink);
     };
 }
 

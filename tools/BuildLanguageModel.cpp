@@ -26,15 +26,16 @@
 #include <vector>
 
 // Builds the German letter model from the German texts of Debian's documentation packages:
-//   build-language-model [--baseline SOURCE]... MODEL TRAINING HELD-OUT SPLIT-DIR LIST...
+//   build-language-model [--baseline SOURCE]... MODEL TRAINING HELD-OUT LIST...
 // Each LIST is a file naming the files of one source, one a line; the source's name is the
 // LIST's own name without its extension. A file ending in .html is a page whose sections are
 // documents, one ending in .gz a manual page whose sections are, any other a fortune file whose
 // fortunes, between lines of "%", are. Each document is cleaned as the program cleans its
 // input; English ones and repeats are dropped. One in ten, chosen by the document's own text,
-// is held out and never counted; of those, half are for development (fitting the mixture) and
-// half for testing. TRAINING and HELD-OUT get the clean documents, one a line, SPLIT-DIR the
-// held-out ones of each source (SOURCE.development.txt, SOURCE.test.txt), MODEL the model.
+// is held out and never counted; of those, half, again by the text, are for development
+// (fitting the mixture, choosing constants) and half for testing. TRAINING gets the clean
+// documents, one a line; HELD-OUT the held-out ones as "SOURCE<tab>SPLIT<tab>TEXT", SPLIT "dev"
+// or "test"; MODEL the model.
 //
 // Each source has a model of its own, and the --baseline sources also one together, the model
 // as it was made from them; the model written mixes them, with weights that leave no source's
@@ -225,19 +226,17 @@ int main(int argc, char** argv) {
         baseline.push_back(argv[first + 1]);
         first += 2;
     }
-    if (argc - first < 5) {
-        std::fprintf(stderr,
-                     "usage: %s [--baseline SOURCE]... MODEL TRAINING HELD-OUT SPLIT-DIR LIST...\n",
+    if (argc - first < 4) {
+        std::fprintf(stderr, "usage: %s [--baseline SOURCE]... MODEL TRAINING HELD-OUT LIST...\n",
                      argv[0]);
         return 2;
     }
     const char* modelPath = argv[first];
     const std::string trainingPath = argv[first + 1], heldOutPath = argv[first + 2];
-    const std::filesystem::path splitDir = argv[first + 3];
 
     std::vector<Source> sources;
     std::unordered_set<Text> seen;
-    for (int k = first + 4; k < argc; ++k) {
+    for (int k = first + 3; k < argc; ++k) {
         sources.emplace_back();
         sources.back().name = std::filesystem::path(argv[k]).stem().string();
         if (!ReadSource(argv[0], ReadLines(argv[k]), seen, sources.back()))
@@ -303,20 +302,16 @@ int main(int argc, char** argv) {
     const std::string bytes = SerializeLanguageModel(built);
     std::ofstream model(modelPath, std::ios::binary);
     model.write(bytes.data(), std::streamsize(bytes.size()));
-    std::vector<const std::vector<Text>*> training, heldOut;
-    bool written = bool(model.flush());
-    std::error_code error;
-    std::filesystem::create_directories(splitDir, error);
+    std::vector<const std::vector<Text>*> training;
+    std::ofstream heldOut(heldOutPath, std::ios::binary);
     for (const Source& source : sources) {
         training.push_back(&source.training);
-        heldOut.push_back(&source.development);
-        heldOut.push_back(&source.test);
-        written =
-            written &&
-            WriteLines(splitDir / (source.name + ".development.txt"), {&source.development}) &&
-            WriteLines(splitDir / (source.name + ".test.txt"), {&source.test});
+        for (const Text& text : source.development)
+            heldOut << source.name << "\tdev\t" << text << '\n';
+        for (const Text& text : source.test)
+            heldOut << source.name << "\ttest\t" << text << '\n';
     }
-    if (!written || !WriteLines(trainingPath, training) || !WriteLines(heldOutPath, heldOut)) {
+    if (!model.flush() || !heldOut.flush() || !WriteLines(trainingPath, training)) {
         std::fprintf(stderr, "%s: cannot write the model or its texts\n", argv[0]);
         return 1;
     }

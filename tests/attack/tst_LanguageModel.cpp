@@ -2,11 +2,15 @@
 #include "LanguageModel.h"
 #include "LanguageModelFile.h"
 #include "WordScore.h"
+#include "WordTree.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
+#include <cstring>
+#include <fstream>
+#include <functional>
 
 namespace {
 
@@ -28,11 +32,29 @@ std::uint32_t Code(std::string_view letters) {
 // The reason the bytes are refused, or an empty string when they are taken.
 QString Refusal(std::string_view bytes) {
     try {
-        ParseLanguageModel(bytes);
+        LanguageModel::FromBytes(bytes);
         return {};
     } catch (const ModelFileError& error) {
         return QString::fromStdString(error.what());
     }
+}
+
+// Where the section starts in the file.
+std::size_t Offset(const std::string& file, ModelSection section) {
+    return std::size_t(SplitModelFile(file)[section].bytes.data() - file.data());
+}
+
+// The sections of the file as strings, to change and assemble again.
+std::array<std::string, kModelSections> Sections(const std::string& file) {
+    std::array<std::string, kModelSections> sections;
+    const ModelFileSections split = SplitModelFile(file);
+    for (int k = 0; k < kModelSections; ++k)
+        sections[k] = std::string(split[k].bytes);
+    return sections;
+}
+
+template <typename T> void Put(std::string& section, std::size_t index, T value) {
+    std::memcpy(section.data() + index * sizeof(T), &value, sizeof(T));
 }
 
 } // namespace
@@ -43,8 +65,11 @@ private slots:
     void fileKeepsTheModel();
     void damagedFilesAreRefused_data();
     void damagedFilesAreRefused();
-    void everyTruncationIsRefused();
+    void truncationsAreRefused();
+    void badLayoutsAreRefused_data();
+    void badLayoutsAreRefused();
     void missingFileNamesTheReason();
+    void letterCountsAreReadAlone();
     void unlistedNGramsBackOff();
     void probabilitiesOfEachContextAddUp();
     void builtModelPrefersGerman();
@@ -54,12 +79,24 @@ private slots:
 };
 
 void TestLanguageModel::fileKeepsTheModel() {
-    const SparseLanguageModel model = SmallModel();
-    QVERIFY(!model.logProbabilities[4].empty());
-    QVERIFY(!model.logBackoffs[4].empty());
-    QVERIFY(!model.sixLogProbabilities.empty());
-    QVERIFY(!model.sixLogBackoffs.empty());
-    QVERIFY(ParseLanguageModel(SerializeLanguageModel(model)) == model);
+    const SparseLanguageModel sparse = SmallModel();
+    QVERIFY(!sparse.logProbabilities[4].empty());
+    QVERIFY(!sparse.logBackoffs[4].empty());
+    QVERIFY(!sparse.sixLogProbabilities.empty());
+    QVERIFY(!sparse.sixLogBackoffs.empty());
+    const LanguageModel model(sparse);
+    for (int n = 1; n <= kModelOrder; ++n) {
+        for (const NGramEntry& entry : sparse.logProbabilities[n - 1])
+            QCOMPARE(model.LogProbability(n, entry.code), int(entry.value));
+        if (n < kModelOrder)
+            for (const NGramEntry& entry : sparse.startLogProbabilities[n - 1])
+                QCOMPARE(model.StartLogProbability(n, entry.code), int(entry.value));
+    }
+    for (const NGramEntry& entry : sparse.sixLogProbabilities)
+        QCOMPARE(model.SixGramLogProbability(entry.code), int(entry.value));
+    for (const WordEntry& word : sparse.words)
+        QCOMPARE(model.WordLogProbability(word.letters), std::optional<int>(word.value));
+    QCOMPARE(model.LetterCounts(), sparse.letterCounts);
 }
 
 void TestLanguageModel::damagedFilesAreRefused_data() {
@@ -71,17 +108,32 @@ void TestLanguageModel::damagedFilesAreRefused_data() {
         bytes[at] = value;
         return QByteArray::fromStdString(bytes);
     };
+    auto flipped = [&](std::size_t at) { return changed(at, char(good[at] ^ 0x10)); };
+    const QString damaged = "checksum mismatch: the file is damaged";
     QTest::newRow("empty file") << QByteArray()
                                 << QString("not a language model file of this program");
     QTest::newRow("foreign file") << QByteArray("\x89PNG\r\n\x1a\n0000000000000000000000000000")
                                   << QString("not a language model file of this program");
     QTest::newRow("newer version")
-        << changed(8, 3) << QString("language model version 3, this program reads version 2");
-    QTest::newRow("flipped byte in the data")
-        << changed(good.size() / 2, char(good[good.size() / 2] ^ 0x10))
-        << QString("checksum mismatch: the file is damaged");
+        << changed(8, 4) << QString("language model version 4, this program reads version 3");
+    QTest::newRow("older version")
+        << changed(8, 2) << QString("language model version 2, this program reads version 3");
+    QTest::newRow("flipped byte in the directory") << flipped(48) << damaged;
+    QTest::newRow("flipped byte in the words")
+        << flipped(Offset(good, kWordNodesSection) + 5) << damaged;
+    QTest::newRow("flipped byte in the 5-grams")
+        << flipped(Offset(good, ModelSection(kTablesSection + 4)) + 1000000) << damaged;
+    QTest::newRow("flipped byte in the last table") << flipped(good.size() - 1) << damaged;
+    QTest::newRow("byte between sections") << changed(Offset(good, kSixGramIndexSection) - 1, 'x')
+                                           << QString("malformed: data between sections");
     QTest::newRow("bytes after the end")
         << QByteArray::fromStdString(good + "x") << QString("malformed: data after the end");
+    std::string longer = good;
+    std::uint64_t length = 0;
+    std::memcpy(&length, longer.data() + 16, 8);
+    Put<std::uint64_t>(longer, 2, length + 1); // the header's length of what follows it
+    QTest::newRow("length beyond the file")
+        << QByteArray::fromStdString(longer) << QString("truncated");
 }
 
 void TestLanguageModel::damagedFilesAreRefused() {
@@ -90,21 +142,106 @@ void TestLanguageModel::damagedFilesAreRefused() {
     QCOMPARE(Refusal(bytes.toStdString()), reason);
 }
 
-void TestLanguageModel::everyTruncationIsRefused() {
+void TestLanguageModel::truncationsAreRefused() {
     const std::string good = SerializeLanguageModel(SmallModel());
-    for (std::size_t length = 0; length < good.size(); ++length)
+    // Every length through the header, the directory and the small sections, and around each
+    // start and end of a section: the file is over 20 MB, nearly all of it the tables.
+    std::vector<std::size_t> lengths;
+    for (std::size_t length = 0; length <= Offset(good, ModelSection(kTablesSection)); ++length)
+        lengths.push_back(length);
+    for (const ModelFileSection& section : SplitModelFile(good)) {
+        const std::size_t start = std::size_t(section.bytes.data() - good.data());
+        for (const std::size_t end : {start, start + section.bytes.size()})
+            for (const std::size_t length : {end - 1, end, end + 1})
+                if (length < good.size())
+                    lengths.push_back(length);
+    }
+    for (const std::size_t length : lengths)
         QVERIFY2(!Refusal(std::string_view(good).substr(0, length)).isEmpty(),
                  qPrintable(QString("taken when cut to %1 bytes").arg(length)));
 }
 
+void TestLanguageModel::badLayoutsAreRefused_data() {
+    const std::array<std::string, kModelSections> good =
+        Sections(SerializeLanguageModel(SmallModel()));
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    auto with = [&](const auto& change) {
+        std::array<std::string, kModelSections> sections = good;
+        change(sections);
+        return QByteArray::fromStdString(AssembleModelFile(sections));
+    };
+    QTest::newRow("table one entry short") << with([](auto& sections) {
+        sections[kTablesSection + 2].resize(sections[kTablesSection + 2].size() - 2);
+    }) << QString("malformed: section size");
+    QTest::newRow("half a letter count")
+        << with([](auto& sections) { sections[kLetterCountsSection].resize(4); })
+        << QString("malformed: section size");
+    QTest::newRow("6-grams out of order") << with([](auto& sections) {
+        std::string& codes = sections[kSixGramCodesSection];
+        std::swap_ranges(codes.begin(), codes.begin() + 4, codes.begin() + 4);
+    }) << QString("malformed: codes out of order");
+    QTest::newRow("6-gram beyond the codes") << with([](auto& sections) {
+        std::string& codes = sections[kSixGramCodesSection];
+        Put<std::uint32_t>(codes, codes.size() / 4 - 1, NGramCodes(kTopOrder));
+    }) << QString("malformed: code out of range");
+    QTest::newRow("index past the codes") << with([](auto& sections) {
+        Put<std::uint32_t>(sections[kSixBackoffIndexSection], 1, 1u << 30);
+    }) << QString("malformed: list index");
+    QTest::newRow("values without codes")
+        << with([](auto& sections) { sections[kSixGramValuesSection] += "xx"; })
+        << QString("malformed: list sizes");
+    QTest::newRow("no root of the words")
+        << with([](auto& sections) { sections[kWordNodesSection].clear(); })
+        << QString("malformed: no root of the words");
+    QTest::newRow("word's child before it") << with([](auto& sections) {
+        Put<std::uint32_t>(sections[kEndingNodesSection], 1, 0); // the root's first child
+    }) << QString("malformed: word tree");
+    QTest::newRow("children past the last node") << with([](auto& sections) {
+        const std::size_t nodes = sections[kWordNodesSection].size() / sizeof(WordTree::Node);
+        Put<std::uint32_t>(sections[kWordNodesSection], 1, std::uint32_t(nodes - 1));
+    }) << QString("malformed: word tree");
+}
+
+void TestLanguageModel::badLayoutsAreRefused() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    QCOMPARE(Refusal(bytes.toStdString()), reason);
+}
+
 void TestLanguageModel::missingFileNamesTheReason() {
     QTemporaryDir dir;
-    try {
-        ReadLanguageModelFile((dir.path() + "/none.kclm").toStdString());
-        QFAIL("a missing file was read");
-    } catch (const ModelFileError& error) {
-        QCOMPARE(QString(error.what()), QString("No such file or directory"));
+    const std::string missing = (dir.path() + "/none.kclm").toStdString();
+    for (const auto& read : {std::function([&] { LanguageModel::Open(missing); }),
+                             std::function([&] { ReadModelLetterCounts(missing); })}) {
+        try {
+            read();
+            QFAIL("a missing file was read");
+        } catch (const ModelFileError& error) {
+            QCOMPARE(QString(error.what()), QString("No such file or directory"));
+        }
     }
+    try {
+        LanguageModel::Open(dir.path().toStdString());
+        QFAIL("a folder was read");
+    } catch (const ModelFileError& error) {
+        QCOMPARE(QString(error.what()), QString("not a regular file"));
+    }
+}
+
+void TestLanguageModel::letterCountsAreReadAlone() {
+    const SparseLanguageModel sparse = SmallModel();
+    std::string bytes = SerializeLanguageModel(sparse);
+    // Damage in the tables, which the letter counts do not need.
+    bytes[Offset(bytes, ModelSection(kTablesSection + 4)) + 12345] ^= 1;
+    QTemporaryDir dir;
+    const std::string path = (dir.path() + "/damaged.kclm").toStdString();
+    std::ofstream(path, std::ios::binary) << bytes;
+    QCOMPARE(ReadModelLetterCounts(path), sparse.letterCounts);
+    QVERIFY_THROWS_EXCEPTION(ModelFileError, LanguageModel::Open(path));
+    bytes[Offset(bytes, kLetterCountsSection) + 3] ^= 1;
+    std::ofstream(path, std::ios::binary) << bytes;
+    QVERIFY_THROWS_EXCEPTION(ModelFileError, ReadModelLetterCounts(path));
 }
 
 void TestLanguageModel::unlistedNGramsBackOff() {
@@ -143,7 +280,7 @@ void TestLanguageModel::probabilitiesOfEachContextAddUp() {
 }
 
 void TestLanguageModel::builtModelPrefersGerman() {
-    const LanguageModel model(ReadLanguageModelFile(KC_LANGUAGE_MODEL));
+    const LanguageModel model = LanguageModel::Open(KC_LANGUAGE_MODEL);
     QVERIFY(model.LogProbability(5, Code("SCHEN")) > model.LogProbability(5, Code("SCHEQ")));
     QVERIFY(model.LogProbability(2, Code("ER")) > model.LogProbability(2, Code("XQ")));
     QVERIFY(model.LetterCounts()['E' - 'A'] > model.LetterCounts()['Q' - 'A'] * 50);
@@ -188,7 +325,7 @@ void TestLanguageModel::sharesOfWordsGoingOn() {
     QCOMPARE(model.SuffixShare("ND"), std::optional<int>(-3000));
     QCOMPARE(model.SuffixShare("E"), std::optional<int>(-3500));
     QCOMPARE(model.SuffixShare("HUT"), std::optional<int>());
-    const LanguageModel built(ReadLanguageModelFile(KC_LANGUAGE_MODEL));
+    const LanguageModel built = LanguageModel::Open(KC_LANGUAGE_MODEL);
     QVERIFY(WordScore("DERHUNDBELLT", built) > WordScore("DEQHUNBBELLT", built));
 }
 

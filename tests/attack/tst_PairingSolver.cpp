@@ -17,7 +17,7 @@ const Text kGerman =
     "AUFDENLEERENSEITENDERGESCHICHTESINDDIEGLUECKLICHSTENTAGEDERMENSCHHEITVERZEICHNET";
 
 const LanguageModel& Model() {
-    static const LanguageModel model(ReadLanguageModelFile(KC_LANGUAGE_MODEL));
+    static const LanguageModel model = LanguageModel::Open(KC_LANGUAGE_MODEL);
     return model;
 }
 
@@ -62,6 +62,9 @@ private slots:
     void resultIsTheSameOnMoreThreads();
     void pairsTheTextLacksAreUndetermined();
     void randomLettersAreNotSure();
+    void gapAndMarginsAreOnTheCandidatesScale();
+    void timeCapBeforeAnyClimbStillAnswers_data();
+    void timeCapBeforeAnyClimbStillAnswers();
     void emptyTextHasNoCandidate();
 };
 
@@ -169,6 +172,82 @@ void TestPairingSolver::randomLettersAreNotSure() {
         QVERIFY2(!result.readsAsGerman, letters.c_str());
         QVERIFY2(!result.sure, letters.c_str());
     }
+}
+
+// Whether other decodes a cipher letter of best's pair of x otherwise.
+bool ReadsPairOtherwise(const Pairing& best, const Pairing& other, const LetterSet& present,
+                        int x) {
+    return (present[x] && other[x] != best[x]) || (present[best[x]] && other[best[x]] != x);
+}
+
+void TestPairingSolver::gapAndMarginsAreOnTheCandidatesScale() {
+    // Short texts, where rivals score close; the 70-letter one is ranked by its 5-grams alone.
+    for (const std::size_t length :
+         {std::size_t(24), std::size_t(33), std::size_t(45), std::size_t(70)})
+        for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+            const Text cipher = ApplyPairing(Drawn(seed), (kGerman + kGerman).substr(seed, length));
+            SolverOptions options = Reproducible(2);
+            options.maxRestarts = 8;
+            options.seed = seed;
+            const SolverResult result = SolvePairing(cipher, Model(), options);
+            const auto& candidates = result.candidates;
+            QVERIFY(candidates.size() >= 2);
+            QCOMPARE(result.gap, candidates[0].score - candidates[1].score);
+            const Pairing& best = candidates[0].pairing;
+            const double sureMargin = SureMargin(double(length));
+            // A pair is uncertain exactly when a pairing that reads it otherwise scores within
+            // the sure margin of the best; its margin is to the best such pairing.
+            for (int x = 0; x < 26; ++x) {
+                if (x > best[x] || !IsDetermined(best, result.present, x))
+                    continue;
+                const auto rival = std::find_if(
+                    candidates.begin() + 1, candidates.end(), [&](const SolverCandidate& c) {
+                        return ReadsPairOtherwise(best, c.pairing, result.present, x);
+                    });
+                const auto named =
+                    std::find_if(result.uncertain.begin(), result.uncertain.end(),
+                                 [&](const PairMargin& pair) { return pair.letter == x; });
+                if (named == result.uncertain.end()) {
+                    QVERIFY(rival == candidates.end() ||
+                            candidates[0].score - rival->score >= sureMargin);
+                    continue;
+                }
+                QCOMPARE(named->partner, int(best[x]));
+                QVERIFY(ReadsPairOtherwise(best, named->other.pairing, result.present, x));
+                QCOMPARE(named->margin, candidates[0].score - named->other.score);
+                QVERIFY(named->margin < sureMargin);
+                QVERIFY(rival == candidates.end() || rival->score <= named->other.score);
+            }
+            QCOMPARE(result.sure, result.readsAsGerman && result.uncertain.empty());
+            QVERIFY(result.sure || !result.readsAsGerman || result.gap < sureMargin);
+        }
+}
+
+void TestPairingSolver::timeCapBeforeAnyClimbStillAnswers_data() {
+    QTest::addColumn<Text>("plain");
+    QTest::addColumn<int>("threads");
+    Text german;
+    while (german.size() < 50000)
+        german += kGerman.substr(german.size() % 11) + kGerman.substr(0, german.size() % 11);
+    QTest::newRow("50 KB of German, one thread") << german << 1;
+    QTest::newRow("50 KB of German, four threads") << german << 4;
+    QTest::newRow("1 MB of one letter") << Text(1 << 20, 'E') << 2;
+}
+
+// A cap that ends before the first climb could: the first climb completes all the same.
+void TestPairingSolver::timeCapBeforeAnyClimbStillAnswers() {
+    QFETCH(Text, plain);
+    QFETCH(int, threads);
+    const Text cipher = ApplyPairing(Drawn(3), plain);
+    SolverOptions options;
+    options.seconds = 1e-9;
+    options.threads = threads;
+    const SolverResult result = SolvePairing(cipher, Model(), options);
+    QVERIFY(!result.candidates.empty());
+    QVERIFY(IsValidPairing(result.candidates.front().pairing));
+    QVERIFY(result.restarts >= 1);
+    for (std::size_t k = 1; k < result.candidates.size(); ++k)
+        QVERIFY(result.candidates[k].score <= result.candidates[k - 1].score);
 }
 
 void TestPairingSolver::emptyTextHasNoCandidate() {

@@ -32,6 +32,13 @@ void TestTextStatistics::frequentPairsInOrder() {
     QVERIFY(pairs == expected);
     QCOMPARE(FrequentPairs("ANANAS", 10).size(), std::size_t(3));
     QVERIFY(FrequentPairs("A", 10).empty());
+    // A text in pieces counts the pairs across their ends, and none across other characters.
+    PairCounts pieces;
+    for (const char* piece : {"AN", "A", "", "NAS", "\nSA", "A"})
+        pieces.Add(piece);
+    const std::vector<LetterPair> joined = {{"AN", 2}, {"NA", 2}, {"AA", 1}, {"AS", 1}, {"SA", 1}};
+    QVERIFY(pieces.Most(10) == joined);
+    QVERIFY(pieces.Letters() == CountLetters("ANANAS\nSAA"));
 }
 
 void TestTextStatistics::keySpaces() {

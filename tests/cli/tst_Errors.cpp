@@ -112,6 +112,9 @@ void TestErrors::refusesWrongCommandLines_data() {
     QTest::newRow("both kinds of key")
         << Arguments{"encode", "-k", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "-K", "key.txt"}
         << "^kamasutra: --key excludes --key-file\n";
+    for (const char* seconds : {"nan", "inf", "0", "-1"})
+        QTest::addRow("time of %s", seconds)
+            << Arguments{"solve", "--time", seconds} << "^kamasutra: --time: .*\n";
     QTest::newRow("seed of a word")
         << Arguments{"key", "--seed", "x"} << "^kamasutra: .*--seed.*\n";
 }

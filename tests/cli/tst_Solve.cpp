@@ -1,6 +1,7 @@
 #include "RunKamasutra.h"
 #include "Substitution.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <filesystem>
 #include <random>
 
@@ -21,12 +23,26 @@ private slots:
     void jsonKeyEncodesToThePlainText();
     void undeterminedPairsAreShownSo();
     void randomLettersAreNotSure();
+    void sureOnlyWhenRight_data();
+    void sureOnlyWhenRight();
+    void tinyTimeCapStillAnswers();
     void tooLittleTextIsAnError_data();
     void tooLittleTextIsAnError();
     void missingOrDamagedModelIsAnError_data();
     void missingOrDamagedModelIsAnError();
     void analyseCountsAHandCountedText();
     void analyseWritesTheFigures();
+    void readsEveryFileThatCanBeRead_data();
+    void readsEveryFileThatCanBeRead();
+    void longTextIsSearchedOnASampleAndDecodedWhole_data();
+    void longTextIsSearchedOnASampleAndDecodedWhole();
+    void pipeWithoutTemporaryFolderIsAnError();
+    void capSpentBeforeTheSearchStillAnswers();
+    void linesAreSolvedEachOnItsOwn();
+    void linesAsJsonAreOneObjectEach();
+
+private:
+    QTemporaryDir dir_;
 };
 
 namespace {
@@ -44,7 +60,9 @@ QByteArray Cipher(const std::string& plain = kPlain, const std::string& key = kK
     return cipher + "\n";
 }
 
-const std::vector<std::string> kReproducible = {"--seed", "7", "--restarts", "30"};
+// The time cap counts from the start, loading the model included: a long one, so that on a busy
+// machine too the restarts decide.
+const std::vector<std::string> kReproducible = {"--seed", "7", "--restarts", "30", "--time", "60"};
 
 std::vector<std::string> Solve(std::vector<std::string> options) {
     options.insert(options.begin(), "solve");
@@ -124,6 +142,81 @@ void TestSolve::randomLettersAreNotSure() {
     const QJsonObject json = Json(RunKamasutra(Solve({"--json"}), letters));
     QCOMPARE(json["sure"].toBool(), false);
     QCOMPARE(json["reads_as_german"].toBool(), false);
+}
+
+void TestSolve::sureOnlyWhenRight_data() {
+    QTest::addColumn<QByteArray>("cipher");
+    QTest::addColumn<std::vector<std::string>>("options");
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<bool>("rightIsNamed"); // among the uncertain pairs' other readings
+    // A letter seen once, whose other reading costs the text little: K read as V.
+    QTest::newRow("komme, one K") << QByteArray("UDUDFSLGNUUZLZMBZCXDZBZQODSLLD")
+                                  << std::vector<std::string>{"--threads", "2",          "--seed",
+                                                              "1",         "--restarts", "300"}
+                                  << "MAMAICHKOMMEHEUTESPAETERNACHHA" << true;
+    // Candidates scoring alike, where the gap printed once said otherwise.
+    QTest::newRow("kastanien, two K")
+        << QByteArray("BYZXCIALASYYXTUOBCJSALSUBXUBYQSCJISALXTU")
+        << std::vector<std::string>{"--seed", "1", "--restarts", "300"}
+        << "IMHERBSTSAMMELNWIRKASTANIENIMPARKBASTELN" << false;
+}
+
+// A text is sure only when its plain text is right; the gap printed is the first candidate's
+// score minus the second's, and a pair whose other reading scores close by is named uncertain.
+void TestSolve::sureOnlyWhenRight() {
+    QFETCH(QByteArray, cipher);
+    QFETCH(std::vector<std::string>, options);
+    QFETCH(QString, right);
+    QFETCH(bool, rightIsNamed);
+    options.insert(options.begin(), "solve");
+    std::vector<std::string> json = options;
+    json.push_back("--json");
+    const QJsonObject result = Json(RunKamasutra(json, cipher));
+    const QString plain = result["plain"].toString();
+    QVERIFY2(!result["sure"].toBool() || plain == right, qPrintable(plain));
+    const QJsonArray candidates = result["candidates"].toArray();
+    QVERIFY(candidates.size() >= 2);
+    QCOMPARE(result["gap"].toDouble(), std::round((candidates[0].toObject()["score"].toDouble() -
+                                                   candidates[1].toObject()["score"].toDouble()) *
+                                                  10) /
+                                           10);
+    if (plain != right) {
+        // The right reading is one of the uncertain pairs' other readings.
+        QStringList others;
+        for (const QJsonValue pair : result["uncertain"].toArray()) {
+            others << pair.toObject()["other_plain"].toString();
+            QVERIFY(pair.toObject()["margin"].toDouble() >= 0);
+            QCOMPARE(pair.toObject()["pair"].toString().size(), 2);
+        }
+        QVERIFY2(!rightIsNamed || others.contains(right), qPrintable(others.join(' ')));
+        QVERIFY(!others.isEmpty() || !result["reads_as_german"].toBool());
+    }
+    const Ran text = RunKamasutra(options, cipher);
+    QCOMPARE(text.status, 0);
+    const QString out = QString::fromUtf8(text.out);
+    const QString gap = QString::number(result["gap"].toDouble(), 'f', 1);
+    QVERIFY2(out.contains(QRegularExpression(
+                 (result["sure"].toBool() ? "\nsure: " : "\nnot sure: ") +
+                 QString("the best key scores %1 above the next candidate\n").arg(gap))),
+             text.out.constData());
+    if (plain != right)
+        QVERIFY2(out.contains(QRegularExpression("\nuncertain: [A-Z]{2}( [A-Z]{2})*, \\d+\\.\\d "
+                                                 "above [A-Z]{2}( [A-Z]{2})*: [A-Z]+[;\n]")),
+                 text.out.constData());
+}
+
+// However early the time cap comes, a climb completes and its key is the answer.
+void TestSolve::tinyTimeCapStillAnswers() {
+    QByteArray cipher;
+    for (std::size_t k = 0; cipher.size() < 50000; ++k)
+        cipher += Cipher(kPlain.substr(k % 7) + kPlain.substr(0, k % 7));
+    const Ran ran = RunKamasutra({"solve", "--time", "0.001", "--threads", "2"}, cipher);
+    QCOMPARE(ran.status, 0);
+    QCOMPARE(ran.err, QByteArray());
+    QVERIFY2(QRegularExpression("^[A-Z?]{13}\n[A-Z?]{13}\n\n[A-Z]{40000,}\n")
+                 .match(QString::fromUtf8(ran.out))
+                 .hasMatch(),
+             ran.out.left(200).constData());
 }
 
 void TestSolve::tooLittleTextIsAnError_data() {
@@ -223,6 +316,175 @@ void TestSolve::analyseWritesTheFigures() {
     QVERIFY(ran.out.contains("\nkeys of this cipher: 7905853580625 (42.8 bits)"));
     QCOMPARE(RunKamasutra({"analyse"}, "...").err,
              QByteArray("kamasutra: the input holds no letters to analyse\n"));
+}
+
+void TestSolve::readsEveryFileThatCanBeRead_data() {
+    QTest::addColumn<std::string>("command");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QJsonValue>("expected");
+    QTest::newRow("analyse") << std::string("analyse") << "letters" << QJsonValue(160);
+    QTest::newRow("solve") << std::string("solve") << "plain"
+                           << QJsonValue(QString::fromStdString(kPlain + kPlain));
+}
+
+// A file that cannot be read is reported, and the others are taken together as one text.
+void TestSolve::readsEveryFileThatCanBeRead() {
+    QFETCH(std::string, command);
+    QFETCH(QString, field);
+    QFETCH(QJsonValue, expected);
+    const std::string good = dir_.filePath("good.txt").toStdString();
+    const std::string missing = dir_.filePath("missing.txt").toStdString();
+    WriteFile(good, Cipher());
+    std::vector<std::string> arguments = {command, "--json", good, missing, good};
+    if (command == "solve")
+        arguments.insert(arguments.end(), kReproducible.begin(), kReproducible.end());
+    const Ran ran = RunKamasutra(arguments);
+    QCOMPARE(ran.status, 1);
+    QCOMPARE(ran.err,
+             QByteArray::fromStdString("kamasutra: " + missing + ": No such file or directory\n"));
+    QCOMPARE(Json(ran)[field], expected);
+}
+
+namespace {
+
+// The built program as a process of its own, its standard input a pipe, with TMPDIR set.
+Ran RunThroughPipe(const std::vector<std::string>& arguments, const QByteArray& input,
+                   const QString& temporaryFolder) {
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TMPDIR", temporaryFolder);
+    program.setProcessEnvironment(environment);
+    QStringList list;
+    for (const std::string& argument : arguments)
+        list << QString::fromStdString(argument);
+    program.start(KC_KAMASUTRA, list);
+    if (!program.waitForStarted())
+        qFatal("kamasutra did not start");
+    program.write(input);
+    program.closeWriteChannel();
+    if (!program.waitForFinished(120000))
+        qFatal("kamasutra did not end");
+    return {program.exitCode(), program.readAllStandardOutput(), program.readAllStandardError()};
+}
+
+} // namespace
+
+void TestSolve::longTextIsSearchedOnASampleAndDecodedWhole_data() {
+    QTest::addColumn<std::size_t>("copies");
+    QTest::addColumn<QString>("from");
+    // Three times the letters that are searched, and more than are kept in memory.
+    QTest::newRow("file, in memory") << std::size_t(10000) << "file";
+    QTest::newRow("file, read again") << std::size_t(70000) << "file";
+    QTest::newRow("standard input from a file, read again") << std::size_t(70000) << "input";
+    QTest::newRow("pipe, kept in a temporary file") << std::size_t(70000) << "pipe";
+}
+
+// The pairs of letters that occur only at the very end are found all the same.
+void TestSolve::longTextIsSearchedOnASampleAndDecodedWhole() {
+    QFETCH(std::size_t, copies);
+    QFETCH(QString, from);
+    std::string plain;
+    for (std::size_t k = 0; k < copies; ++k)
+        plain += kPlain;
+    plain += "JAGDXYLOPHONQUERWEBBALL";
+    const QByteArray cipher = QByteArray::fromStdString(Substitute(plain, kKey));
+    QTemporaryDir folder;
+    std::vector<std::string> arguments = Solve({});
+    const std::string file = dir_.filePath("long.txt").toStdString();
+    if (from == "file") {
+        WriteFile(file, cipher);
+        arguments.push_back(file);
+    }
+    const Ran ran = from == "pipe"
+                        ? RunThroughPipe(arguments, cipher, folder.path())
+                        : RunKamasutra(arguments, from == "input" ? cipher : QByteArray());
+    QCOMPARE(ran.status, 0);
+    QCOMPARE(ran.err, QByteArray());
+    const QList<QByteArray> lines = ran.out.split('\n');
+    QCOMPARE(lines.value(0) + lines.value(1), QByteArray("ACDEFGIJKLNPUBOMHQWXRTYSVZ"));
+    QVERIFY(lines.value(3) == QByteArray::fromStdString(plain));
+    // The temporary file has no name.
+    QVERIFY(QDir(folder.path()).isEmpty());
+}
+
+// A long text through a pipe is kept in the temporary folder; where there is none, it says so.
+void TestSolve::pipeWithoutTemporaryFolderIsAnError() {
+    const QString gone = dir_.filePath("gone");
+    const Ran ran = RunThroughPipe({"solve"}, QByteArray(5 * 1024 * 1024, 'E'), gone);
+    QCOMPARE(ran.status, 1);
+    QCOMPARE(QString(ran.err), "kamasutra: " + gone +
+                                   ": cannot keep the text there for decoding: No such file or "
+                                   "directory\n");
+    QCOMPARE(ran.out, QByteArray());
+}
+
+void TestSolve::capSpentBeforeTheSearchStillAnswers() {
+    const QByteArray cipher(8 * 1024 * 1024, 'E');
+    const Ran ran = RunKamasutra({"solve", "--time", "0.001", "--threads", "1"}, cipher);
+    QCOMPARE(ran.status, 0);
+    QCOMPARE(ran.err, QByteArray());
+    QCOMPARE(ran.out.split('\n').value(3).size(), cipher.size());
+}
+
+namespace {
+
+const std::string kOtherKey = "MNBVCXYLKJHGFDSAPOIUZTREWQ";
+const std::string kLackingKey = "ABCDEFGHJKLMWNOIPRSTUVQXZY";
+
+// Five texts: solvable ones, an empty line, one of three letters (an error); line breaks of
+// both kinds, the last line without one.
+QByteArray FiveLines() {
+    QByteArray second = Cipher(kPlain, kLackingKey);
+    second.replace("\n", "\r\n");
+    return Cipher() + "\n" + "a b c\n" + second +
+           QByteArray::fromStdString(Substitute(kPlain, kOtherKey));
+}
+
+const QByteArray kTooShort =
+    "kamasutra: line 3: holds 3 letters, too few to solve: at least 10 are needed\n";
+
+} // namespace
+
+void TestSolve::linesAreSolvedEachOnItsOwn() {
+    const Ran ran = RunKamasutra(Solve({"--lines", "--threads", "4"}), FiveLines());
+    QCOMPARE(ran.status, 1);
+    QCOMPARE(ran.err, kTooShort);
+    const QList<QByteArray> lines = ran.out.split('\n');
+    QCOMPARE(lines.size(), 6);
+    QCOMPARE(lines.last(), QByteArray());
+    QCOMPARE(lines[0], "ACDEFGIJKLNPU BOMHQWXRTYSVZ\tsure\t" + QByteArray::fromStdString(kPlain));
+    QCOMPARE(lines[1], QByteArray());
+    QCOMPARE(lines[2], QByteArray());
+    const QRegularExpression line("^[A-Z?]{13} [A-Z?]{13}\t(sure|unsure)\t" +
+                                  QString::fromStdString(kPlain) + "$");
+    QVERIFY2(line.match(lines[3]).hasMatch(), lines[3].constData());
+    QVERIFY(lines[3].contains('?'));
+    QVERIFY2(line.match(lines[4]).hasMatch(), lines[4].constData());
+    // The same lines whatever the threads; a file's end ends its last line.
+    QCOMPARE(RunKamasutra(Solve({"--lines", "--threads", "1"}), FiveLines()).out, ran.out);
+    const std::string first = dir_.filePath("first.txt").toStdString();
+    const std::string second = dir_.filePath("second.txt").toStdString();
+    WriteFile(first, Cipher().chopped(1));
+    WriteFile(second, Cipher(kPlain, kOtherKey));
+    const Ran files = RunKamasutra(Solve({"--lines", first, second}));
+    QCOMPARE(files.status, 0);
+    QCOMPARE(files.out.count('\n'), 2);
+}
+
+void TestSolve::linesAsJsonAreOneObjectEach() {
+    const Ran ran = RunKamasutra(Solve({"--lines", "--json"}), FiveLines());
+    QCOMPARE(ran.status, 1);
+    QCOMPARE(ran.err, kTooShort);
+    QList<QByteArray> lines = ran.out.split('\n');
+    QCOMPARE(lines.takeLast(), QByteArray());
+    QCOMPARE(lines.size(), 5);
+    for (int k : {1, 2})
+        QCOMPARE(lines[k], QByteArray("{}"));
+    for (int k : {0, 3, 4}) {
+        const QJsonObject result = QJsonDocument::fromJson(lines[k]).object();
+        QCOMPARE(result["plain"].toString().toStdString(), kPlain);
+        QCOMPARE(result["candidates"].toArray().size(), 3);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestSolve)

@@ -1,0 +1,52 @@
+#include "MappedFile.h"
+
+#include "LanguageModelFile.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+// Closes the descriptor on every way out: the mapping does not need it.
+struct Descriptor {
+    int fd;
+    ~Descriptor() {
+        if (fd >= 0)
+            close(fd);
+    }
+};
+
+} // namespace
+
+MappedFile::MappedFile(const std::string& path) {
+    const Descriptor file{open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    struct stat status {};
+    if (file.fd < 0 || fstat(file.fd, &status) != 0)
+        throw ModelFileError(std::strerror(errno));
+    if (!S_ISREG(status.st_mode))
+        throw ModelFileError("not a regular file");
+    size_ = std::size_t(status.st_size);
+    if (size_ == 0)
+        return;
+    data_ = mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, file.fd, 0);
+    if (data_ == MAP_FAILED) {
+        data_ = nullptr;
+        throw ModelFileError(std::strerror(errno));
+    }
+}
+
+void MappedFile::ReadAll() const {
+    // Only a hint: without it the pages come in as they are touched.
+    if (data_)
+        madvise(data_, size_, MADV_POPULATE_READ);
+}
+
+MappedFile::~MappedFile() {
+    if (data_)
+        munmap(data_, size_);
+}

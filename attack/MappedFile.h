@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// A file mapped read-only into memory, for as long as the object lives: its pages are read
+// from the page cache when first touched, and shared with every other process that maps it.
+class MappedFile {
+public:
+    // Throws ModelFileError naming the reason when the file cannot be opened or mapped.
+    explicit MappedFile(const std::string& path);
+    ~MappedFile();
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+
+    std::string_view Bytes() const { return {static_cast<const char*>(data_), size_}; }
+
+    // Reads every page now, in one call, for a caller that will read all of them anyway.
+    void ReadAll() const;
+
+private:
+    void* data_ = nullptr;
+    std::size_t size_ = 0;
+};

@@ -1,0 +1,2 @@
+/* The least a program can do: the start of a process, beside which others' start is read. */
+int main(void) { return 0; }

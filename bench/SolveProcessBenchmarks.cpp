@@ -1,0 +1,134 @@
+#include "ChildProcess.h"
+#include "KeyAlphabet.h"
+#include "Median.h"
+#include "ResultTable.h"
+#include "Substitution.h"
+#include "TextCleaning.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+// kamasutra solve as a user starts it, one process for each text with one thread: short
+// held-out German texts solved whole, and the start of the program with its letter model, beside
+// a program that does nothing and cat, run in turns.
+//   solve_process_benchmarks KAMASUTRA EMPTY-PROGRAM
+namespace {
+
+constexpr std::size_t kLetters = 60;
+constexpr int kTexts = 15;
+constexpr int kRounds = 3;
+constexpr int kStarts = 31;
+constexpr double kSolveTarget = 0.1;   // seconds, the median
+constexpr double kStartTarget = 0.015; // seconds, the median
+constexpr double kMemoryLimit = 48.0;  // MB, peak resident
+
+// Held-out documents of kLetters letters or more, every few so that they come from all sources;
+// of the test split where the lines give one ("source TAB split TAB text").
+std::vector<Text> HeldOutTexts() {
+    std::ifstream in(KC_HELD_OUT_TEXT);
+    std::vector<Text> texts;
+    for (std::string line; std::getline(in, line);) {
+        const std::size_t tab = line.rfind('\t');
+        if (tab != std::string::npos && line.find("\ttest\t") == std::string::npos)
+            continue;
+        const Text clean = CleanInputText(line.substr(tab == std::string::npos ? 0 : tab + 1));
+        if (clean.size() >= kLetters)
+            texts.push_back(clean.substr(0, kLetters));
+    }
+    std::vector<Text> spread;
+    for (std::size_t k = 0; k < texts.size() && spread.size() < std::size_t(kTexts);
+         k += std::max<std::size_t>(1, texts.size() / kTexts))
+        spread.push_back(texts[k]);
+    return spread;
+}
+
+struct Timing {
+    std::vector<double> seconds;
+    double peakMB = 0;
+
+    bool Run(const std::vector<std::string>& argv) {
+        const ChildRun run = RunChild(argv);
+        if (!run.exited) {
+            std::fprintf(stderr, "solve_process_benchmarks: %s failed:\n%s\n", argv[0].c_str(),
+                         run.output.c_str());
+            return false;
+        }
+        seconds.push_back(double(run.endedAt - run.spawnedAt) / 1e9);
+        peakMB = std::max(peakMB, double(run.peakResidentBytes) / (1024.0 * 1024.0));
+        return true;
+    }
+    double Middle() const { return Median(seconds); }
+    std::string Milliseconds() const { return Significant(Middle() * 1e3) + " ms"; }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s KAMASUTRA EMPTY-PROGRAM\n", argv[0]);
+        return 2;
+    }
+    const std::string kamasutra = argv[1], empty = argv[2];
+    const std::filesystem::path folder =
+        std::filesystem::path(OwnPath()).parent_path() / "solve-process-texts";
+    std::filesystem::create_directories(folder);
+    std::mt19937 random(20261225);
+    const RandomDraw draw = [&](int n) { return int(random() % unsigned(n)); };
+    std::vector<std::string> files;
+    for (const Text& plain : HeldOutTexts()) {
+        files.push_back((folder / ("text-" + std::to_string(files.size()))).string());
+        std::ofstream(files.back()) << Substitute(plain, RandomAlphabet(draw)) << '\n';
+    }
+    // A text of one letter again and again: the search has nothing to do, what is left is the
+    // start of the program and the loading of its model.
+    const std::string same = (folder / "one-letter").string();
+    std::ofstream(same) << std::string(100, 'E') << '\n';
+    if (files.empty()) {
+        std::fprintf(stderr, "solve_process_benchmarks: no held-out texts in %s\n",
+                     KC_HELD_OUT_TEXT);
+        return 1;
+    }
+
+    Timing solve, start, analyse, nothing, cat;
+    const auto solveArgs = [&](const std::string& file, const char* restarts) {
+        std::vector<std::string> args = {kamasutra, "solve", "--threads", "1", "--seed", "1"};
+        if (restarts)
+            args.insert(args.end(), {"--restarts", restarts});
+        args.push_back(file);
+        return args;
+    };
+    for (int round = 0; round < kRounds; ++round)
+        for (const std::string& file : files)
+            if (!solve.Run(solveArgs(file, nullptr)) || !nothing.Run({empty}))
+                return 1;
+    for (int run = 0; run < kStarts; ++run)
+        if (!start.Run(solveArgs(same, "1")) || !analyse.Run({kamasutra, "analyse", files[0]}) ||
+            !nothing.Run({empty}) || !cat.Run({"/bin/cat", files[0]}))
+            return 1;
+
+    std::printf("Whole processes, one thread, medians: solve on %zu held-out texts of %zu letters "
+                "%s (peak resident %.1f MB), start and model load %s, analyse %s, a program "
+                "that does nothing %s, cat %s\n\n",
+                files.size(), kLetters, solve.Milliseconds().c_str(), solve.peakMB,
+                start.Milliseconds().c_str(), analyse.Milliseconds().c_str(),
+                nothing.Milliseconds().c_str(), cat.Milliseconds().c_str());
+    const std::string beside = "nothing " + nothing.Milliseconds() + ", cat " + cat.Milliseconds();
+    ReportResultRows({
+        {"kamasutra solve, 60 letters, 1 thread", solve.Milliseconds(), beside,
+         Significant(solve.Middle() / nothing.Middle()) + "x", "≤ 100 ms",
+         Verdict(solve.Middle() <= kSolveTarget)},
+        {"kamasutra solve: start and model load", start.Milliseconds(), beside,
+         Significant(start.Middle() / nothing.Middle()) + "x", "≤ 15 ms",
+         Verdict(start.Middle() <= kStartTarget)},
+        {"kamasutra solve, 60 letters: peak resident", Significant(solve.peakMB) + " MB",
+         "cat " + Significant(cat.peakMB) + " MB", "", "≤ 48 MB",
+         Verdict(solve.peakMB <= kMemoryLimit)},
+        {"kamasutra analyse, 60 letters", analyse.Milliseconds(), beside, "", "", ""},
+    });
+    return 0;
+}

@@ -1,0 +1,176 @@
+#include "CipherText.h"
+
+#include "Input.h"
+#include "Io.h"
+#include "Pairing.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <memory>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace cli {
+namespace {
+
+constexpr std::size_t kPieceLetters = 4096;
+constexpr std::size_t kPiecesDrawn = CipherText::kSampleLetters / kPieceLetters;
+// Letters taken on either side of a letter's first occurrence that the sample lacks.
+constexpr std::size_t kAround = 6;
+constexpr std::uint32_t kEveryLetter = (1u << 26) - 1;
+
+std::uint64_t SplitMix(std::uint64_t& state) {
+    std::uint64_t x = state += 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+}
+
+std::string TemporaryFolder() {
+    const char* folder = std::getenv("TMPDIR");
+    return folder && *folder ? folder : "/tmp";
+}
+
+[[noreturn]] void FailToKeep(const std::string& folder, int error) {
+    throw std::runtime_error(folder +
+                             ": cannot keep the text there for decoding: " + ErrorText(error));
+}
+
+// A file without a name, readable and writable only by this process, gone when it ends.
+int OpenSpool() {
+    const std::string folder = TemporaryFolder();
+    int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+        // A file system without unnamed files: a named one, removed at once.
+        std::string name = folder + "/kamasutra-XXXXXX";
+        fd = ::mkostemp(name.data(), O_CLOEXEC);
+        if (fd >= 0)
+            ::unlink(name.c_str());
+    }
+    if (fd < 0)
+        FailToKeep(folder, errno);
+    return fd;
+}
+
+void WriteSpool(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            FailToKeep(TemporaryFolder(), errno);
+        bytes.remove_prefix(std::size_t(written));
+    }
+}
+
+} // namespace
+
+CipherText::CipherText(Reread reread) : random_(0x6B616D61), reread_(std::move(reread)) {
+    // Whole, so that growing does not double it past the bound; untouched pages cost nothing.
+    kept_.reserve(kKeptInMemory);
+}
+
+CipherText::~CipherText() {
+    if (spool_ >= 0)
+        ::close(spool_);
+}
+
+void CipherText::Add(std::string_view clean) {
+    size_ += clean.size();
+    for (std::size_t k = 0; k < clean.size() && seen_ != kEveryLetter; ++k) {
+        const unsigned x = unsigned(clean[k] - 'A');
+        if (x >= 26 || seen_ >> x & 1)
+            continue;
+        seen_ |= 1u << x;
+        firstSeen_[x] = clean.substr(k > kAround ? k - kAround : 0, 2 * kAround + 1);
+    }
+    if (!dropped_ && kept_.size() + clean.size() > kKeptInMemory) {
+        if (reread_) {
+            dropped_ = true;
+            kept_ = {};
+        } else {
+            Spill();
+        }
+    }
+    if (!dropped_)
+        kept_ += clean;
+    while (!clean.empty()) {
+        const std::size_t taken = std::min(clean.size(), kPieceLetters - piece_.size());
+        piece_ += clean.substr(0, taken);
+        clean.remove_prefix(taken);
+        if (piece_.size() == kPieceLetters)
+            Draw(piece_);
+    }
+}
+
+void CipherText::Draw(Text& piece) {
+    const std::uint64_t index = pieces_++;
+    if (drawn_.size() < kPiecesDrawn) {
+        drawn_.push_back({index, std::move(piece)});
+    } else {
+        const std::uint64_t place = SplitMix(random_) % (index + 1);
+        if (place < kPiecesDrawn)
+            drawn_[place] = {index, std::move(piece)};
+    }
+    piece.clear();
+}
+
+void CipherText::Spill() {
+    if (spool_ < 0)
+        spool_ = OpenSpool();
+    WriteSpool(spool_, kept_);
+    kept_.clear();
+}
+
+void CipherText::Finish() {
+    if (!piece_.empty())
+        Draw(piece_);
+    std::sort(drawn_.begin(), drawn_.end(),
+              [](const Piece& a, const Piece& b) { return a.index < b.index; });
+    for (const Piece& piece : drawn_)
+        sample_ += piece.letters;
+    drawn_ = {};
+    if (spool_ >= 0)
+        Spill();
+    const LetterSet inSample = LettersOf(sample_);
+    for (int x = 0; x < 26; ++x)
+        if (!inSample[x])
+            sample_ += firstSeen_[x];
+}
+
+void CipherText::Replay(const OnPiece& onPiece) const {
+    if (dropped_) {
+        std::uint64_t size = 0;
+        reread_([&](std::string_view clean) {
+            size += clean.size();
+            onPiece(clean);
+        });
+        if (size != size_)
+            throw std::runtime_error(
+                "the input changed while it was read: " + std::to_string(size_) +
+                " letters searched, " + std::to_string(size) + " decoded");
+        return;
+    }
+    if (spool_ < 0) {
+        if (!kept_.empty())
+            onPiece(kept_);
+        return;
+    }
+    if (::lseek(spool_, 0, SEEK_SET) != 0)
+        FailToKeep(TemporaryFolder(), errno);
+    const std::unique_ptr<char[]> buffer(new char[kReadSize]);
+    for (;;) {
+        const ssize_t got = ::read(spool_, buffer.get(), kReadSize);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            FailToKeep(TemporaryFolder(), errno);
+        if (got == 0)
+            return;
+        onPiece({buffer.get(), std::size_t(got)});
+    }
+}
+
+} // namespace cli

@@ -1,0 +1,156 @@
+#include "SolveOutput.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace cli {
+namespace {
+
+constexpr std::size_t kCandidatesShown = 3;
+
+Text Undetermined(const Pairing& pairing, const LetterSet& present) {
+    Text letters;
+    for (int x = 0; x < 26; ++x)
+        if (!IsDetermined(pairing, present, x))
+            letters.push_back(char('A' + x));
+    return letters;
+}
+
+std::string Number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    return text;
+}
+
+// The key's two rows joined by a space.
+std::string Rows(const Pairing& pairing, const LetterSet& present) {
+    const Text key = KeyOfPairing(pairing, present);
+    return key.substr(0, 13) + " " + key.substr(13);
+}
+
+// The gap as the difference of the first two scores as shown, to the tenth, so that the
+// figures agree.
+std::string Gap(const SolverResult& result) {
+    if (result.candidates.size() < 2)
+        return Number(result.gap);
+    const auto tenths = [](double value) { return std::round(value * 10); };
+    return Number((tenths(result.candidates[0].score) - tenths(result.candidates[1].score)) / 10);
+}
+
+Text PairName(const PairMargin& pair) {
+    return {char('A' + pair.letter), char('A' + pair.partner)};
+}
+
+// The pairs of other that the text decides and best does not have, as "AB CD".
+Text PairsOtherwise(const Pairing& other, const Pairing& best, const LetterSet& present) {
+    Text pairs;
+    for (int x = 0; x < 26; ++x)
+        if (x < other[x] && other[x] != best[x] && IsDetermined(other, present, x))
+            pairs += Text(pairs.empty() ? "" : " ") + char('A' + x) + char('A' + other[x]);
+    return pairs;
+}
+
+// Of a long plain text, the letters around its first difference from the best decoding.
+Text Excerpt(const Text& plain, const Text& best) {
+    constexpr std::size_t kBefore = 20, kShown = 60;
+    if (plain.size() <= kShown)
+        return plain;
+    std::size_t first = 0;
+    while (first < plain.size() && plain[first] == best[first])
+        ++first;
+    const std::size_t from = std::min(first > kBefore ? first - kBefore : 0, plain.size() - kShown);
+    return (from ? "…" : "") + plain.substr(from, kShown) +
+           (from + kShown < plain.size() ? "…" : "");
+}
+
+// The uncertain pairs, those with the same rival together: "FV KR, 0.7 above FK RV: ...". The
+// other reading's letters are taken from the text searched, which of a long text is a sample.
+std::string UncertainLine(const SolverResult& result, std::string_view searched) {
+    const Pairing& best = result.candidates.front().pairing;
+    const Text plain = ApplyPairing(best, searched);
+    std::string line;
+    std::vector<bool> told(result.uncertain.size());
+    for (std::size_t k = 0; k < result.uncertain.size(); ++k) {
+        if (told[k])
+            continue;
+        const PairMargin& pair = result.uncertain[k];
+        Text pairs;
+        for (std::size_t m = k; m < result.uncertain.size(); ++m)
+            if (result.uncertain[m].other.pairing == pair.other.pairing) {
+                pairs += (pairs.empty() ? "" : " ") + PairName(result.uncertain[m]);
+                told[m] = true;
+            }
+        line += (line.empty() ? "uncertain: " : "; ") + pairs + ", " + Number(pair.margin) +
+                " above " + PairsOtherwise(pair.other.pairing, best, result.present) + ": " +
+                Excerpt(ApplyPairing(pair.other.pairing, searched), plain);
+    }
+    return line.empty() ? line : line + "\n";
+}
+
+} // namespace
+
+void WriteJson(const SolverResult& result, const ResultSink& sink) {
+    const Pairing& best = result.candidates.front().pairing;
+    sink.write("{\"key\": \"" + KeyOfPairing(best, result.present) + "\", \"plain\": \"");
+    sink.writePlain(best);
+    sink.write(std::string("\", \"undetermined\": \"") + Undetermined(best, result.present) +
+               "\", \"sure\": " + (result.sure ? "true" : "false") +
+               ", \"reads_as_german\": " + (result.readsAsGerman ? "true" : "false") +
+               ", \"gap\": " + Gap(result) + ", \"uncertain\": [");
+    for (std::size_t k = 0; k < result.uncertain.size(); ++k) {
+        const PairMargin& pair = result.uncertain[k];
+        sink.write(std::string(k ? ", " : "") + "{\"pair\": \"" + PairName(pair) +
+                   "\", \"margin\": " + Number(pair.margin) + ", \"other_pairs\": \"" +
+                   PairsOtherwise(pair.other.pairing, best, result.present) +
+                   "\", \"other_key\": \"" + KeyOfPairing(pair.other.pairing, result.present) +
+                   "\", \"other_plain\": \"");
+        sink.writePlain(pair.other.pairing);
+        sink.write("\"}");
+    }
+    sink.write("], \"candidates\": [");
+    for (std::size_t k = 0; k < std::min(kCandidatesShown, result.candidates.size()); ++k) {
+        const SolverCandidate& candidate = result.candidates[k];
+        sink.write(std::string(k ? ", " : "") + "{\"key\": \"" +
+                   KeyOfPairing(candidate.pairing, result.present) + "\", \"plain\": \"");
+        sink.writePlain(candidate.pairing);
+        sink.write("\", \"score\": " + Number(candidate.score) + "}");
+    }
+    sink.write("]}\n");
+}
+
+void WriteReport(const SolverResult& result, const ResultSink& sink) {
+    const Pairing& best = result.candidates.front().pairing;
+    const Text key = KeyOfPairing(best, result.present);
+    sink.write(key.substr(0, 13) + "\n" + key.substr(13) + "\n\n");
+    sink.writePlain(best);
+    sink.write("\n\n");
+    const Text undetermined = Undetermined(best, result.present);
+    if (!undetermined.empty())
+        sink.write("undetermined: " + undetermined +
+                   " (neither letter of these pairs occurs in the text)\n");
+    sink.write(UncertainLine(result, sink.searched));
+    if (result.sure) {
+        sink.write("sure: the best key scores " + Gap(result) + " above the next candidate\n");
+        return;
+    }
+    sink.write(result.readsAsGerman
+                   ? "not sure: the best key scores " + Gap(result) + " above the next candidate\n"
+                   : "not sure: no key found makes the text read as German\n");
+    for (std::size_t k = 0; k < std::min(kCandidatesShown, result.candidates.size()); ++k) {
+        const SolverCandidate& candidate = result.candidates[k];
+        sink.write(Number(candidate.score) + "  " + Rows(candidate.pairing, result.present) + "  ");
+        sink.writePlain(candidate.pairing);
+        sink.write("\n");
+    }
+}
+
+void WriteLine(const SolverResult& result, const ResultSink& sink) {
+    const Pairing& best = result.candidates.front().pairing;
+    sink.write(Rows(best, result.present) + (result.sure ? "\tsure\t" : "\tunsure\t"));
+    sink.writePlain(best);
+    sink.write("\n");
+}
+
+} // namespace cli

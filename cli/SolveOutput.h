@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Pairing.h"
+#include "PairingSolver.h"
+
+#include <functional>
+#include <string_view>
+
+namespace cli {
+
+// Where solve writes a result: the bytes around the plain texts, and the cipher text decoded
+// with a pairing, which for a long text is streamed rather than held; searched is the text the
+// search scored (of a long text, its sample), for excerpts.
+struct ResultSink {
+    std::function<void(std::string_view bytes)> write;
+    std::function<void(const Pairing& pairing)> writePlain;
+    std::string_view searched;
+};
+
+// The result as a report for a reader: the key in two rows, the plain text, the pairs that are
+// undetermined or uncertain, how sure it is and, when not sure, the best three keys.
+void WriteReport(const SolverResult& result, const ResultSink& sink);
+
+// The result as one JSON object on one line.
+void WriteJson(const SolverResult& result, const ResultSink& sink);
+
+// The result as one line: the key's two rows joined by a space, a tab, "sure" or "unsure", a
+// tab, the plain text.
+void WriteLine(const SolverResult& result, const ResultSink& sink);
+
+} // namespace cli
