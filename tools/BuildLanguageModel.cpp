@@ -166,24 +166,6 @@ std::size_t Letters(const std::vector<Text>& texts) {
     return letters;
 }
 
-// The 6-grams of the documents, sorted, each once.
-std::vector<std::uint32_t> SixGrams(const std::vector<const std::vector<Text>*>& parts) {
-    std::unordered_set<std::uint32_t> seen;
-    for (const std::vector<Text>* documents : parts)
-        for (const Text& document : *documents) {
-            std::uint32_t code = 0;
-            for (std::size_t k = 0; k < document.size(); ++k) {
-                code = code % NGramCodes(kModelOrder) * kModelLetters +
-                       std::uint32_t(document[k] - 'A');
-                if (k + 1 >= kTopOrder)
-                    seen.insert(code);
-            }
-        }
-    std::vector<std::uint32_t> grams(seen.begin(), seen.end());
-    std::sort(grams.begin(), grams.end());
-    return grams;
-}
-
 // Each model to mix: the sources whose training documents it counts.
 struct Component {
     std::string name;
@@ -286,7 +268,7 @@ int main(int argc, char** argv) {
         std::vector<const std::vector<Text>*> training;
         for (const Source& source : sources)
             training.push_back(&source.training);
-        ModelMixture mixture(SixGrams(training));
+        ModelMixture mixture(training);
         for (std::size_t m = 0; m < components.size(); ++m)
             mixture.Add(BuildFullKneserNeyModel(components[m].Training()), weights[m]);
         built = mixture.Mixed();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <unordered_set>
 
 namespace {
 
@@ -86,9 +87,23 @@ void MarkListed(std::vector<bool>& listed, int n, const std::vector<NGramEntry>&
 
 } // namespace
 
-ModelMixture::ModelMixture(std::vector<std::uint32_t> sixGrams)
-    : sixGrams_(std::move(sixGrams)), sixProbabilities_(sixGrams_.size(), 0.0),
-      sixSays_(sixGrams_.size(), 0.0) {}
+ModelMixture::ModelMixture(const std::vector<const std::vector<Text>*>& documents) {
+    std::unordered_set<std::uint32_t> seen;
+    for (const std::vector<Text>* part : documents)
+        for (const Text& document : *part) {
+            std::uint32_t code = 0;
+            for (std::size_t k = 0; k < document.size(); ++k) {
+                code = code % NGramCodes(kModelOrder) * kModelLetters +
+                       std::uint32_t(document[k] - 'A');
+                if (k + 1 >= kTopOrder)
+                    seen.insert(code);
+            }
+        }
+    sixGrams_.assign(seen.begin(), seen.end());
+    std::sort(sixGrams_.begin(), sixGrams_.end());
+    sixProbabilities_.assign(sixGrams_.size(), 0.0);
+    sixSays_.assign(sixGrams_.size(), 0.0);
+}
 
 void ModelMixture::Add(const FullLanguageModel& model, double weight) {
     for (int n = 1; n <= kModelOrder; ++n) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KneserNey.h"
+#include "Text.h"
 
 #include <array>
 #include <cstdint>
@@ -12,8 +13,9 @@
 // makes its probabilities add up to one.
 class ModelMixture {
 public:
-    // sixGrams: every 6-gram any of the models to be added has seen.
-    explicit ModelMixture(std::vector<std::uint32_t> sixGrams);
+    // documents: the training documents of all the models to be added, whose 6-grams the
+    // mixture lists.
+    explicit ModelMixture(const std::vector<const std::vector<Text>*>& documents);
 
     // Adds a model with its weight.
     void Add(const FullLanguageModel& model, double weight);

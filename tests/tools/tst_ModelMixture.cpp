@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <unordered_set>
 
 namespace {
 
@@ -16,26 +15,12 @@ const std::vector<Text> kAnimals = {"DERHUNDUNDDIEKATZE", "DIEKATZEUNDDERHUND", 
 const std::vector<Text> kManual = {"DIEDATEIWIRDGELESEN", "DASPROGRAMMLIESTDIEDATEI",
                                    "OPTIONENDESPROGRAMMS"};
 
-std::vector<std::uint32_t> SixGrams(const std::vector<std::vector<Text>>& parts) {
-    std::unordered_set<std::uint32_t> seen;
-    for (const auto& documents : parts)
-        for (const Text& document : documents) {
-            std::uint32_t code = 0;
-            for (std::size_t k = 0; k < document.size(); ++k) {
-                code = code % NGramCodes(kModelOrder) * kModelLetters +
-                       std::uint32_t(document[k] - 'A');
-                if (k + 1 >= kTopOrder)
-                    seen.insert(code);
-            }
-        }
-    std::vector<std::uint32_t> grams(seen.begin(), seen.end());
-    std::sort(grams.begin(), grams.end());
-    return grams;
-}
-
 SparseLanguageModel Mix(const std::vector<std::vector<Text>>& parts,
                         const std::vector<double>& weights) {
-    ModelMixture mixture(SixGrams(parts));
+    std::vector<const std::vector<Text>*> documents;
+    for (const auto& part : parts)
+        documents.push_back(&part);
+    ModelMixture mixture(documents);
     for (std::size_t k = 0; k < parts.size(); ++k)
         mixture.Add(BuildFullKneserNeyModel(parts[k]), weights[k]);
     return mixture.Mixed();
