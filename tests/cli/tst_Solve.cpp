@@ -149,15 +149,16 @@ void TestSolve::sureOnlyWhenRight_data() {
     QTest::addColumn<std::vector<std::string>>("options");
     QTest::addColumn<QString>("right");
     QTest::addColumn<bool>("rightIsNamed"); // among the uncertain pairs' other readings
-    // A letter seen once, whose other reading costs the text little: K read as V.
+    // A letter seen once, whose other reading costs the text little: K read as V. The restarts
+    // decide, not the time, however busy the machine.
     QTest::newRow("komme, one K") << QByteArray("UDUDFSLGNUUZLZMBZCXDZBZQODSLLD")
-                                  << std::vector<std::string>{"--threads", "2",          "--seed",
-                                                              "1",         "--restarts", "300"}
+                                  << std::vector<std::string>{"--threads",  "2",   "--seed", "1",
+                                                              "--restarts", "300", "--time", "60"}
                                   << "MAMAICHKOMMEHEUTESPAETERNACHHA" << true;
     // Candidates scoring alike, where the gap printed once said otherwise.
     QTest::newRow("kastanien, two K")
         << QByteArray("BYZXCIALASYYXTUOBCJSALSUBXUBYQSCJISALXTU")
-        << std::vector<std::string>{"--seed", "1", "--restarts", "300"}
+        << std::vector<std::string>{"--seed", "1", "--restarts", "300", "--time", "60"}
         << "IMHERBSTSAMMELNWIRKASTANIENIMPARKBASTELN" << false;
 }
 
