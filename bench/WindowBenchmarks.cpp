@@ -339,8 +339,9 @@ int RunDisplay(std::size_t size, int repetitions) {
 }
 
 int RunChildMode(int argc, char** argv) {
-    // Offscreen, so that no X server or window manager takes part in the figures.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen, so that no X server or window manager takes part in the figures; on a screen
+    // that holds the whole window, as the window tests' does.
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" KC_OFFSCREEN_SCREEN);
     QApplication application(argc, argv);
     const std::string mode = argv[2];
     const std::size_t size = std::stoull(argv[3]);

@@ -4,9 +4,12 @@
 #include "Form.h"
 
 #include <fontconfig/fontconfig.h>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QStyleFactory>
+#include <QTranslator>
 
 namespace forms {
 
@@ -37,6 +40,14 @@ int TApplication::Run() {
 void InitializeQtSettings() {
     // One style everywhere, so frames, colours and metrics do not depend on the desktop.
     QApplication::setStyle(QStyleFactory::create("Fusion"));
+    // Qt's own texts, such as the text boxes' menus, in the user's language; once per program.
+    if (!qApp->findChild<QTranslator*>("QtTexts")) {
+        auto* translator = new QTranslator(qApp);
+        translator->setObjectName("QtTexts");
+        if (translator->load(QLocale(), "qtbase", "_",
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(translator);
+    }
 }
 
 void Guarded(const std::function<void()>& handler) {

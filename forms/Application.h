@@ -42,7 +42,8 @@ private:
     std::unique_ptr<TForm> mainForm_;
 };
 
-// Settings every window of the program relies on: its style. Also for tests.
+// Settings every window of the program relies on: its style, and Qt's own texts in the user's
+// language where Qt has them. Also for tests.
 void InitializeQtSettings();
 
 // Runs an event handler; a failure inside it is shown in an error box and the program goes on.

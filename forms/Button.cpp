@@ -5,6 +5,8 @@
 #include "Cp1252.h"
 #include "Windows1252Literal.h"
 
+#include <QStyleOptionButton>
+
 namespace forms {
 
 using namespace literals;
@@ -46,6 +48,12 @@ void TBitBtn::SetKind(ButtonKind kind) {
     if (text().isEmpty() && kind == ButtonKind::Close)
         SetCaption("S&chließen"_t);
     setIcon(ButtonGlyph(kind));
+    setDefault(IsDefault());
+}
+
+void TBitBtn::initStyleOption(QStyleOptionButton* option) const {
+    TButton::initStyleOption(option);
+    option->features &= ~QStyleOptionButton::DefaultButton;
 }
 
 void TBitBtn::Click() {

@@ -29,7 +29,8 @@ protected:
 
 // The standard kinds of bitmap buttons; each brings a glyph, a Retry or Close button without
 // a caption of its own gets the kind's caption, an OK button is a default button (Enter) and a
-// Close button closes its window.
+// Close button closes its window. A default button says so to a screen reader, and is drawn as
+// any other: the form, not the button, decides which one Enter clicks.
 enum class ButtonKind { Custom, OK, Abort, Retry, All, Close };
 
 class TBitBtn : public TButton {
@@ -44,6 +45,7 @@ public:
 
 protected:
     void Click() override;
+    void initStyleOption(QStyleOptionButton* option) const override;
 
 private:
     ButtonKind kind_ = ButtonKind::Custom;

@@ -66,7 +66,8 @@ struct ControlDescription {
     QRect bounds{};
     int tabOrder = -1; // -1: takes no focus
     std::string_view caption{};
-    std::string_view accessibleName{}; // for controls without a caption of their own
+    std::string_view accessibleName{};        // for controls without a caption of their own
+    std::string_view accessibleDescription{}; // tells apart controls of the same name
     Look look{};
     bool enabled = true;
     ButtonKind kind = ButtonKind::Custom;
@@ -81,7 +82,7 @@ struct ControlDescription {
 struct FormDescription {
     const char* name;
     std::string_view caption;
-    QRect bounds; // outer frame on the screen
+    QRect bounds; // outer frame on the screen, where the screen has room for it
     Look look{};
 };
 

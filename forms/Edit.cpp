@@ -3,7 +3,9 @@
 #include "Application.h"
 #include "Cp1252.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 
 #include <limits>
 
@@ -59,12 +61,36 @@ std::string TEdit::Text() const {
 
 void TEdit::SetText(std::string_view text) {
     setText(ToQString(text));
+    // Qt leaves the caret at the end, which scrolls a text longer than the field to its end.
+    setCursorPosition(0);
 }
 
 char TEdit::Filtered(char key) {
     if (OnKeyPress)
         Guarded([&] { OnKeyPress(key); });
     return key;
+}
+
+bool TEdit::Refuses(const QKeySequence& shortcut) {
+    if (!OnKeyPress || shortcut.isEmpty())
+        return false;
+    const QKeyEvent key(QEvent::KeyPress, shortcut[0].key(), shortcut[0].keyboardModifiers());
+    char typed = 0;
+    return TypedCharacter(key, typed) && Filtered(typed) != typed;
+}
+
+void TEdit::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    // Qt writes an entry's shortcut after a tab: "&Copy\tCtrl+C".
+    for (QAction* action : menu->actions()) {
+        const QString text = action->text();
+        const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+        if (tab >= 0 &&
+            Refuses(QKeySequence::fromString(text.mid(tab + 1), QKeySequence::NativeText)))
+            action->setText(text.left(tab));
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 void TEdit::keyPressEvent(QKeyEvent* event) {

@@ -8,6 +8,7 @@
 #include <QButtonGroup>
 #include <QKeyEvent>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -80,6 +81,22 @@ Control* Captioned(QWidget* parent, const ControlDescription& description) {
     return control;
 }
 
+// The window's start bounds where they fit on the screen's available area; where that is smaller,
+// as on a small or strongly scaled screen, bounds inside it, so that the title bar with its close
+// box is on the screen. The form scrolls to what it no longer shows.
+QRect OnScreen(const QRect& wanted) {
+    const QScreen* screen = QGuiApplication::screenAt(wanted.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return wanted;
+    const QRect area = screen->availableGeometry();
+    QRect bounds(wanted.topLeft(), wanted.size().boundedTo(area.size()));
+    bounds.moveLeft(std::clamp(bounds.left(), area.left(), area.right() + 1 - bounds.width()));
+    bounds.moveTop(std::clamp(bounds.top(), area.top(), area.bottom() + 1 - bounds.height()));
+    return bounds;
+}
+
 bool IsEnter(const QKeyEvent& key) {
     return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
 }
@@ -127,8 +144,9 @@ void TForm::Create(const FormDescription& form, const std::vector<ControlDescrip
     // What Qt makes on its own for the program, a text box's empty page or a message box, is in
     // the window's face too, rather than in the desktop's, loaded for that alone.
     QApplication::setFont(font());
-    outerSize_ = form.bounds.size();
-    move(form.bounds.topLeft());
+    const QRect bounds = OnScreen(form.bounds);
+    outerSize_ = bounds.size();
+    move(bounds.topLeft());
     resize(outerSize_);
 
     for (const ControlDescription& control : controls) {
@@ -225,6 +243,7 @@ QWidget* TForm::CreateControl(const ControlDescription& control, QWidget* parent
     }
     if (!control.accessibleName.empty())
         widget->setAccessibleName(ToQString(control.accessibleName));
+    widget->setAccessibleDescription(ToQString(control.accessibleDescription));
     if (control.alignBottom)
         client_->bottomAligned.push_back(widget);
     widget->setEnabled(control.enabled);

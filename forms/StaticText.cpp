@@ -3,6 +3,9 @@
 #include "Cp1252.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
+
+#include <algorithm>
 
 namespace forms {
 
@@ -18,15 +21,29 @@ void TStaticText::SetCaption(std::string_view caption) {
 }
 
 void TStaticText::FitCaption() {
-    const QSize needed = sizeHint();
-    if (needed.width() > width() || needed.height() > height())
-        resize(std::max(needed.width(), width()), std::max(needed.height(), height()));
+    QFont face = font();
+    face.setStretch(QFont::Unstretched);
+    // A pixel to spare for where rounding at the screen's scale puts the last column.
+    const double room = contentsRect().width() - 1;
+    const double needed = QFontMetricsF(face).horizontalAdvance(text());
+    const int stretch = needed > room ? std::max(1, int(100 * room / needed)) : QFont::Unstretched;
+    const int current =
+        font().stretch() == QFont::AnyStretch ? QFont::Unstretched : font().stretch();
+    if (stretch != current) {
+        face.setStretch(stretch);
+        setFont(face); // comes back here once, and finds the stretch in place
+    }
 }
 
 void TStaticText::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         FitCaption();
+}
+
+void TStaticText::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    FitCaption();
 }
 
 } // namespace forms

@@ -6,8 +6,9 @@
 
 namespace forms {
 
-// A static text: a caption that takes no focus. It sizes itself to its caption, keeping at
-// least the size it was given, so a wider face than the one it was laid out for cuts nothing.
+// A static text: a caption that takes no focus. It keeps the size it was given, which is what
+// its caption takes in the face it was laid out for; where the installed face is wider, the
+// caption is drawn that much narrower, so that it shows whole without moving anything.
 class TStaticText : public QLabel {
     Q_OBJECT
 
@@ -15,10 +16,13 @@ public:
     explicit TStaticText(QWidget* parent = nullptr);
 
     void SetCaption(std::string_view caption);
-    void FitCaption();
 
 protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void FitCaption();
 };
 
 } // namespace forms

@@ -17,8 +17,9 @@ set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
-# dpkg-shlibdeps finds the libraries; the faces the window asks for come from the font package.
+# dpkg-shlibdeps finds the libraries; the faces the window asks for come from the font package,
+# Qt's own texts in the user's language (the text boxes' menus) from the translations.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-translations-l10n")
 
 include(CPack)

@@ -10,6 +10,9 @@ namespace {
 
 constexpr Look kKeyFieldLook{"Courier New", 21, true, false, clWhite, clBlack};
 
+constexpr std::string_view kInputBox = "Eingabetext"_t;
+constexpr std::string_view kOutputBox = "Ausgabetext"_t;
+
 constexpr std::string_view kSampleText = "Auf den leeren Seiten der Geschichte sind \r\n"
                                          "die glücklichsten Tage der Menschheit \r\n"
                                          "verzeichnet.\r\n"
@@ -54,7 +57,7 @@ const std::vector<ControlDescription>& Form1Controls() {
          .bounds = {16, 32, 689, 225},
          .tabOrder = 0,
          .caption = kSampleText,
-         .accessibleName = "Eingabetext"_t,
+         .accessibleName = kInputBox,
          .look = {"Courier New", 19, true, false, clYellow, clNavy}},
         {.name = "BitBtn1",
          .field = Field<&TForm1::BitBtn1>(),
@@ -62,6 +65,7 @@ const std::vector<ControlDescription>& Form1Controls() {
          .bounds = {552, 272, 153, 25},
          .tabOrder = 1,
          .caption = captions::kFiveLetterBlocks,
+         .accessibleDescription = kInputBox,
          .enabled = false,
          .kind = ButtonKind::OK,
          .onClick = On<&TForm1::BitBtn1Click>()},
@@ -92,7 +96,7 @@ const std::vector<ControlDescription>& Form1Controls() {
          .parent = "GroupBox2",
          .bounds = {16, 32, 689, 225},
          .tabOrder = 0,
-         .accessibleName = "Ausgabetext"_t,
+         .accessibleName = kOutputBox,
          .look = {"Courier New", 19, true, false, clYellow, clMaroon}},
         {.name = "BitBtn2",
          .field = Field<&TForm1::BitBtn2>(),
@@ -100,6 +104,7 @@ const std::vector<ControlDescription>& Form1Controls() {
          .bounds = {552, 272, 153, 25},
          .tabOrder = 1,
          .caption = captions::kFiveLetterBlocks,
+         .accessibleDescription = kOutputBox,
          .enabled = false,
          .kind = ButtonKind::OK,
          .onClick = On<&TForm1::BitBtn2Click>()},
@@ -200,9 +205,9 @@ const std::vector<ControlDescription>& Form1Controls() {
                    {""_t, 80},
                    {"Chiffrieren/Dechiffrieren:"_t, 135},
                    {captions::kEncipher, 100},
-                   {"Block oben"_t, 70},
+                   {captions::kTopBlock, 70},
                    {""_t, 120},
-                   {"Block unten"_t, 70},
+                   {captions::kBottomBlock, 70},
                    {""_t, 100}},
          .alignBottom = true},
     };

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "Captions.h"
+#include "Cp1252.h"
 #include "FiveLetterBlocks.h"
 #include "Form1Description.h"
 #include "KeyAlphabet.h"
@@ -32,6 +33,13 @@ QRect LetterCellBounds(int row, int column) {
     return {40 + 30 * column, 40 + 50 * row, 25, 30};
 }
 
+// What a screen reader says besides the letter: which half of the key and which column.
+QString LetterCellDescription(int row, int column) {
+    return QString("%1, Spalte %2")
+        .arg(forms::ToQString(row == 0 ? kTopBlock : kBottomBlock))
+        .arg(column + 1);
+}
+
 // Lower-case letters are raised; J is refused in both cases, so 25 letters pass.
 void FilterKeyLetter(char& key) {
     if (key >= 'a' && key <= 'z')
@@ -59,6 +67,7 @@ void TForm1::FormCreate() {
             cell->setGeometry(LetterCellBounds(row, column));
             forms::ApplyLook(cell, kLetterCellLook);
             cell->SetCaption(std::string(1, char('A' + counter)));
+            cell->setAccessibleDescription(LetterCellDescription(row, column));
             cell->show();
             ++counter;
             cell->OnClick = [this] { MyPanelClick(); };

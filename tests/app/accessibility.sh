@@ -1,6 +1,8 @@
 # What a screen reader finds of the window on the accessibility bus: every control with the role
 # it expects and a name of its own, the status bar with its eight panels in order, and letter
-# cells left empty by a short key with empty names.
+# cells left empty by a short key with empty names. What tells alike controls apart is there too:
+# the box that each "Fünfer-Blöcke" button belongs to, the buttons Enter may press, and the row
+# and column of each letter cell.
 # Usage: accessibility.sh PROGRAM
 source "$(dirname "$0")/x11.sh"
 APP=${1:?usage: accessibility.sh PROGRAM}
@@ -15,12 +17,12 @@ frame "$MAIN_TITLE"
     label "Kamasutra-Chiffre"
     panel "Eingabeseite für Texte"
       text "Eingabetext"
-      push button "Fünfer-Blöcke"
-      push button "Eingabetext bereinigen"
+      push button "Fünfer-Blöcke" description "Eingabetext" [default]
+      push button "Eingabetext bereinigen" [default]
       push button "Aktuellen Text löschen"
     panel "Ausgabeseite für Texte"
       text "Ausgabetext"
-      push button "Fünfer-Blöcke"
+      push button "Fünfer-Blöcke" description "Ausgabetext" [default]
     panel "Eingabeseite für den Key und die Programmsteuerung"
       panel "Programmsteuerung"
         push button "Schließen"
@@ -36,9 +38,11 @@ frame "$MAIN_TITLE"
       text "Zeichenzahl Eingabetext breinigt:"
       label "Zeichenzahl Eingabetext breinigt:"
 TREE
-    local cell
-    for cell in "$@"; do
-        echo "      label \"$cell\""
+    local names=("$@") k half
+    for k in {0..25}; do
+        half=oben
+        ((k < 13)) || half=unten
+        echo "      label \"${names[k]}\" description \"Block $half, Spalte $((k % 13 + 1))\""
     done
     cat <<TREE
   status bar "Statuszeile"

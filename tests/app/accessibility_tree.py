@@ -4,10 +4,11 @@
 Usage: accessibility_tree.py TITLE
 
 One line for each control of the window titled TITLE, indented by its depth: its role and its
-name as the bus reports them. Qt's own nameless containers (fillers) and the scroll bars stand
-for no control of the window and are left out, their children moved up; one that has a name
-is printed with "UNEXPECTED" instead, since it would read out a name of no control. Exits with
-1 while no such window is on the bus.
+name as the bus reports them, then its description where it has one, and "[default]" for a
+default button, one that Enter may press. Qt's own nameless containers (fillers) and the scroll
+bars stand for no control of the window and are left out, their children moved up; one that
+has a name is printed with "UNEXPECTED" instead, since it would read out a name of no control.
+Exits with 1 while no such window is on the bus.
 """
 import sys
 
@@ -35,7 +36,12 @@ def lines(node, depth):
         for child in node:
             yield from lines(child, depth)
         return
-    yield "  " * depth + f'{role} "{name}"'
+    line = f'{role} "{name}"'
+    if node.description:
+        line += f' description "{node.description}"'
+    if node.getState().contains(pyatspi.STATE_IS_DEFAULT):
+        line += " [default]"
+    yield "  " * depth + line
     for child in node:
         yield from lines(child, depth + 1)
 

@@ -4,7 +4,6 @@
 source "$(dirname "$0")/x11.sh"
 APP=${1:?usage: keyboard.sh PROGRAM}
 
-readonly SAMPLE="Auf den leeren Seiten der Geschichte sind "$'\n'"die glücklichsten Tage der Menschheit "$'\n'"verzeichnet."$'\n'"Tamperlow (1795-1886), dt. "$'\n'"Historiker"$'\n'
 readonly CLEAN=AUFDENLEERENSEITENDERGESCHICHTESINDDIEGLUECKLICHSTENTAGEDERMENSCHHEITVERZEICHNETTAMPERLOWEINSSIEBENNEUNFUENFEINSACHTACHTSECHSDTHISTORIKER
 readonly CLEAN_BLOCKS=$(sed 's/...../& /g; s/ $//' <<<"$CLEAN")
 

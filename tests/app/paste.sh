@@ -5,9 +5,6 @@ source "$(dirname "$0")/x11.sh"
 APP=${1:?usage: paste.sh PROGRAM}
 
 readonly PASTED="jx9ä"
-# The middle of Edit1 in the window: Panel1 at (0, 8), GroupBox3 at (16, 360) in it, Edit1 at
-# (528, 40) in that, 177 x 31.
-readonly EDIT1_X=$((16 + 528 + 177 / 2)) EDIT1_Y=$((8 + 360 + 40 + 31 / 2))
 
 primary() { xclip -selection primary -o 2>/dev/null; }
 primary_is() { [[ $(primary) == "$1" ]]; }

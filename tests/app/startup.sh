@@ -3,8 +3,6 @@
 source "$(dirname "$0")/x11.sh"
 APP=${1:?usage: startup.sh PROGRAM}
 
-readonly SAMPLE="Auf den leeren Seiten der Geschichte sind "$'\n'"die glücklichsten Tage der Menschheit "$'\n'"verzeichnet."$'\n'"Tamperlow (1795-1886), dt. "$'\n'"Historiker"$'\n'
-
 start_x
 
 # Without a window manager.

@@ -5,6 +5,8 @@
 set -euo pipefail
 
 readonly MAIN_TITLE="Kamasutra-Chiffre - ROT 13 durch Permutationen des Alphabets"
+# The input box's text at start, as the clipboard carries it.
+readonly SAMPLE="Auf den leeren Seiten der Geschichte sind "$'\n'"die glücklichsten Tage der Menschheit "$'\n'"verzeichnet."$'\n'"Tamperlow (1795-1886), dt. "$'\n'"Historiker"$'\n'
 
 x11_dir=$(mktemp -d)
 xvfb_pid=
@@ -63,11 +65,12 @@ expect_eq() {
 read_display_number() { read -r display_number 2>/dev/null <"$x11_dir/display"; }
 
 # start_x [WIDTHxHEIGHTxDEPTH]: starts Xvfb on a display nobody uses; the server itself picks
-# the number, so parallel tests never race for one.
+# the number, so parallel tests never race for one. By default a common screen, on which the
+# window opens whole at its place.
 start_x() {
     # Without -noreset the server starts afresh whenever its last client leaves, refusing
     # connections meanwhile and forgetting the pointer.
-    Xvfb -displayfd 3 -screen 0 "${1:-1600x1000x24}" -nolisten tcp -noreset \
+    Xvfb -displayfd 3 -screen 0 "${1:-1920x1080x24}" -nolisten tcp -noreset \
         3>"$x11_dir/display" >"$x11_dir/xvfb.log" 2>&1 &
     xvfb_pid=$!
     wait_until 20 read_display_number ||
@@ -169,6 +172,13 @@ copy_all() { copy_with ctrl+a ctrl+c; }
 # The whole text of the focused key field: its keystroke filter swallows Ctrl+A and Ctrl+C, while
 # Home, Shift+End and Ctrl+Insert type no character.
 copy_key_field() { copy_with Home shift+End ctrl+Insert; }
+
+# Points inside controls, in the window, for the mouse; the view's start scrolled by 34 px
+# leaves them inside. Memo1's middle: Panel1 at (0, 8), GroupBox1 at (16, 40) in it, Memo1 at
+# (16, 32) in that, 689 x 225. Edit1's: GroupBox3 at (16, 360) in Panel1, Edit1 at (528, 40) in
+# that, 177 x 31.
+readonly MEMO1_X=$((16 + 16 + 689 / 2)) MEMO1_Y=$((8 + 40 + 32 + 225 / 2))
+readonly EDIT1_X=$((16 + 528 + 177 / 2)) EDIT1_Y=$((8 + 360 + 40 + 31 / 2))
 
 # xwininfo_value WINDOW FIELD: one line of xwininfo, such as "Absolute upper-left X".
 xwininfo_value() {

@@ -3,8 +3,6 @@
 #include <QColor>
 #include <QRect>
 
-#include <string_view>
-
 #include <array>
 #include <cstdlib>
 
@@ -19,18 +17,12 @@ struct Control {
     QRect bounds;       // relative to the parent, at 96 dots per inch
 };
 
-// Static texts size themselves to their caption: where the window's faces are wider than the
-// ones the design was drawn with, they grow to the right and down, never shrink.
-inline bool FitsItsCaption(const char* name) {
-    return std::string_view(name).starts_with("StaticText");
-}
-
-inline bool LiesAt(const QRect& actual, const char* name, const QRect& bounds) {
-    const bool grows = FitsItsCaption(name);
+// Within a pixel of the design: every control keeps its place and size at every face and scale,
+// the static texts too, although they size themselves to their caption.
+inline bool LiesAt(const QRect& actual, const QRect& bounds) {
     auto near = [](int a, int b) { return std::abs(a - b) <= 1; };
-    auto edge = [&](int a, int b) { return grows ? a >= b - 1 : near(a, b); };
     return near(actual.left(), bounds.left()) && near(actual.top(), bounds.top()) &&
-           edge(actual.right(), bounds.right()) && edge(actual.bottom(), bounds.bottom());
+           near(actual.right(), bounds.right()) && near(actual.bottom(), bounds.bottom());
 }
 
 inline const std::array<Control, 22> kControls{{

@@ -57,6 +57,8 @@ lintian --display-info --pedantic --fail-on error,warning,info,pedantic "$deb" \
 # Every package in Depends, without its version.
 depends=" $(field Depends | sed 's/([^)]*)//g; s/[,|]/ /g') "
 [[ $depends == *" fonts-liberation "* ]] || fail "Depends lacks the fonts the window asks for:$depends"
+[[ $depends == *" qt6-translations-l10n "* ]] ||
+    fail "Depends lacks Qt's translations, which the text boxes' menus speak:$depends"
 
 dpkg-deb -c "$deb" | awk '{print $6}' | grep -v '^\./usr/' | grep . &&
     fail "the package puts files outside /usr"

@@ -108,7 +108,7 @@ void TestWindowLook::controlBounds() {
     QWidget* control = Control(name);
     QWidget* expectedParent = parent == "Form1" ? form->Client() : Find(*form, parent);
     QCOMPARE(control->parentWidget(), expectedParent);
-    QVERIFY2(design::LiesAt(control->geometry(), qPrintable(name), bounds),
+    QVERIFY2(design::LiesAt(control->geometry(), bounds),
              qPrintable(name + " lies at " + Rect(control->geometry()) + ", not " + Rect(bounds)));
     QVERIFY2(control->isVisible(), qPrintable(name + " is hidden"));
 }

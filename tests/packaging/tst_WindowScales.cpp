@@ -252,12 +252,11 @@ void TestWindowScales::controlsKeepTheirPlaces() {
     QFETCH(QString, name);
     QFETCH(QRect, bounds);
     const QRect actual = Find(*form, name)->geometry();
-    QVERIFY2(design::LiesAt(actual, qPrintable(name), bounds),
-             qPrintable(QString("at %1, %2 size %3 x %4")
-                            .arg(actual.x())
-                            .arg(actual.y())
-                            .arg(actual.width())
-                            .arg(actual.height())));
+    QVERIFY2(design::LiesAt(actual, bounds), qPrintable(QString("at %1, %2 size %3 x %4")
+                                                            .arg(actual.x())
+                                                            .arg(actual.y())
+                                                            .arg(actual.width())
+                                                            .arg(actual.height())));
     for (int k = 0; k < 26; ++k)
         QCOMPARE(LetterCells[k]->geometry(), design::LetterCell(k));
 }

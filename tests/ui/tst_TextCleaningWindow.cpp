@@ -1,6 +1,8 @@
 #include "Form1Test.h"
 
 #include <QApplication>
+#include <QColor>
+#include <QImage>
 #include <QTest>
 
 using namespace fixture;
@@ -17,6 +19,7 @@ private slots:
     void onlyPunctuationWarnsAfterShowingTheEmptyText();
     void closingTheWarningReturnsToTheWindow();
     void clearingTheTextEmptiesTheBoxButKeepsTheCleanText();
+    void aCountWiderThanItsFieldShowsFromItsFirstDigit();
 };
 
 void TestTextCleaningWindow::sampleTextCleansWithTheYearsSpelledOut() {
@@ -160,6 +163,40 @@ void TestTextCleaningWindow::clearingTheTextEmptiesTheBoxButKeepsTheCleanText() 
     Type(form->Memo1, "neu 1");
     QVERIFY(ClickWithoutModalBox(form->BitBtn3));
     QCOMPARE(Q(form->Memo1->Text()), QString("NEUEINS"));
+}
+
+void TestTextCleaningWindow::aCountWiderThanItsFieldShowsFromItsFirstDigit() {
+    // A million letters: seven digits, more than the count field shows at once.
+    std::string input;
+    for (int line = 0; line < 100000; ++line)
+        input += "abcdefghij\r\n";
+    form->Memo1->SetText(input);
+    QVERIFY(ClickWithoutModalBox(form->BitBtn3));
+    TEdit* count = form->Edit3;
+    QCOMPARE(Q(count->Text()), QString("1000000"));
+    QVERIFY2(count->fontMetrics().horizontalAdvance("1000000") > count->width(),
+             "the count fits its field; this case needs a wider one");
+
+    // The field's left part looks as it does with only the first digits in it.
+    TEdit start;
+    start.setFont(count->font());
+    start.setPalette(count->palette());
+    start.resize(count->size());
+    start.SetText("100");
+    const QImage shown = count->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage expected = start.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int columns =
+        int((4 + count->fontMetrics().horizontalAdvance("10")) * shown.devicePixelRatio());
+    for (int x = 0; x < columns; ++x) {
+        for (int y = 0; y < shown.height(); ++y) {
+            QVERIFY2(shown.pixel(x, y) == expected.pixel(x, y),
+                     qPrintable(QString("the field differs at %1, %2: %3 for %4")
+                                    .arg(x)
+                                    .arg(y)
+                                    .arg(QColor(shown.pixel(x, y)).name(),
+                                         QColor(expected.pixel(x, y)).name())));
+        }
+    }
 }
 
 QTEST_MAIN(TestTextCleaningWindow)
