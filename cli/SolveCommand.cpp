@@ -19,8 +19,6 @@
 namespace cli {
 namespace {
 
-// Below this many letters nothing can be told from a text.
-constexpr std::size_t kFewestLetters = 10;
 // The longest cap taken as it is; a longer one is as good as none.
 constexpr double kLongestCap = 1e7;
 
@@ -108,12 +106,10 @@ CommandRun SetUpSolve(CLI::App& command) {
         cipher.Finish();
         if (cipher.Size() == 0 && io.diagnostics.Status() != 0)
             return; // every file failed, and each has been reported
+        if (cipher.Size() == 0)
+            throw std::runtime_error("the input holds no letters to solve");
         if (cipher.Size() < kFewestLetters)
-            throw std::runtime_error(cipher.Size() == 0
-                                         ? "the input holds no letters to solve"
-                                         : "the input holds " + std::to_string(cipher.Size()) +
-                                               " letters, too few to solve: at least " +
-                                               std::to_string(kFewestLetters) + " are needed");
+            throw std::runtime_error("the input " + TooFewLetters(cipher.Size()));
         const LanguageModel model(ReadModel());
         // The cap counts from the start: what reading and loading took is spent.
         solver.seconds -=

@@ -13,8 +13,6 @@
 namespace cli {
 namespace {
 
-// Below this many letters nothing can be told from a text.
-constexpr std::size_t kFewestLetters = 10;
 // A longer line is refused: the lines in flight are held whole.
 constexpr std::size_t kLongestLine = 1024 * 1024;
 // Lines read ahead per thread, and letters in all, before the read lines are solved.
@@ -52,9 +50,7 @@ std::string Problem(const Line& line) {
         return "holds more than " + std::to_string(kLongestLine) +
                " letters, too many to solve with --lines";
     if (!line.cipher.empty() && line.cipher.size() < kFewestLetters)
-        return "holds " + std::to_string(line.cipher.size()) +
-               " letters, too few to solve: at least " + std::to_string(kFewestLetters) +
-               " are needed";
+        return TooFewLetters(line.cipher.size());
     return {};
 }
 

@@ -91,6 +91,11 @@ std::string UncertainLine(const SolverResult& result, std::string_view searched)
 
 } // namespace
 
+std::string TooFewLetters(std::size_t letters) {
+    return "holds " + std::to_string(letters) + " letters, too few to solve: at least " +
+           std::to_string(kFewestLetters) + " are needed";
+}
+
 void WriteJson(const SolverResult& result, const ResultSink& sink) {
     const Pairing& best = result.candidates.front().pairing;
     sink.write("{\"key\": \"" + KeyOfPairing(best, result.present) + "\", \"plain\": \"");

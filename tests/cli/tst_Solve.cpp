@@ -149,8 +149,9 @@ void TestSolve::sureOnlyWhenRight_data() {
     QTest::addColumn<std::vector<std::string>>("options");
     QTest::addColumn<QString>("right");
     QTest::addColumn<bool>("rightIsNamed"); // among the uncertain pairs' other readings
-    // A letter seen once, whose other reading costs the text little: K read as V. The restarts
-    // decide, not the time, however busy the machine.
+    // The issue's own commands, with a cap long enough that the restarts decide, since it counts
+    // from the start and a build with the sanitizers loads the model slowly.
+    // A letter seen once, whose other reading costs the text little: K read as V.
     QTest::newRow("komme, one K") << QByteArray("UDUDFSLGNUUZLZMBZCXDZBZQODSLLD")
                                   << std::vector<std::string>{"--threads",  "2",   "--seed", "1",
                                                               "--restarts", "300", "--time", "60"}
@@ -470,6 +471,13 @@ void TestSolve::linesAreSolvedEachOnItsOwn() {
     const Ran files = RunKamasutra(Solve({"--lines", first, second}));
     QCOMPARE(files.status, 0);
     QCOMPARE(files.out.count('\n'), 2);
+    // A line too long to hold is refused, and the next one solved.
+    const Ran tooLong =
+        RunKamasutra(Solve({"--lines"}), QByteArray(1024 * 1024 + 1, 'E') + "\n" + Cipher());
+    QCOMPARE(tooLong.status, 1);
+    QCOMPARE(tooLong.err, QByteArray("kamasutra: line 1: holds more than 1048576 letters, too "
+                                     "many to solve with --lines\n"));
+    QCOMPARE(tooLong.out, "\n" + lines[0] + "\n");
 }
 
 void TestSolve::linesAsJsonAreOneObjectEach() {
