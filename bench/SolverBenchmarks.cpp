@@ -215,10 +215,13 @@ std::vector<Text> Passages(const std::vector<Text>& documents, std::size_t lengt
 
 int PerSource(std::size_t perLength) {
     const char* beforePath = std::getenv("KC_BENCH_BEFORE");
-    const LanguageModel after(ReadLanguageModelFile(KC_LANGUAGE_MODEL));
+    const LanguageModel after = LanguageModel::Open(KC_LANGUAGE_MODEL);
     const std::optional<LanguageModel> before =
-        beforePath ? std::optional<LanguageModel>(ReadLanguageModelFile(beforePath)) : std::nullopt;
-    std::vector<std::string> sources = ModelSources();
+        beforePath ? std::optional<LanguageModel>(LanguageModel::Open(beforePath)) : std::nullopt;
+    std::map<std::string, std::vector<Text>> documentsOf = ReadHeldOut(KC_HELD_OUT_TEXT, "test");
+    std::vector<std::string> sources;
+    for (const auto& [source, documents] : documentsOf)
+        sources.push_back(source);
     if (const char* only = std::getenv("KC_BENCH_SOURCE"))
         sources = {only};
     constexpr std::size_t kLengths[] = {20, 30, 40, 60};
