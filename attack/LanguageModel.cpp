@@ -37,9 +37,9 @@ void CheckChecksums(const ModelFileSections& sections) {
 LanguageModel LanguageModel::Open(const std::string& path) {
     auto file = std::make_shared<const MappedFile>(path);
     // The header and directory first: a file that is no model, or of another size than its
-    // header says, is refused before the rest of it is read.
+    // header says, is refused before the rest of it is read. Prefaulting the pages of the rest
+    // (MAP_POPULATE, MADV_POPULATE_READ) saves nothing measurable over the checksums' faults.
     const ModelFileSections sections = SplitModelFile(file->Bytes());
-    file->ReadAll();
     CheckChecksums(sections);
     return LanguageModel(sections, std::move(file));
 }
@@ -47,7 +47,8 @@ LanguageModel LanguageModel::Open(const std::string& path) {
 LanguageModel LanguageModel::FromBytes(std::string_view bytes) {
     // Whole 64-bit words: the copy starts where any section's numbers may.
     auto copy = std::make_shared<std::vector<std::uint64_t>>(bytes.size() / 8 + 1);
-    std::memcpy(copy->data(), bytes.data(), bytes.size());
+    if (!bytes.empty())
+        std::memcpy(copy->data(), bytes.data(), bytes.size());
     const ModelFileSections sections =
         SplitModelFile(std::string_view(reinterpret_cast<const char*>(copy->data()), bytes.size()));
     CheckChecksums(sections);

@@ -40,12 +40,6 @@ MappedFile::MappedFile(const std::string& path) {
     }
 }
 
-void MappedFile::ReadAll() const {
-    // Only a hint: without it the pages come in as they are touched.
-    if (data_)
-        madvise(data_, size_, MADV_POPULATE_READ);
-}
-
 MappedFile::~MappedFile() {
     if (data_)
         munmap(data_, size_);

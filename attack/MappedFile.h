@@ -16,9 +16,6 @@ public:
 
     std::string_view Bytes() const { return {static_cast<const char*>(data_), size_}; }
 
-    // Reads every page now, in one call, for a caller that will read all of them anyway.
-    void ReadAll() const;
-
 private:
     void* data_ = nullptr;
     std::size_t size_ = 0;

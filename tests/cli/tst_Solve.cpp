@@ -245,20 +245,24 @@ void TestSolve::tooLittleTextIsAnError() {
 void TestSolve::missingOrDamagedModelIsAnError_data() {
     QTest::addColumn<QByteArray>("model"); // empty: none
     QTest::addColumn<QString>("reason");
-    QTest::newRow("missing") << QByteArray() << "No such file or directory";
+    QTest::addColumn<bool>("analyseReadsIt"); // analyse reads the letter counts alone
+    QTest::newRow("missing") << QByteArray() << "No such file or directory" << false;
     QTest::newRow("foreign") << QByteArray("<html></html>")
-                             << "not a language model file of this program";
-    QByteArray truncated;
+                             << "not a language model file of this program" << false;
     QFile built(KC_LANGUAGE_MODEL);
     QVERIFY(built.open(QIODevice::ReadOnly));
-    truncated = built.read(1000);
-    QTest::newRow("truncated") << truncated << "truncated";
+    const QByteArray whole = built.readAll();
+    QTest::newRow("truncated") << whole.first(1000) << "truncated" << false;
+    QByteArray damaged = whole;
+    damaged[damaged.size() - 100] = char(damaged[damaged.size() - 100] ^ 1); // in the last table
+    QTest::newRow("damaged table") << damaged << "checksum mismatch: the file is damaged" << true;
 }
 
 // The program as installed in a prefix of its own, with the model named or none.
 void TestSolve::missingOrDamagedModelIsAnError() {
     QFETCH(QByteArray, model);
     QFETCH(QString, reason);
+    QFETCH(bool, analyseReadsIt);
     QTemporaryDir prefix;
     const std::filesystem::path top = prefix.path().toStdString();
     std::filesystem::create_directories(top / "bin");
@@ -275,6 +279,11 @@ void TestSolve::missingOrDamagedModelIsAnError() {
         program.write(Cipher());
         program.closeWriteChannel();
         QVERIFY(program.waitForFinished());
+        if (analyseReadsIt && std::string_view(command) == "analyse") {
+            QCOMPARE(program.exitCode(), 0);
+            QVERIFY(program.readAllStandardOutput().contains("German"));
+            continue;
+        }
         QCOMPARE(program.exitCode(), 1);
         QCOMPARE(QString(program.readAllStandardError()),
                  "kamasutra: " + QString::fromStdString(path.string()) + ": " + reason + "\n");
