@@ -25,10 +25,14 @@ constexpr int kKicks = 3;
 constexpr std::size_t kKeptCandidates = 32;
 // The rivals of a new best are taken in at most so many times.
 constexpr int kRivalRounds = 3;
-// Below this many letters the candidates are ranked again with their words, weighed so, and
-// the best (below kShortText letters the best few) climb on by that rank for at most so many
-// moves.
+// Below this many letters the candidates are ranked again by the 6-gram layer, the 5-grams and
+// their words, weighed so, and the best (below kShortText letters the best few) climb on by
+// that rank for at most so many moves. Half the 5-grams beside half the 6-grams solved as many
+// held-out texts as the 6-grams alone, and the wrong answers that the words favour by far came
+// out sure less often.
 constexpr double kRerankBelow = 70;
+constexpr double kSixGramWeight = 0.5;
+constexpr double kFiveGramWeight = 0.5;
 constexpr double kWordWeight = 0.5;
 constexpr int kWordClimbSteps = 10;
 constexpr std::size_t kWordClimbed = 4;
@@ -339,8 +343,9 @@ public:
         if (!rerank_)
             return grams_.Score(key);
         const Text plain = ApplyPairing(key, cipherText_);
-        return model_.TopOrderLogProbability(plain) +
-               std::int64_t(kWordWeight * double(WordScore(plain, model_)));
+        return std::int64_t(kSixGramWeight * double(model_.TopOrderLogProbability(plain)) +
+                            kFiveGramWeight * double(grams_.Score(key)) +
+                            kWordWeight * double(WordScore(plain, model_)));
     }
 
     // The pairings one move from key, scored, each canonical for the text.
@@ -460,7 +465,8 @@ std::vector<PairMargin> PairMargins(const std::vector<Scored>& ranked, const Let
 }
 
 // The verdict on the best of the ranked pairings: the pairs whose margin is narrow are
-// uncertain, and a text with one, or one that does not read as German, is not sure.
+// uncertain, and a text with one, one that does not read as German, or one whose search did not
+// agree, is not sure.
 void Judge(const std::vector<Scored>& ranked, const ResultScale& scale, std::uint64_t letters,
            SolverResult& result) {
     const double sureMargin = SureMargin(double(letters));
@@ -470,15 +476,22 @@ void Judge(const std::vector<Scored>& ranked, const ResultScale& scale, std::uin
     result.gap =
         ranked.size() > 1 ? double(ranked[0].first - ranked[1].first) / kLogScale : kNoRivalGap;
     result.readsAsGerman = scale.PerLetter(ranked.front().second, letters) >= kLeastGermanPerLetter;
-    // Every other candidate reads some pair otherwise, so the gap is the least margin.
-    result.sure = result.readsAsGerman && result.uncertain.empty();
+    // Every other candidate reads some pair otherwise, so the gap is the least margin. A search
+    // that the clock or the restart cap ended before its climbs agreed may have missed the
+    // right key altogether, whatever the margins of those it found.
+    result.sure = result.readsAsGerman && result.uncertain.empty() && result.agreed;
 }
 
 } // namespace
 
 double SureMargin(double letters) {
-    // Between the lengths of the table the margin goes linearly; outside it, as at its ends.
-    constexpr std::pair<double, double> kTable[] = {{20, 40}, {30, 8}, {40, 2.5}, {120, 2.5}};
+    // For each length, the least margin at which no source's held-out texts (dev split) were
+    // sure and wrong more often than once in 200, rounded up to a quarter; not below 2.5. Below
+    // 70 letters the scale holds the words, whose wrong answers score further apart. Between
+    // the lengths the margin goes linearly; outside them, as at the ends.
+    constexpr std::pair<double, double> kTable[] = {
+        {20, 12.75}, {25, 8.75}, {30, 7.25}, {35, 10}, {40, 4.5},   {50, 5.25},
+        {60, 8.25},  {69, 8},    {70, 4.5},  {80, 4},  {100, 3.75}, {120, 2.5}};
     if (letters <= kTable[0].first)
         return kTable[0].second;
     for (std::size_t k = 1; k < std::size(kTable); ++k)
@@ -514,14 +527,15 @@ SolverResult SolvePairing(std::string_view cipherText, const LanguageModel& mode
         ClimbOnByWords(ranked, scale, letters);
     // Take in the nearest rivals of the best key's pairs, until the best stays.
     TakeInRivals(ranked, scale);
-    // Judge each pair by its margin, and the text by its pairs and how German it reads.
+    // Judge each pair by its margin, and the text by its pairs, how German it reads and
+    // whether the search agreed.
+    result.restarts = search.restarts;
+    result.agreed = search.agreed;
     Judge(ranked, scale, letters, result);
     // Keep the best candidates.
     if (ranked.size() > kKeptCandidates)
         ranked.resize(kKeptCandidates);
     for (const auto& [score, key] : ranked)
         result.candidates.push_back({key, double(score) / kLogScale});
-    result.restarts = search.restarts;
-    result.agreed = search.agreed;
     return result;
 }

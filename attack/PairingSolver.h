@@ -20,8 +20,9 @@ struct SolverOptions {
 
 struct SolverCandidate {
     Pairing pairing{};
-    // The log-probability of the decoded text, in nats; below 70 letters under the 6-gram
-    // layer, plus half the score of the words it reads as (WordScore).
+    // The log-probability of the decoded text, in nats; below 70 letters half under the 6-gram
+    // layer and half under the 5-grams, plus half the score of the words it reads as
+    // (WordScore).
     double score = 0;
 };
 
@@ -47,7 +48,7 @@ struct SolverResult {
     // Whether the best decoding scores as German text does, per letter; random letters or
     // another language under the best key found do not.
     bool readsAsGerman = false;
-    bool sure = false;   // reads as German, and no pair is uncertain
+    bool sure = false;   // reads as German, no pair is uncertain, and the search agreed
     int restarts = 0;    // climbs from fresh random keys that the result rests on
     bool agreed = false; // whether it stopped on agreement
 };

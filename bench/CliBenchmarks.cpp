@@ -27,7 +27,7 @@ constexpr std::size_t kPiece = 16u << 20;
 constexpr std::size_t kFileSize = 1u << 30;
 constexpr int kRuns = 3;
 constexpr double kGB = 1e9;
-constexpr double kCleanTarget = 1.0;       // GB/s
+constexpr double kCleanTarget = 2.5;       // GB/s, for clean and encode alike
 constexpr double kOverTr = 3.0;            // --preserve beside tr's ROT13
 constexpr double kOfClean = 0.8;           // encode beside clean
 constexpr double kMemoryLimit = 16.0;      // MB, peak resident
@@ -207,10 +207,11 @@ int main(int argc, char** argv) {
     const double ofClean = encode.GBPerSecond() / clean.GBPerSecond();
     std::vector<ResultRow> rows = {
         {"kamasutra clean, 1 GB file", Speed(clean), "cat " + Speed(cat),
-         Significant(clean.GBPerSecond() / cat.GBPerSecond()) + "x", "≥ 1 GB/s",
+         Significant(clean.GBPerSecond() / cat.GBPerSecond()) + "x", "≥ 2.5 GB/s",
          Verdict(clean.GBPerSecond() >= kCleanTarget)},
         {"kamasutra encode, 1 GB file", Speed(encode), "clean " + Speed(clean),
-         Significant(ofClean) + "x", "≥ 0.8x clean", Verdict(ofClean >= kOfClean)},
+         Significant(ofClean) + "x", "≥ 2.5 GB/s, ≥ 0.8x clean",
+         Verdict(encode.GBPerSecond() >= kCleanTarget && ofClean >= kOfClean)},
         {"kamasutra encode --preserve, 1 GB", Speed(preserve), "tr " + Speed(tr),
          Significant(overTr) + "x", "≥ 3x tr", Verdict(overTr >= kOverTr)},
         {"cat, 1 GB file", Speed(cat), "", "", "", ""},

@@ -24,7 +24,8 @@ extern char** environ;
 namespace {
 
 constexpr int kRuns = 11;
-constexpr double kWithinMinimal = 1.5;
+constexpr double kPaintWithinMinimal = 1.3;
+constexpr double kMemoryWithinMinimal = 1.5;
 constexpr double kStartupLimit = 0.2; // seconds
 
 // Xvfb on a display it picks itself, so that it never races another server for a number.
@@ -147,10 +148,10 @@ int main(int argc, char**) {
     ReportResultRows({
         {"start-up: to first paint, Xvfb", Significant(start * 1e3) + " ms",
          "minimal " + Significant(bareStart * 1e3) + " ms", Significant(ratio) + "x",
-         "≤ 1.5x and < 200 ms", Verdict(ratio <= kWithinMinimal && start < kStartupLimit)},
+         "≤ 1.3x and < 200 ms", Verdict(ratio <= kPaintWithinMinimal && start < kStartupLimit)},
         {"start-up: idle resident memory", Significant(idle / kMiB) + " MB",
          "minimal " + Significant(bareIdle / kMiB) + " MB", Significant(idle / bareIdle) + "x",
-         "≤ 1.5x", Verdict(idle <= kWithinMinimal * bareIdle)},
+         "≤ 1.5x", Verdict(idle <= kMemoryWithinMinimal * bareIdle)},
     });
     return 0;
 }

@@ -50,7 +50,7 @@ void TargetTable::Finalize() {
         double minimumGBps;
         double withinTimesMemcpy;
     };
-    const Target targets[] = {{"CleanInputText", 1, 10},  {"CleanInputTextFresh", 0, 0},
+    const Target targets[] = {{"CleanInputText", 1, 3},   {"CleanInputTextFresh", 0, 0},
                               {"Substitute", 4, 3},       {"SubstituteFresh", 0, 0},
                               {"FiveLetterBlocks", 4, 3}, {"FiveLetterBlocksFresh", 0, 0}};
     for (const Target& target : targets) {

@@ -1,9 +1,12 @@
 #include "CleanInput.h"
 #include "Command.h"
+#include "Messages.h"
 #include "TextStatistics.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <langinfo.h>
 #include <memory>
 #include <numeric>
 
@@ -12,8 +15,12 @@ namespace {
 
 constexpr std::size_t kPairsShown = 10;
 constexpr int kLongestBar = 40;
+// Narrower than this a bar tells nothing.
+constexpr int kShortestBar = 10;
+// A letter's line without its bar: "A          0   0.0 %   5.9 %".
+constexpr int kFiguresWidth = 28;
 
-std::string Format(const char* format, double value) {
+std::string Fixed(const char* format, double value) {
     char text[64];
     std::snprintf(text, sizeof text, format, value);
     return text;
@@ -36,8 +43,8 @@ std::string Json(const Analysis& a) {
     for (int x = 0; x < 26; ++x) {
         const std::string letter = std::string(x ? ", " : "") + "\"" + char('A' + x) + "\": ";
         counts += letter + std::to_string(a.counts[x]);
-        shares += letter + Format("%.4f", Share(a.counts[x], a.letters));
-        german += letter + Format("%.4f", Share(a.german[x], a.germanLetters));
+        shares += letter + Fixed("%.4f", Share(a.counts[x], a.letters));
+        german += letter + Fixed("%.4f", Share(a.german[x], a.germanLetters));
     }
     std::string pairs;
     for (std::size_t k = 0; k < a.pairs.size(); ++k)
@@ -45,47 +52,76 @@ std::string Json(const Analysis& a) {
                  "\", \"count\": " + std::to_string(a.pairs[k].count) + "}";
     return "{\"letters\": " + std::to_string(a.letters) + ", \"counts\": {" + counts +
            "}, \"frequencies\": {" + shares + "}, \"german_frequencies\": {" + german +
-           "}, \"index_of_coincidence\": " + Format("%.4f", IndexOfCoincidence(a.counts)) +
-           ", \"german_index_of_coincidence\": " + Format("%.4f", ExpectedCoincidence(a.german)) +
-           ", \"random_index_of_coincidence\": " + Format("%.4f", kRandomCoincidence) +
+           "}, \"index_of_coincidence\": " + Fixed("%.4f", IndexOfCoincidence(a.counts)) +
+           ", \"german_index_of_coincidence\": " + Fixed("%.4f", ExpectedCoincidence(a.german)) +
+           ", \"random_index_of_coincidence\": " + Fixed("%.4f", kRandomCoincidence) +
            ", \"frequent_pairs\": [" + pairs + "], \"keys\": " + std::to_string(kPairingKeys) +
-           ", \"key_bits\": " + Format("%.1f", PairingKeyBits()) +
-           ", \"substitution_key_bits\": " + Format("%.1f", SubstitutionKeyBits()) + "}\n";
+           ", \"key_bits\": " + Fixed("%.1f", PairingKeyBits()) +
+           ", \"substitution_key_bits\": " + Fixed("%.1f", SubstitutionKeyBits()) + "}\n";
 }
 
-std::string Plain(const Analysis& a, bool bars) {
-    std::string out = std::to_string(a.letters) + " letters\n\nletter  count   text  German\n";
+// The bars of a terminal: as long as fits beside the figures, drawn with blocks where the locale
+// can show them.
+struct Bars {
+    int longest = 0; // none
+    const char* block = "#";
+};
+
+Bars BarsFor(int columns) {
+    Bars bars;
+    // Two spaces in front, one column spare for the mark past the longest bar and one so that
+    // the line does not reach the terminal's edge.
+    const int room = columns - kFiguresWidth - 4;
+    if (room >= kShortestBar)
+        bars.longest = std::min(kLongestBar, room);
+    if (std::string_view(::nl_langinfo(CODESET)) == "UTF-8")
+        bars.block = "\u2588";
+    return bars;
+}
+
+std::string Plain(const Analysis& a, int terminalColumns) {
+    // The translation lines its headings up with the figures under them.
+    std::string out =
+        Format(Plural("%s letter", "%s letters", a.letters), {std::to_string(a.letters)}) + "\n\n" +
+        _("letter  count   text  German") + "\n";
+    const Bars bars = terminalColumns > 0 ? BarsFor(terminalColumns) : Bars{};
     double most = 0;
     for (int x = 0; x < 26; ++x)
         most = std::max({most, Share(a.counts[x], a.letters), Share(a.german[x], a.germanLetters)});
     for (int x = 0; x < 26; ++x) {
         const double share = Share(a.counts[x], a.letters);
         const double german = Share(a.german[x], a.germanLetters);
-        char line[64];
+        char line[kFiguresWidth + 1];
         std::snprintf(line, sizeof line, "%c     %6llu %5.1f %% %5.1f %%", 'A' + x,
                       static_cast<unsigned long long>(a.counts[x]), share * 100, german * 100);
         out += line;
-        if (bars) {
+        if (bars.longest > 0) {
             // The text's share as a bar, German's as a mark where its bar would end.
-            const int length = int(std::lround(share / most * kLongestBar));
-            const int mark = int(std::lround(german / most * kLongestBar));
+            const int length = int(std::lround(share / most * bars.longest));
+            const int mark = int(std::lround(german / most * bars.longest));
             std::string bar;
             for (int k = 0; k < std::max(length, mark + 1); ++k)
-                bar += k == mark ? "|" : k < length ? "\u2588" : " ";
+                bar += k == mark ? "|" : k < length ? bars.block : " ";
             out += "  " + bar;
         }
         out += "\n";
     }
-    out += "\nindex of coincidence: " + Format("%.4f", IndexOfCoincidence(a.counts)) + " (German " +
-           Format("%.4f", ExpectedCoincidence(a.german)) + ", random letters " +
-           Format("%.4f", kRandomCoincidence) + ")\nfrequent pairs:";
+    std::string pairs;
     for (const LetterPair& pair : a.pairs)
-        out += " " + pair.letters + " " + std::to_string(pair.count);
-    out += "\nkeys of this cipher: " + std::to_string(kPairingKeys) + " (" +
-           Format("%.1f", PairingKeyBits()) + " bits); of a general substitution 26! (" +
-           Format("%.1f", SubstitutionKeyBits()) +
-           " bits)\nA substitution keeps every letter's count and the index of coincidence, "
-           "only under other names.\n";
+        pairs += " " + pair.letters + " " + std::to_string(pair.count);
+    out +=
+        "\n" +
+        Format(_("index of coincidence: %s (German %s, random letters %s)"),
+               {Fixed("%.4f", IndexOfCoincidence(a.counts)),
+                Fixed("%.4f", ExpectedCoincidence(a.german)), Fixed("%.4f", kRandomCoincidence)}) +
+        "\n" + Format(_("frequent pairs:%s"), {pairs}) + "\n" +
+        Format(_("keys of this cipher: %s (%s bits); of a general substitution 26! (%s bits)"),
+               {std::to_string(kPairingKeys), Fixed("%.1f", PairingKeyBits()),
+                Fixed("%.1f", SubstitutionKeyBits())}) +
+        "\n" +
+        _("A substitution keeps every letter's count and the index of coincidence, only under "
+          "other names.") +
+        "\n";
     return out;
 }
 
@@ -97,7 +133,7 @@ CommandRun SetUpAnalyse(CLI::App& command) {
         bool json = false;
     };
     auto options = std::make_shared<Options>();
-    command.add_flag("--json", options->json, "Write the figures as one JSON object");
+    command.add_flag("--json", options->json, _("Write the figures as one JSON object"));
     AddTextInput(command, options->input);
     return [options](Io& io) {
         Analysis analysis;
@@ -111,13 +147,13 @@ CommandRun SetUpAnalyse(CLI::App& command) {
             // A file that could not be read has been reported already.
             if (io.diagnostics.Status() != 0)
                 return;
-            throw std::runtime_error("the input holds no letters to analyse");
+            throw std::runtime_error(_("the input holds no letters to analyse"));
         }
         analysis.german = ReadGermanLetterCounts();
         analysis.germanLetters =
             std::accumulate(analysis.german.begin(), analysis.german.end(), std::uint64_t(0));
         analysis.pairs = pairs.Most(kPairsShown);
-        io.out.Write(options->json ? Json(analysis) : Plain(analysis, io.out.IsTerminal()));
+        io.out.Write(options->json ? Json(analysis) : Plain(analysis, io.out.TerminalColumns()));
     };
 }
 

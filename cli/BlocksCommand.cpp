@@ -1,6 +1,7 @@
+#include "CharacterGroups.h"
 #include "Command.h"
 #include "CommandOptions.h"
-#include "TextSteps.h"
+#include "Input.h"
 
 #include <memory>
 
@@ -15,10 +16,18 @@ CommandRun SetUpBlocks(CLI::App& command) {
     AddBlocks(command, options->blocks, false);
     AddTextInput(command, options->input);
     return [options](Io& io) {
-        Steps steps;
-        steps.skipSpaces = true;
-        steps.groupsPerLine = options->blocks.groupsPerLine;
-        RunSteps(std::move(steps), options->input, io);
+        CharacterGroups groups(options->blocks.groupsPerLine);
+        std::string grouped;
+        ReadUtf8(options->input.files, options->input.encoding, io, [&](std::string_view utf8) {
+            grouped.clear();
+            groups.Append(utf8, grouped);
+            io.out.Write(grouped);
+        });
+        grouped.clear();
+        groups.Finish(grouped);
+        if (groups.Count() > 0)
+            grouped += '\n';
+        io.out.Write(grouped);
     };
 }
 

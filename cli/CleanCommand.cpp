@@ -16,7 +16,6 @@ CommandRun SetUpClean(CLI::App& command) {
     AddTextInput(command, options->input);
     return [options](Io& io) {
         Steps steps;
-        steps.clean = true;
         steps.groupsPerLine = options->blocks.Grouping();
         RunSteps(std::move(steps), options->input, io);
     };

@@ -1,10 +1,10 @@
 #include "CleanInput.h"
 
 #include "Input.h"
+#include "Messages.h"
 #include "ModelLocation.h"
 #include "TextCleaning.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -23,12 +23,12 @@ void ReadCleanText(const TextInput& input, Io& io,
 
 std::function<void(const std::function<void(std::string_view)>&)>
 RereadCleanText(const TextInput& input, Io& io) {
+    // A file reads the same again; one that cannot be read, or a folder, fails again.
     const auto regular = [](int status, const struct stat& file) {
-        return status != 0 || S_ISREG(file.st_mode); // one that fails, fails again
+        return status != 0 || S_ISREG(file.st_mode) || S_ISDIR(file.st_mode);
     };
     struct stat file {};
-    const bool readsStandardInput =
-        input.files.empty() || std::count(input.files.begin(), input.files.end(), "-") > 0;
+    const bool readsStandardInput = ReadsStandardInput(input.files);
     if (readsStandardInput && !regular(::fstat(io.in, &file), file))
         return {};
     for (const std::string& name : input.files)
@@ -39,7 +39,7 @@ RereadCleanText(const TextInput& input, Io& io) {
         return {};
     return [&input, &io, start](const std::function<void(std::string_view)>& onClean) {
         if (::lseek(io.in, start, SEEK_SET) != start)
-            throw std::runtime_error("standard input: " + ErrorText(errno));
+            throw std::runtime_error(std::string(_("standard input")) + ": " + ErrorText(errno));
         Diagnostics quiet(-1);
         Io again{io.in, io.out, quiet, io.started};
         ReadCleanText(input, again, onClean);
@@ -54,7 +54,7 @@ template <typename Read> auto FromModelFile(const Read& read) {
     try {
         return read(path);
     } catch (const ModelFileError& error) {
-        throw std::runtime_error(path + ": " + error.what());
+        throw std::runtime_error(Quoted(path) + ": " + error.what());
     }
 }
 

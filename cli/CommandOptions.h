@@ -6,8 +6,10 @@
 #include <CLI/CLI.hpp>
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace cli {
@@ -35,5 +37,28 @@ struct BlockOptions {
     }
 };
 std::vector<CLI::Option*> AddBlocks(CLI::App& command, BlockOptions& blocks, bool withFlag);
+
+// A whole number written in decimal digits, from min to max; anything else is a usage error
+// that names the option, the value and what is allowed.
+std::uint64_t ParseWholeNumber(std::string_view option, std::string_view value, std::uint64_t min,
+                               std::uint64_t max);
+
+// An option of a whole number N, parsed as ParseWholeNumber does.
+template <typename Target>
+CLI::Option* AddWholeNumber(CLI::App& command, const std::string& name, Target& target,
+                            std::uint64_t min, std::uint64_t max, const std::string& description) {
+    return command
+        .add_option_function<std::string>(
+            name,
+            [&target, name, min, max](const std::string& value) {
+                target = static_cast<Target>(ParseWholeNumber(name, value, min, max));
+            },
+            description)
+        ->type_name("N");
+}
+
+// An option of a number of seconds, decimal digits with a point and a fraction if need be.
+CLI::Option* AddSeconds(CLI::App& command, const std::string& name, double& target, double min,
+                        double max, const std::string& description);
 
 } // namespace cli

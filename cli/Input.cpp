@@ -1,10 +1,15 @@
 #include "Input.h"
 
+#include "Messages.h"
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
 #include <memory>
 #include <new>
+#include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace cli {
@@ -29,10 +34,31 @@ bool ReadAll(int fd, char* buffer, const std::function<void(char*, std::size_t)>
 
 // The name a file has in messages.
 std::string DisplayName(const std::string& name) {
-    return name == kStandardInput ? "standard input" : name;
+    return name == kStandardInput ? _("standard input") : Quoted(name);
+}
+
+// The output's file where it is a regular one, taken before any input is opened: with standard
+// output closed, the first file opened gets its descriptor.
+std::optional<struct stat> OutputFile(int output) {
+    struct stat out {};
+    if (::fstat(output, &out) != 0 || !S_ISREG(out.st_mode))
+        return std::nullopt;
+    return out;
+}
+
+// Whether fd reads the output's file from a place before its end: what is written would be read
+// again, and the file would grow until the disk is full.
+bool ReadsTheOutput(int fd, const std::optional<struct stat>& output) {
+    struct stat in {};
+    return output && ::fstat(fd, &in) == 0 && in.st_dev == output->st_dev &&
+           in.st_ino == output->st_ino && ::lseek(fd, 0, SEEK_CUR) < in.st_size;
 }
 
 } // namespace
+
+bool ReadsStandardInput(const std::vector<std::string>& names) {
+    return names.empty() || std::find(names.begin(), names.end(), kStandardInput) != names.end();
+}
 
 void ReadFiles(const std::vector<std::string>& names, Io& io,
                const std::function<void(char*, std::size_t)>& onBytes,
@@ -43,11 +69,18 @@ void ReadFiles(const std::vector<std::string>& names, Io& io,
         static_cast<char*>(std::aligned_alloc(kPageSize, kReadSize)), &std::free);
     if (!buffer)
         throw std::bad_alloc();
+    const std::optional<struct stat> output = OutputFile(io.out.Descriptor());
     for (const std::string& name : names.empty() ? standardInput : names) {
         const bool isStandardInput = name == kStandardInput;
         const int fd = isStandardInput ? io.in : ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) {
-            io.diagnostics.Fail(name, ErrorText(errno));
+            io.diagnostics.Fail(DisplayName(name), ErrorText(errno));
+            continue;
+        }
+        if (ReadsTheOutput(fd, output)) {
+            if (!isStandardInput)
+                ::close(fd);
+            io.diagnostics.Fail(DisplayName(name), _("input file is output file"));
             continue;
         }
         if (!isStandardInput)
@@ -64,26 +97,43 @@ void ReadFiles(const std::vector<std::string>& names, Io& io,
     }
 }
 
-void ReadTexts(const std::vector<std::string>& names, Encoding encoding, Io& io,
-               const std::function<void(std::string_view)>& onText,
-               const std::function<void()>& onFileEnd) {
-    TextDecoder decoder(encoding);
-    Text text;
+namespace {
+
+// Each file through a decoder of its own, what it makes of the bytes handed on as it comes.
+template <typename Decoder>
+void ReadDecoded(const std::vector<std::string>& names, Encoding encoding, Io& io,
+                 const std::function<void(std::string_view)>& onDecoded,
+                 const std::function<void()>& onFileEnd = {}) {
+    Decoder decoder(encoding);
+    std::string decoded;
     ReadFiles(
         names, io,
         [&](char* bytes, std::size_t length) {
-            text.clear();
-            decoder.Decode({bytes, length}, text);
-            onText(text);
+            decoded.clear();
+            decoder.Decode({bytes, length}, decoded);
+            onDecoded(decoded);
         },
         [&] {
-            text.clear();
-            decoder.Finish(text);
-            onText(text);
-            decoder = TextDecoder(encoding);
+            decoded.clear();
+            decoder.Finish(decoded);
+            onDecoded(decoded);
+            decoder = Decoder(encoding);
             if (onFileEnd)
                 onFileEnd();
         });
+}
+
+} // namespace
+
+void ReadTexts(const std::vector<std::string>& names, Encoding encoding, Io& io,
+               const std::function<void(std::string_view)>& onText,
+               const std::function<void()>& onFileEnd) {
+    ReadDecoded<TextDecoder>(names, encoding, io, onText, onFileEnd);
+}
+
+void ReadUtf8(const std::vector<std::string>& names, Encoding encoding, Io& io,
+              const std::function<void(std::string_view)>& onUtf8) {
+    ReadDecoded<Utf8Decoder>(names, encoding, io, onUtf8);
 }
 
 } // namespace cli

@@ -15,6 +15,9 @@ namespace cli {
 // second-level cache through every step that follows.
 inline constexpr std::size_t kReadSize = 128 * 1024;
 
+// Whether the files named read standard input: none, or "-" among them.
+bool ReadsStandardInput(const std::vector<std::string>& names);
+
 // Reads the named files in turn, standard input where a name is "-" or none is given, and hands
 // on each piece as it comes, in a buffer the receiver may change. A file that cannot be opened
 // or read is reported, and the next one is read.
@@ -26,5 +29,9 @@ void ReadFiles(const std::vector<std::string>& names, Io& io,
 void ReadTexts(const std::vector<std::string>& names, Encoding encoding, Io& io,
                const std::function<void(std::string_view text)>& onText,
                const std::function<void()>& onFileEnd = {});
+
+// The same, each file in UTF-8 with every character as it came (Utf8Decoder).
+void ReadUtf8(const std::vector<std::string>& names, Encoding encoding, Io& io,
+              const std::function<void(std::string_view utf8)>& onUtf8);
 
 } // namespace cli

@@ -39,7 +39,8 @@ public:
     void Fail(std::string_view what, std::string_view reason);
     void Fail(std::string_view message);
     void Warn(std::string_view what, std::string_view reason);
-    void Usage(std::string_view message);
+    // The message and a hint to the help of the command, or of the program for none.
+    void Usage(std::string_view message, std::string_view command = {});
 
     int Status() const { return status_; }
 
@@ -64,13 +65,19 @@ public:
     void WriteText(std::string_view text);
     // Closes the descriptor, the last chance for a deferred write error to show.
     void Close();
-    // Whether it is a terminal, where pictures of text may be drawn.
-    bool IsTerminal() const;
+    // How many columns the terminal has where it is one, where pictures of text may be drawn;
+    // 0 for a file or a pipe.
+    int TerminalColumns() const;
+    int Descriptor() const { return fd_; }
 
 private:
     int fd_;
     Text utf8_;
 };
+
+// A file name or a value as a message shows it: as it stands where it is plain, else in the
+// shell's quotes, a control character written as $'\n' is, so that the message stays one line.
+std::string Quoted(std::string_view text);
 
 // The text of errno's value, as "No such file or directory".
 std::string ErrorText(int error);

@@ -2,10 +2,12 @@
 
 #include "Input.h"
 #include "KeyAlphabet.h"
+#include "Messages.h"
 #include "Utf8.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -23,62 +25,99 @@ bool IsRowBreak(char c) {
     return IsSpace(c) || c == '-';
 }
 
-Text ReadKeyFile(const std::string& name) {
-    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The key file's bytes; "-" is standard input, which stays open.
+Text ReadKeyFile(const std::string& name, int standardInput) {
+    const bool isStandardInput = name == "-";
+    const std::string shown = isStandardInput ? _("standard input") : Quoted(name);
+    const int fd = isStandardInput ? standardInput : ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        throw UsageError(name + ": " + ErrorText(errno));
+        throw UsageError(shown + ": " + ErrorText(errno));
     Text bytes(kLongestKeyFile + 1, '\0');
     std::size_t length = 0;
+    int error = 0;
     while (length < bytes.size()) {
         const ssize_t got = ::read(fd, bytes.data() + length, bytes.size() - length);
         if (got < 0 && errno == EINTR)
             continue;
-        if (got <= 0) {
-            const int error = errno;
-            ::close(fd);
-            if (got < 0)
-                throw UsageError(name + ": " + ErrorText(error));
+        if (got < 0)
+            error = errno;
+        if (got <= 0)
             break;
-        }
         length += static_cast<std::size_t>(got);
     }
-    if (length > kLongestKeyFile) {
+    if (!isStandardInput)
         ::close(fd);
-        throw UsageError(name + ": too long for a key");
-    }
+    if (error != 0)
+        throw UsageError(shown + ": " + ErrorText(error));
+    if (length > kLongestKeyFile)
+        throw UsageError(shown + ": " + _("too long for a key"));
     bytes.resize(length);
+    // An editor's byte-order mark is no part of the key.
+    if (bytes.starts_with(kByteOrderMark))
+        bytes.erase(0, kByteOrderMark.size());
     return bytes;
 }
 
-// "missing J, Q; repeated A, E; not letters: 5 ?"
+// A character of a key as a message shows it: white space and controls by name, so that the
+// message stays one line and says what it means.
+std::string Shown(char c) {
+    switch (c) {
+    case ' ':
+        return _("space");
+    case '\t':
+        return _("tab");
+    case '\n':
+        return _("line break");
+    case '\r':
+        return _("carriage return");
+    default:
+        break;
+    }
+    const auto code = static_cast<unsigned char>(c);
+    if (code < 0x20 || code == 0x7F) {
+        char name[8];
+        std::snprintf(name, sizeof name, "U+%04X", code);
+        return name;
+    }
+    return Utf8(std::string_view(&c, 1));
+}
+
+std::string Listed(std::string_view characters) {
+    std::string list;
+    for (const char c : characters) {
+        if (!list.empty())
+            list += ", ";
+        list += Shown(c);
+    }
+    return list;
+}
+
+bool IsLetter(char c) {
+    return c >= 'A' && c <= 'Z';
+}
+
+// "missing J, Q; repeated A, E; not letters: 5, space"
 std::string Problems(std::string_view key) {
-    const auto listed = [](std::string_view letters) {
-        std::string list;
-        for (const char c : letters) {
-            if (!list.empty())
-                list += ", ";
-            list += c;
-        }
-        return list;
-    };
     Text others;
     for (const char c : key)
-        if ((c < 'A' || c > 'Z') && others.find(c) == Text::npos)
+        if (!IsLetter(c) && others.find(c) == Text::npos)
             others.push_back(c);
     std::string problems;
-    const auto add = [&problems](std::string_view what, const std::string& list) {
+    const auto add = [&problems](const char* pattern, const std::string& list) {
         if (list.empty())
             return;
         if (!problems.empty())
             problems += "; ";
-        problems += what;
-        problems += list;
+        problems += Format(pattern, {list});
     };
-    add("missing ", listed(MissingLetters(key)));
-    add("repeated ", listed(RepeatedLetters(key)));
-    add("not letters: ", Utf8(listed(others)));
+    add(_("missing %s"), Listed(MissingLetters(key)));
+    add(_("repeated %s"), Listed(RepeatedLetters(key)));
+    add(_("not letters: %s"), Listed(others));
     if (problems.empty())
-        problems = std::to_string(key.size()) + " letters";
+        problems =
+            Format(Plural("%s letter", "%s letters", key.size()), {std::to_string(key.size())});
     return problems;
 }
 
@@ -104,16 +143,42 @@ Text KeyFromText(std::string_view text) {
 }
 
 Text TakeKey(const KeyOptions& options, Io& io) {
-    const std::string what = options.keyFile ? *options.keyFile : "key";
+    const std::string what = KeyName(options);
     const Text key = KeyFromText(DecodeText(
-        options.keyFile ? ReadKeyFile(*options.keyFile) : *options.key, Encoding::Detect));
+        options.keyFile ? ReadKeyFile(*options.keyFile, io.in) : *options.key, Encoding::Detect));
     if (IsProperKey(key))
         return key;
-    const std::string problems = "not a permutation of A-Z: " + Problems(key);
+    const std::string problems = Format(_("not a permutation of A-Z: %s"), {Problems(key)});
     if (!options.lenient)
         throw UsageError(what + ": " + problems);
-    io.diagnostics.Warn(what, problems + "; taken as it stands (--lenient)");
+    io.diagnostics.Warn(what, problems + "; " + _("taken as it stands (--lenient)"));
     return key;
+}
+
+std::string KeyName(const KeyOptions& options) {
+    if (!options.keyFile)
+        return _("key");
+    return *options.keyFile == "-" ? _("standard input") : Quoted(*options.keyFile);
+}
+
+Text LostThroughCleaning(std::string_view key) {
+    Text lost;
+    const int length = static_cast<int>(std::min<std::size_t>(key.size(), kAlphabetLength));
+    for (int p = 1; p <= length; ++p) {
+        const int partner = PartnerOf(p);
+        if (partner > length || !IsLetter(key[std::size_t(p - 1)]))
+            continue;
+        const char written = key[std::size_t(partner - 1)];
+        if (!IsLetter(written) && lost.find(written) == Text::npos)
+            lost.push_back(written);
+    }
+    return lost;
+}
+
+std::string LostThroughCleaningWarning(std::string_view lost) {
+    return Format(_("%s in the cipher text cannot come back through cleaning: decoding with this "
+                    "key does not give the text back"),
+                  {Listed(lost)});
 }
 
 } // namespace cli

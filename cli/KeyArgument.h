@@ -22,8 +22,17 @@ struct KeyOptions {
 // unchecked, as the window joins its two key fields.
 Text KeyFromText(std::string_view text);
 
-// The key of the options. One that is not a permutation of A-Z is a usage error that names the
-// missing and repeated letters; with lenient it is taken and the same is said as a warning.
+// How messages name the key: "key" for -k, else its file.
+std::string KeyName(const KeyOptions& options);
+
+// The characters of a key outside A-Z that letters become: cleaning drops them (or spells a
+// digit out), so a text encoded with the key does not come back when decoded with it.
+Text LostThroughCleaning(std::string_view key);
+std::string LostThroughCleaningWarning(std::string_view lost);
+
+// The key of the options; -K - reads it from standard input. One that is not a permutation of A-Z
+// is a usage error that names the missing and repeated letters; with lenient it is taken and the
+// same is said as a warning.
 Text TakeKey(const KeyOptions& options, Io& io);
 
 } // namespace cli

@@ -1,7 +1,10 @@
 #include "Command.h"
+#include "CommandOptions.h"
 #include "KeyAlphabet.h"
+#include "Messages.h"
 #include "SystemRandom.h"
 
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -14,12 +17,10 @@ CommandRun SetUpKey(CLI::App& command) {
     };
     auto options = std::make_shared<Options>();
     command.add_flag("--one-line", options->oneLine,
-                     "Write the 26 letters on one line instead of two rows of 13");
-    command
-        .add_option("--seed", options->seed,
-                    "Draw from a generator seeded with N: the same N gives the same key, for "
-                    "tests and classes. Such a key is no secret")
-        ->option_text("N");
+                     _("Write the 26 letters on one line instead of two rows of 13"));
+    AddWholeNumber(command, "--seed", options->seed, 0, std::numeric_limits<std::uint64_t>::max(),
+                   _("Draw from a generator seeded with N: the same N gives the same key, for "
+                     "tests and classes. Such a key is no secret"));
     return [options](Io& io) {
         Text key =
             RandomAlphabet(options->seed ? SeededRandomDraw(*options->seed) : SystemRandomDraw());

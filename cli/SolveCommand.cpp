@@ -2,6 +2,7 @@
 #include "CleanInput.h"
 #include "Command.h"
 #include "LanguageModel.h"
+#include "Messages.h"
 #include "Pairing.h"
 #include "PairingSolver.h"
 #include "SolveLines.h"
@@ -11,16 +12,13 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <thread>
 
 namespace cli {
 namespace {
-
-// The longest cap taken as it is; a longer one is as good as none.
-constexpr double kLongestCap = 1e7;
 
 // The whole cipher text streamed through the pairing to standard output.
 ResultSink StreamedSink(const CipherText& cipher, Io& io) {
@@ -51,44 +49,32 @@ CommandRun SetUpSolve(CLI::App& command) {
     };
     auto options = std::make_shared<Options>();
     command.add_flag("--json", options->json,
-                     "Write the result as one JSON object (with --lines, one a line)");
+                     _("Write the result as one JSON object (with --lines, one a line)"));
     command.add_flag("--lines", options->lines,
-                     "Take each line as a cipher text of its own and write one result line for "
-                     "each, in order: the key's two rows, sure or unsure, and the plain text, "
-                     "separated by tabs; lines are solved side by side on the threads, each "
-                     "within the time cap");
-    command
-        .add_option("--time", options->seconds,
-                    "Answer within SECONDS of the program's start, or with --lines search each "
-                    "line for at most SECONDS (default 1)")
-        ->option_text("SECONDS");
-    command
-        .add_option("--threads", options->threads,
-                    "Search with N threads side by side (default: one per core)")
-        ->option_text("N")
-        ->check(CLI::Range(1, 1024));
-    command
-        .add_option("--seed", options->seed,
-                    "Seed the search with N: with --restarts the result is the same every time")
-        ->option_text("N");
-    command
-        .add_option("--restarts", options->restarts,
-                    "Climb from at most N random keys, so that the clock does not decide")
-        ->option_text("N")
-        ->check(CLI::Range(1, 1000000));
+                     _("Take each line as a cipher text of its own and write one result line for "
+                       "each, in order: the key's two rows, sure or unsure, and the plain text, "
+                       "separated by tabs; lines are solved side by side on the threads, each "
+                       "within the time cap"));
+    AddSeconds(command, "--time", options->seconds, 0.001, 3600,
+               _("Answer within SECONDS of the program's start, or with --lines search each line "
+                 "for at most SECONDS (default 1)"));
+    AddWholeNumber(command, "--threads", options->threads, 1, 1024,
+                   _("Search with N threads side by side (default: one per core)"));
+    AddWholeNumber(command, "--seed", options->seed, 0, std::numeric_limits<std::uint64_t>::max(),
+                   _("Seed the search with N: with --restarts the result is the same every time"));
+    AddWholeNumber(command, "--restarts", options->restarts, 1, 1000000,
+                   _("Climb from at most N random keys, so that the clock does not decide"));
     AddTextInput(command, options->input);
     command.footer(
-        "Writes the key as two rows of 13, the plain text, then \"sure:\" or \"not sure:\" with "
-        "the gap, the first candidate's score minus the second's. An \"uncertain:\" line names "
-        "each pair of the key that another reading, scoring close below, would change, with "
-        "the pairs and the plain text of that reading; a text with an uncertain pair is not sure. "
-        "--json gives key, plain, undetermined, sure, reads_as_german, gap, uncertain (each "
-        "pair with its margin, other_pairs, other_key and other_plain) and candidates.");
+        _("Writes the key as two rows of 13, the plain text, then \"sure:\" or \"not sure:\" with "
+          "the gap, the first candidate's score minus the second's. An \"uncertain:\" line names "
+          "each pair of the key that another reading, scoring close below, would change, with "
+          "the pairs and the plain text of that reading; a text with an uncertain pair is not "
+          "sure. --json gives key, plain, undetermined, sure, reads_as_german, gap, uncertain "
+          "(each pair with its margin, other_pairs, other_key and other_plain) and candidates."));
     return [options](Io& io) {
-        if (!std::isfinite(options->seconds) || options->seconds <= 0)
-            throw UsageError("--time: the seconds must be a finite number above 0");
         SolverOptions solver;
-        solver.seconds = std::min(options->seconds, kLongestCap);
+        solver.seconds = options->seconds;
         solver.threads = options->threads;
         solver.maxRestarts = options->restarts;
         solver.seed = options->seed ? *options->seed : std::uint64_t(SystemRandomDraw()(1 << 30));
@@ -106,10 +92,16 @@ CommandRun SetUpSolve(CLI::App& command) {
         cipher.Finish();
         if (cipher.Size() == 0 && io.diagnostics.Status() != 0)
             return; // every file failed, and each has been reported
-        if (cipher.Size() == 0)
-            throw std::runtime_error("the input holds no letters to solve");
         if (cipher.Size() < kFewestLetters)
-            throw std::runtime_error("the input " + TooFewLetters(cipher.Size()));
+            throw std::runtime_error(
+                cipher.Size() == 0
+                    ? std::string(_("the input holds no letters to solve"))
+                    : Format(Plural("the input holds %s letter, too few to solve: at "
+                                    "least %s are needed",
+                                    "the input holds %s letters, too few to solve: at "
+                                    "least %s are needed",
+                                    cipher.Size()),
+                             {std::to_string(cipher.Size()), std::to_string(kFewestLetters)}));
         const LanguageModel model(ReadModel());
         // The cap counts from the start: what reading and loading took is spent.
         solver.seconds -=

@@ -1,6 +1,7 @@
 #include "SolveLines.h"
 
 #include "Input.h"
+#include "Messages.h"
 #include "SolveOutput.h"
 #include "TextCleaning.h"
 
@@ -47,10 +48,13 @@ std::string Empty(LineFormat format) {
 
 std::string Problem(const Line& line) {
     if (line.tooLong)
-        return "holds more than " + std::to_string(kLongestLine) +
-               " letters, too many to solve with --lines";
+        return Format(_("holds more than %s letters, too many to solve with --lines"),
+                      {std::to_string(kLongestLine)});
     if (!line.cipher.empty() && line.cipher.size() < kFewestLetters)
-        return TooFewLetters(line.cipher.size());
+        return Format(Plural("holds %s letter, too few to solve: at least %s are needed",
+                             "holds %s letters, too few to solve: at least %s are needed",
+                             line.cipher.size()),
+                      {std::to_string(line.cipher.size()), std::to_string(kFewestLetters)});
     return {};
 }
 
@@ -147,7 +151,7 @@ private:
         for (const Line& line : lines_) {
             ++number_;
             if (!line.problem.empty())
-                io_.diagnostics.Fail("line " + std::to_string(number_), line.problem);
+                io_.diagnostics.Fail(Format(_("line %s"), {std::to_string(number_)}), line.problem);
             io_.out.Write(line.result.empty() ? Empty(format_) : line.result);
         }
         lines_.clear();

@@ -1,5 +1,7 @@
 #include "SolveOutput.h"
 
+#include "Messages.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -82,19 +84,16 @@ std::string UncertainLine(const SolverResult& result, std::string_view searched)
                 pairs += (pairs.empty() ? "" : " ") + PairName(result.uncertain[m]);
                 told[m] = true;
             }
-        line += (line.empty() ? "uncertain: " : "; ") + pairs + ", " + Number(pair.margin) +
-                " above " + PairsOtherwise(pair.other.pairing, best, result.present) + ": " +
-                Excerpt(ApplyPairing(pair.other.pairing, searched), plain);
+        line += (line.empty() ? "" : "; ") +
+                Format(_("%s, %s above %s: %s"),
+                       {pairs, Number(pair.margin),
+                        PairsOtherwise(pair.other.pairing, best, result.present),
+                        Excerpt(ApplyPairing(pair.other.pairing, searched), plain)});
     }
-    return line.empty() ? line : line + "\n";
+    return line.empty() ? line : Format(_("uncertain: %s"), {line}) + "\n";
 }
 
 } // namespace
-
-std::string TooFewLetters(std::size_t letters) {
-    return "holds " + std::to_string(letters) + " letters, too few to solve: at least " +
-           std::to_string(kFewestLetters) + " are needed";
-}
 
 void WriteJson(const SolverResult& result, const ResultSink& sink) {
     const Pairing& best = result.candidates.front().pairing;
@@ -133,16 +132,27 @@ void WriteReport(const SolverResult& result, const ResultSink& sink) {
     sink.write("\n\n");
     const Text undetermined = Undetermined(best, result.present);
     if (!undetermined.empty())
-        sink.write("undetermined: " + undetermined +
-                   " (neither letter of these pairs occurs in the text)\n");
+        sink.write(Format(_("undetermined: %s (neither letter of these pairs occurs in the text)"),
+                          {undetermined}) +
+                   "\n");
     sink.write(UncertainLine(result, sink.searched));
     if (result.sure) {
-        sink.write("sure: the best key scores " + Gap(result) + " above the next candidate\n");
+        sink.write(
+            Format(_("sure: the best key scores %s above the next candidate"), {Gap(result)}) +
+            "\n");
         return;
     }
-    sink.write(result.readsAsGerman
-                   ? "not sure: the best key scores " + Gap(result) + " above the next candidate\n"
-                   : "not sure: no key found makes the text read as German\n");
+    if (!result.readsAsGerman)
+        sink.write(std::string(_("not sure: no key found makes the text read as German")) + "\n");
+    else if (result.uncertain.empty() && !result.agreed)
+        sink.write(Format(_("not sure: the best key scores %s above the next candidate, but the "
+                            "search ended before its climbs agreed"),
+                          {Gap(result)}) +
+                   "\n");
+    else
+        sink.write(
+            Format(_("not sure: the best key scores %s above the next candidate"), {Gap(result)}) +
+            "\n");
     for (std::size_t k = 0; k < std::min(kCandidatesShown, result.candidates.size()); ++k) {
         const SolverCandidate& candidate = result.candidates[k];
         sink.write(Number(candidate.score) + "  " + Rows(candidate.pairing, result.present) + "  ");

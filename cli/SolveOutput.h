@@ -13,9 +13,6 @@ namespace cli {
 // Below this many letters nothing can be told from a text.
 inline constexpr std::size_t kFewestLetters = 10;
 
-// Why a text of fewer letters than kFewestLetters is not solved: "holds 9 letters, too few ...".
-std::string TooFewLetters(std::size_t letters);
-
 // Where solve writes a result: the bytes around the plain texts, and the cipher text decoded
 // with a pairing, which for a long text is streamed rather than held; searched is the text the
 // search scored (of a long text, its sample), for excerpts.

@@ -3,22 +3,10 @@
 #include "Input.h"
 #include "TextCleaning.h"
 
-#include <algorithm>
-
 namespace cli {
 
 void TextSteps::Take(std::string_view text) {
-    if (steps_.clean) {
-        CleanInputText(text, cleaned_);
-    } else {
-        cleaned_.assign(text);
-        if (steps_.skipSpaces) {
-            const auto space = [](char c) {
-                return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
-            };
-            cleaned_.erase(std::remove_if(cleaned_.begin(), cleaned_.end(), space), cleaned_.end());
-        }
-    }
+    CleanInputText(text, cleaned_);
     if (steps_.table)
         cleaned_.resize(steps_.table->Apply(cleaned_.data(), cleaned_.size(), cleaned_.data()));
     std::string_view result = cleaned_;

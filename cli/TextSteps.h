@@ -11,11 +11,9 @@
 
 namespace cli {
 
-// The way from the program's text to what clean, encode and blocks write, taken piece by piece
-// with the core's operations: cleaning, substitution, five-letter groups.
+// The way from the program's text to what clean and encode write, taken piece by piece with the
+// core's operations: cleaning, substitution, five-letter groups.
 struct Steps {
-    bool clean = false;
-    bool skipSpaces = false; // blocks of a text laid out before: spaces and line breaks go
     std::optional<SubstitutionTable> table;
     std::optional<std::size_t> groupsPerLine; // five-letter groups, 0 for one line
 };
@@ -26,7 +24,7 @@ public:
         if (steps_.groupsPerLine)
             groups_.emplace(*steps_.groupsPerLine);
         // The cleaned text is capitals, and a key of ASCII keeps it ASCII: nothing to convert.
-        asciiOut_ = steps_.clean && (!steps_.table || steps_.table->ChangesOnlyAscii());
+        asciiOut_ = !steps_.table || steps_.table->ChangesOnlyAscii();
     }
 
     void Take(std::string_view text);

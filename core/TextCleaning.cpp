@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 #ifdef KC_HAVE_AVX2_PATH
@@ -50,7 +51,7 @@ constexpr std::array<Replacement, 256> kReplacements = MakeReplacements();
 // Texts are cleaned in chunks through buffers that stay in the first-level cache and hold the
 // longest possible outcome, so the loops can store whole entries without checking room.
 constexpr std::size_t kChunk = 2048;
-constexpr std::size_t kOverhang = 32;
+constexpr std::size_t kOverhang = 64;
 
 // Cleans length bytes into out, which has room for kLongestWord * length + 8; returns the end.
 char* CleanBytes(const unsigned char* in, std::size_t length, char* out) {
@@ -173,6 +174,99 @@ __attribute__((target("avx2"))) char* SpellOutDigits(const char* in, std::size_t
     return CleanBytes(reinterpret_cast<const unsigned char*>(in + k), length - k, out);
 }
 
+// AVX-512 with byte permutes (VBMI) and byte compress (VBMI2).
+#define KC_TARGET_AVX512 __attribute__((target("avx512f,avx512bw,avx512vbmi,avx512vbmi2,bmi,bmi2")))
+
+// For each half of 32 bytes, where the permute finds each slot: byte j's first character at 2j,
+// the second of its word (from the second vector, indices from 64 on) at 2j + 1.
+constexpr std::array<std::array<unsigned char, 64>, 2> MakePairing() {
+    std::array<std::array<unsigned char, 64>, 2> pairing{};
+    for (unsigned half = 0; half < 2; ++half)
+        for (unsigned j = 0; j < 32; ++j) {
+            pairing[half][2 * j] = static_cast<unsigned char>(32 * half + j);
+            pairing[half][2 * j + 1] = static_cast<unsigned char>(64 + 32 * half + j);
+        }
+    return pairing;
+}
+
+alignas(64) constexpr std::array<std::array<unsigned char, 64>, 2> kPairing = MakePairing();
+
+// Stores the slots marked in keep packed together, with the word of a digit in place of each
+// slot marked in digits; that digit is digitsOf[slot >> shift]. Every store is 64 bytes whole.
+KC_TARGET_AVX512 inline char* KeepSlots(__m512i slots, std::uint64_t keep, std::uint64_t digits,
+                                        const unsigned char* digitsOf, unsigned shift, char* out) {
+    while (digits != 0) {
+        const auto at = static_cast<unsigned>(__builtin_ctzll(digits));
+        const std::uint64_t before = keep & ((std::uint64_t{1} << at) - 1);
+        _mm512_storeu_si512(out, _mm512_maskz_compress_epi8(before, slots));
+        out += __builtin_popcountll(before);
+        const Replacement& word = kReplacements[digitsOf[at >> shift]];
+        std::memcpy(out, word.data(), sizeof(Replacement));
+        out += word[kLengthByte];
+        keep &= ~before;
+        digits &= digits - 1;
+    }
+    _mm512_storeu_si512(out, _mm512_maskz_compress_epi8(keep, slots));
+    return out + __builtin_popcountll(keep);
+}
+
+// The whole cleaning, 64 bytes at a time: letters raised and packed together with one byte
+// compress. A block with umlauts or ß gives each byte two slots, its first character and the
+// second of the umlaut's word, for each half of 32 bytes; digits cut the packing where their
+// word goes in. Out has room for kLongestWord * length + 64.
+KC_TARGET_AVX512 char* CleanBytesAvx512(const unsigned char* in, std::size_t length, char* out) {
+    const __m512i caseBit = _mm512_set1_epi8(0x20);
+    const __m512i letterA = _mm512_set1_epi8('a');
+    const __m512i digitZero = _mm512_set1_epi8('0');
+    const __m512i lastLetter = _mm512_set1_epi8(25);
+    const __m512i lastDigit = _mm512_set1_epi8(9);
+    const __m512i lowPairs = _mm512_load_si512(kPairing[0].data());
+    const __m512i highPairs = _mm512_load_si512(kPairing[1].data());
+    constexpr std::uint64_t kFirstSlots = 0x5555555555555555u;
+    constexpr std::uint64_t kSecondSlots = ~kFirstSlots;
+
+    for (std::size_t k = 0; k < length; k += 64) {
+        // The zero bytes past the end are dropped like any other byte that is no letter.
+        const std::size_t rest = length - k;
+        const __mmask64 valid = rest >= 64 ? ~__mmask64{0} : (__mmask64{1} << rest) - 1;
+        const __m512i bytes = _mm512_maskz_loadu_epi8(valid, in + k);
+        _mm_prefetch(reinterpret_cast<const char*>(in + k + 1024), _MM_HINT_T0);
+        // Or-ing the case bit folds A-Z onto a-z; clearing it folds the small umlauts onto the
+        // capitals and raises the letters.
+        const __mmask64 letters = _mm512_cmple_epu8_mask(
+            _mm512_sub_epi8(_mm512_or_si512(bytes, caseBit), letterA), lastLetter);
+        const __mmask64 digits =
+            _mm512_cmple_epu8_mask(_mm512_sub_epi8(bytes, digitZero), lastDigit);
+        const __m512i folded = _mm512_and_si512(bytes, _mm512_set1_epi8(~0x20));
+        const __mmask64 ae = _mm512_cmpeq_epi8_mask(folded, _mm512_set1_epi8('\xC4'));
+        const __mmask64 oe = _mm512_cmpeq_epi8_mask(folded, _mm512_set1_epi8('\xD6'));
+        const __mmask64 ue = _mm512_cmpeq_epi8_mask(folded, _mm512_set1_epi8('\xDC'));
+        const __mmask64 sz = _mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8('\xDF'));
+        const __mmask64 pairs = ae | oe | ue | sz;
+        if (pairs == 0) {
+            out = KeepSlots(folded, letters, digits, in + k, 0, out);
+            continue;
+        }
+        __m512i first = _mm512_mask_mov_epi8(folded, ae, _mm512_set1_epi8('A'));
+        first = _mm512_mask_mov_epi8(first, oe, _mm512_set1_epi8('O'));
+        first = _mm512_mask_mov_epi8(first, ue, _mm512_set1_epi8('U'));
+        first = _mm512_mask_mov_epi8(first, sz, _mm512_set1_epi8('S'));
+        const __m512i second =
+            _mm512_mask_mov_epi8(_mm512_set1_epi8('E'), sz, _mm512_set1_epi8('Z'));
+        const std::uint64_t keepFirst = letters | pairs;
+        for (unsigned half = 0; half < 2; ++half) {
+            const unsigned shift = 32 * half;
+            const __m512i slots =
+                _mm512_permutex2var_epi8(first, half == 0 ? lowPairs : highPairs, second);
+            const std::uint64_t keep = _pdep_u64(keepFirst >> shift, kFirstSlots) |
+                                       _pdep_u64(pairs >> shift, kSecondSlots);
+            out = KeepSlots(slots, keep, _pdep_u64(digits >> shift, kFirstSlots), in + k + shift, 1,
+                            out);
+        }
+    }
+    return out;
+}
+
 #endif
 
 } // namespace
@@ -188,6 +282,7 @@ void CleanInputText(std::string_view text, Text& result) {
     result.clear();
     result.reserve(text.size()); // German prose shrinks a little: spaces go, few words grow
 #ifdef KC_HAVE_AVX2_PATH
+    const bool compressing = CpuHasAvx512();
     const bool vectorised = CpuHasAvx2();
     char firstPass[2 * kChunk + kOverhang];
 #endif
@@ -195,6 +290,11 @@ void CleanInputText(std::string_view text, Text& result) {
         const std::size_t length = std::min(kChunk, text.size() - start);
         const auto* in = reinterpret_cast<const unsigned char*>(text.data() + start);
 #ifdef KC_HAVE_AVX2_PATH
+        if (compressing) {
+            const char* end = CleanBytesAvx512(in, length, cleaned);
+            result.append(cleaned, static_cast<std::size_t>(end - cleaned));
+            continue;
+        }
         if (vectorised) {
             // Digits are rare in prose and the other bytes from 128 on rarer still, so they are
             // left to a second pass that copies long runs of capitals between them.

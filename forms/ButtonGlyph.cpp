@@ -2,6 +2,7 @@
 
 #include "Button.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -9,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 namespace forms {
 
@@ -114,9 +116,9 @@ DrawGlyph DrawingOf(ButtonKind kind) {
     return nullptr;
 }
 
-QIcon DrawnGlyph(DrawGlyph draw) {
+QIcon DrawnGlyph(DrawGlyph draw, std::span<const int> sizes) {
     QIcon glyph;
-    for (const int size : kSizes) {
+    for (const int size : sizes) {
         QPixmap pixmap(size, size);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
@@ -129,6 +131,49 @@ QIcon DrawnGlyph(DrawGlyph draw) {
     return glyph;
 }
 
+// A glyph at its first size alone until another is asked for: the window at its usual scale
+// shows only that one, and it is a quarter of the drawing of all of them at start-up. Asked
+// for at that very size, an icon of the one pixmap gives what the icon of all of them gives.
+class GlyphEngine : public QIconEngine {
+public:
+    explicit GlyphEngine(DrawGlyph draw) : draw_(draw) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return For(size).pixmap(size, mode, state);
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        For(rect.size() * painter->device()->devicePixelRatio())
+            .paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return For(size).actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return All().availableSizes(mode, state);
+    }
+    QIconEngine* clone() const override { return new GlyphEngine(*this); }
+    QString key() const override { return QStringLiteral("forms::GlyphEngine"); }
+
+private:
+    const QIcon& For(const QSize& size) {
+        if (size != QSize(kSizes[0], kSizes[0]))
+            return All();
+        if (first_.isNull())
+            first_ = DrawnGlyph(draw_, std::span(kSizes).first(1));
+        return first_;
+    }
+    const QIcon& All() {
+        if (all_.isNull())
+            all_ = DrawnGlyph(draw_, kSizes);
+        return all_;
+    }
+
+    DrawGlyph draw_;
+    QIcon first_;
+    QIcon all_;
+};
+
 } // namespace
 
 QIcon ButtonGlyph(ButtonKind kind) {
@@ -139,7 +184,7 @@ QIcon ButtonGlyph(ButtonKind kind) {
     static std::array<QIcon, 6> drawn;
     QIcon& glyph = drawn.at(static_cast<std::size_t>(kind));
     if (glyph.isNull())
-        glyph = DrawnGlyph(draw);
+        glyph = QIcon(new GlyphEngine(draw));
     return glyph;
 }
 

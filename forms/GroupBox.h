@@ -26,6 +26,8 @@ public:
 
     // Paints so far that painted the frame rather than copy it, for tests.
     int FramePaints() const { return framePaints_; }
+    // The frame as kept, for tests.
+    const QImage& KeptFrame() const { return frame_; }
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -1,3 +1,4 @@
+#include "CpuFeatures.h"
 #include "FuzzCheck.h"
 #include "LiteralWalks.h"
 #include "TextCleaning.h"
@@ -21,5 +22,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Text reused(fast.size() + 64, '#');
     CleanInputText(input, reused);
     FUZZ_CHECK(reused == fast);
+
+    // Every narrower kind of vector loop the processor has gives the same.
+    for (auto loops = static_cast<int>(WidestVectorLoops()); loops-- > 0;) {
+        LimitVectorLoops(static_cast<VectorLoops>(loops));
+        FUZZ_CHECK(CleanInputText(input) == fast);
+    }
+    LimitVectorLoops(WidestVectorLoops());
     return 0;
 }

@@ -1,4 +1,6 @@
+#include "CharacterGroups.h"
 #include "Cp1252.h"
+#include "CpuFeatures.h"
 #include "FuzzCheck.h"
 #include "TextDecoder.h"
 
@@ -6,10 +8,33 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
+
+namespace {
+
+// blocks of the pieces: valid UTF-8, the same wherever the pieces end.
+std::string Blocks(cli::Encoding encoding, const std::vector<std::string_view>& pieces) {
+    cli::Utf8Decoder decoder(encoding);
+    cli::CharacterGroups groups(3);
+    std::string utf8, result;
+    for (const std::string_view piece : pieces) {
+        decoder.Decode(piece, utf8);
+        groups.Append(utf8, result);
+        utf8.clear();
+    }
+    decoder.Finish(utf8);
+    groups.Append(utf8, result);
+    groups.Finish(result);
+    return result;
+}
+
+} // namespace
 
 // Any bytes, read by the command line in three pieces: the same text wherever the pieces end,
-// and for UTF-8 the same text as the window's conversion makes of it.
+// and for UTF-8 the same text as the window's conversion makes of it; blocks the same wherever
+// the pieces end, in valid UTF-8.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 3)
         return 0;
@@ -27,9 +52,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     decoder.Finish(pieces);
     FUZZ_CHECK(pieces == whole);
 
+    // Every narrower kind of vector loop the processor has gives the same.
+    for (auto loops = static_cast<int>(WidestVectorLoops()); loops-- > 0;) {
+        LimitVectorLoops(static_cast<VectorLoops>(loops));
+        FUZZ_CHECK(cli::DecodeText(input, encoding) == whole);
+    }
+    LimitVectorLoops(WidestVectorLoops());
+
     const QString unicode = QString::fromUtf8(input.data(), qsizetype(input.size()));
     const bool validUtf8 = unicode.toUtf8() == QByteArray(input.data(), qsizetype(input.size()));
     if (encoding == cli::Encoding::Utf8 && validUtf8)
         FUZZ_CHECK(whole == forms::FromQString(unicode));
+
+    const std::string blocks = Blocks(encoding, {input});
+    FUZZ_CHECK(Blocks(encoding, {input.substr(0, first), input.substr(first, second - first),
+                                 input.substr(second)}) == blocks);
+    // Valid UTF-8 comes back unchanged; the letter in front keeps Qt from taking a byte-order
+    // mark away.
+    const QByteArray blocksBytes = "a" + QByteArray(blocks.data(), qsizetype(blocks.size()));
+    FUZZ_CHECK(QString::fromUtf8(blocksBytes).toUtf8() == blocksBytes);
     return 0;
 }

@@ -14,9 +14,27 @@
 #endif
 
 namespace cli {
+
+// Where a conversion stands: the bytes it reads and the text it writes, each with its position.
+struct Cursor {
+    std::string_view in;
+    std::size_t k;
+    Text& text;
+    std::size_t out;
+
+    unsigned char Byte(std::size_t n) const { return static_cast<unsigned char>(in[n]); }
+    // Appends bytes unchanged; the text has room for them.
+    void Put(std::string_view bytes) {
+        std::memcpy(text.data() + out, bytes.data(), bytes.size());
+        out += bytes.size();
+        k += bytes.size();
+    }
+};
+
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // A tail without ASCII grows only in a text without spaces or line breaks; past this it is
 // composed where no character can reach back across the split.
@@ -97,6 +115,44 @@ __attribute__((target("avx2"))) void ConvertLatin1Blocks(const unsigned char* in
     written = out;
 }
 
+// The same, 64 bytes at a time, packed with one byte compress; written needs room for as many
+// bytes as it reads.
+__attribute__((target("avx512f,avx512bw,avx512vbmi2,bmi"))) void
+ConvertLatin1BlocksAvx512(const unsigned char* in, std::size_t length, std::size_t& read,
+                          char*& written) {
+    std::size_t k = read;
+    char* out = written;
+    const __m512i c2 = _mm512_set1_epi8('\xC2');
+    const __m512i c3 = _mm512_set1_epi8('\xC3');
+    const __m512i topBits = _mm512_set1_epi8('\xC0');
+    const __m512i continuation = _mm512_set1_epi8('\x80');
+    const __m512i lastControl = _mm512_set1_epi8('\x9F');
+    const __m512i c3Offset = _mm512_set1_epi8(0x40);
+    constexpr std::uint64_t kLastBit = std::uint64_t{1} << 63;
+    for (; k + 65 <= length; k += 64) {
+        const __m512i bytes = _mm512_loadu_si512(in + k);
+        const std::uint64_t high = _mm512_movepi8_mask(bytes);
+        const std::uint64_t c2Leads = _mm512_cmpeq_epi8_mask(bytes, c2);
+        const std::uint64_t c3Leads = _mm512_cmpeq_epi8_mask(bytes, c3);
+        const std::uint64_t leads = c2Leads | c3Leads;
+        const std::uint64_t seconds =
+            _mm512_cmpeq_epi8_mask(_mm512_and_si512(bytes, topBits), continuation);
+        const std::uint64_t controls = _mm512_cmple_epu8_mask(bytes, lastControl);
+        const unsigned next = in[k + 64];
+        if ((leads | seconds) != high || (leads & kLastBit) || seconds != leads << 1 ||
+            (seconds & controls & c2Leads << 1) ||
+            ((seconds & kLastBit) && next >= 0x80 && next != 0xC2 && next != 0xC3))
+            break;
+        const __m512i after = _mm512_loadu_si512(in + k + 1);
+        const __m512i value = _mm512_mask_add_epi8(after, c3Leads, after, c3Offset);
+        const __m512i converted = _mm512_mask_blend_epi8(leads, bytes, value);
+        _mm512_storeu_si512(out, _mm512_maskz_compress_epi8(~seconds, converted));
+        out += __builtin_popcountll(~seconds);
+    }
+    read = k;
+    written = out;
+}
+
 #endif
 
 bool IsAscii(char c) {
@@ -164,12 +220,69 @@ Sequence ReadSequence(std::string_view s) {
     return {length, true, true, c};
 }
 
+// How a file of unknown encoding reads, from its first sequence that is not ASCII.
+Encoding EncodingOf(const Sequence& first) {
+    return first.valid ? Encoding::Utf8 : Encoding::Windows1252;
+}
+
+void AppendCodePoint(char32_t c, std::string& utf8) {
+    utf8proc_uint8_t bytes[4];
+    const auto length = utf8proc_encode_char(static_cast<utf8proc_int32_t>(c), bytes);
+    utf8.append(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length));
+}
+
 // Characters that are never composed with the one before them, so a text may be split in front
 // of them: the letters of Latin-1, kana, CJK ideographs and Hangul syllables.
 bool StartsAfresh(char32_t c) {
     return (c >= 0xA0 && c <= 0xFF) || (c >= 0x3041 && c <= 0x3096) ||
            (c >= 0x30A1 && c <= 0x30FA) || (c >= 0x3400 && c <= 0x4DBF) ||
            (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7A3);
+}
+
+// ASCII from at on, a block at a time, stored whole and the end moved on past its ASCII bytes;
+// in a file known to be UTF-8 whole blocks of Latin-1 letters among it, where the processor can.
+void CopyAscii(Cursor& at, [[maybe_unused]] bool latin1Blocks) {
+    // Kept in locals: a store through char* could change them for all the compiler knows.
+    const auto* in = reinterpret_cast<const unsigned char*>(at.in.data());
+    const std::size_t size = at.in.size();
+    std::size_t k = at.k;
+    char* out = at.text.data() + at.out;
+#ifdef KC_HAVE_AVX2_PATH
+    if (latin1Blocks && CpuHasAvx512())
+        ConvertLatin1BlocksAvx512(in, size, k, out);
+    else if (latin1Blocks && CpuHasAvx2())
+        ConvertLatin1Blocks(in, size, k, out);
+#endif
+    while (k + kBlock <= size) {
+        std::memcpy(out, in + k, kBlock);
+        const std::size_t ascii = AsciiPrefix(in + k);
+        k += ascii;
+        out += ascii;
+        if (ascii < kBlock)
+            break;
+    }
+    while (k < size && in[k] < 0x80)
+        *out++ = static_cast<char>(in[k++]);
+    at.k = k;
+    at.out = static_cast<std::size_t>(out - at.text.data());
+}
+
+// A letter of Latin-1 followed by ASCII or another one is composed already, and none of Latin-1
+// is composed with what stands before it: the common case of German text. False where at does
+// not stand on one.
+bool ConvertLatin1Letter(Cursor& at) {
+    const std::size_t k = at.k;
+    const auto byte = [&at](std::size_t n) { return at.Byte(n); };
+    const bool latin1 =
+        (byte(k) == 0xC2 || byte(k) == 0xC3) && k + 1 < at.in.size() &&
+        (byte(k + 1) & 0xC0) == 0x80 &&
+        (k + 2 == at.in.size() || byte(k + 2) < 0x80 || byte(k + 2) == 0xC2 || byte(k + 2) == 0xC3);
+    if (!latin1)
+        return false;
+    at.text[at.out++] = static_cast<char>(
+        UnicodeToWindows1252(char32_t((byte(k) & 0x1Fu) << 6 | (byte(k + 1) & 0x3Fu))));
+    at.k += 2;
+    return true;
 }
 
 } // namespace
@@ -206,70 +319,49 @@ void TextDecoder::Finish(Text& text) {
 }
 
 void TextDecoder::Convert(std::string_view segment, Text& text) {
+    Cursor at{segment, 0, text, text.size()};
     // The result is never longer than the bytes, but for the rare composed run; the slack lets
     // the ASCII loop store whole blocks.
-    const std::size_t base = text.size();
-    text.resize(base + segment.size() + kSlack);
-    std::size_t out = base;
-    std::size_t k = 0;
-    const auto* in = reinterpret_cast<const unsigned char*>(segment.data());
-    while (k < segment.size()) {
-        if (encoding_ == Encoding::Windows1252) {
-            std::memcpy(text.data() + out, in + k, segment.size() - k);
-            out += segment.size() - k;
-            break;
-        }
-#ifdef KC_HAVE_AVX2_PATH
-        if (encoding_ == Encoding::Utf8 && CpuHasAvx2()) {
-            char* end = text.data() + out;
-            ConvertLatin1Blocks(in, segment.size(), k, end);
-            out = static_cast<std::size_t>(end - text.data());
-        }
-#endif
-        // ASCII a block at a time: stored whole, the end moved on past its ASCII bytes.
-        while (k + kBlock <= segment.size()) {
-            std::memcpy(text.data() + out, in + k, kBlock);
-            const std::size_t ascii = AsciiPrefix(in + k);
-            k += ascii;
-            out += ascii;
-            if (ascii < kBlock)
+    text.resize(at.out + segment.size() + kSlack);
+    while (at.k < segment.size()) {
+        if (encoding_ != Encoding::Windows1252) {
+            // ASCII, and in a UTF-8 file whole blocks of Latin-1 letters among it.
+            CopyAscii(at, encoding_ == Encoding::Utf8);
+            if (at.k == segment.size())
                 break;
+            // The first character outside ASCII decides how a file of unknown encoding reads.
+            Decide(segment.substr(at.k));
         }
-        while (k < segment.size() && in[k] < 0x80)
-            text[out++] = static_cast<char>(in[k++]);
-        if (k == segment.size())
+        if (encoding_ == Encoding::Windows1252) {
+            // Windows-1252 bytes are the program's text already.
+            at.Put(segment.substr(at.k));
             break;
-        if (encoding_ == Encoding::Detect)
-            encoding_ =
-                ReadSequence(segment.substr(k)).valid ? Encoding::Utf8 : Encoding::Windows1252;
-        if (encoding_ == Encoding::Windows1252)
-            continue;
-        // A letter of Latin-1 followed by ASCII or another one is composed already, and none of
-        // Latin-1 is composed with what stands before it: the common case of German text.
-        const bool latin1 =
-            (in[k] == 0xC2 || in[k] == 0xC3) && k + 1 < segment.size() &&
-            (in[k + 1] & 0xC0) == 0x80 &&
-            (k + 2 == segment.size() || in[k + 2] < 0x80 || in[k + 2] == 0xC2 || in[k + 2] == 0xC3);
-        if (latin1) {
-            text[out++] = static_cast<char>(
-                UnicodeToWindows1252(char32_t((in[k] & 0x1Fu) << 6 | (in[k + 1] & 0x3Fu))));
-            k += 2;
-            continue;
         }
-        const std::size_t end = Find<true>(segment, k);
-        // The ASCII letter in front may take a combining mark of the run.
-        const bool afterAscii = k > 0 && in[k - 1] < 0x80;
-        converted_.clear();
-        if (afterAscii)
-            converted_.push_back(text[--out]);
-        ConvertRun(segment.substr(k, end - k), converted_);
-        k = end;
-        if (text.size() < out + converted_.size() + segment.size() - k + kSlack)
-            text.resize(out + converted_.size() + segment.size() - k + kSlack);
-        std::memcpy(text.data() + out, converted_.data(), converted_.size());
-        out += converted_.size();
+        // A Latin-1 letter needs no composing; any other run is composed with its marks.
+        if (!ConvertLatin1Letter(at))
+            ComposeRun(at);
     }
-    text.resize(out);
+    text.resize(at.out);
+}
+
+void TextDecoder::Decide(std::string_view fromNonAscii) {
+    if (encoding_ == Encoding::Detect)
+        encoding_ = EncodingOf(ReadSequence(fromNonAscii));
+}
+
+void TextDecoder::ComposeRun(Cursor& at) {
+    const std::size_t end = Find<true>(at.in, at.k);
+    // The ASCII letter in front may take a combining mark of the run.
+    converted_.clear();
+    if (at.k > 0 && at.Byte(at.k - 1) < 0x80)
+        converted_.push_back(at.text[--at.out]);
+    ConvertRun(at.in.substr(at.k, end - at.k), converted_);
+    at.k = end;
+    const std::size_t room = at.out + converted_.size() + at.in.size() - at.k + kSlack;
+    if (at.text.size() < room)
+        at.text.resize(room);
+    std::memcpy(at.text.data() + at.out, converted_.data(), converted_.size());
+    at.out += converted_.size();
 }
 
 void TextDecoder::ConvertRun(std::string_view run, Text& text) {
@@ -278,10 +370,7 @@ void TextDecoder::ConvertRun(std::string_view run, Text& text) {
     text.clear();
     for (std::size_t k = 0; k < run.size();) {
         const Sequence sequence = ReadSequence(run.substr(k));
-        utf8proc_uint8_t bytes[4];
-        const auto length =
-            utf8proc_encode_char(static_cast<utf8proc_int32_t>(sequence.codePoint), bytes);
-        valid_.append(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length));
+        AppendCodePoint(sequence.codePoint, valid_);
         k += sequence.length;
     }
     const auto* in = reinterpret_cast<const utf8proc_uint8_t*>(valid_.data());
@@ -299,10 +388,7 @@ void TextDecoder::ConvertRun(std::string_view run, Text& text) {
 }
 
 void TextDecoder::FlushLongTail(Text& text) {
-    if (encoding_ == Encoding::Detect)
-        encoding_ = ReadSequence(std::string_view(tail_).substr(Find<false>(tail_, 0))).valid
-                        ? Encoding::Utf8
-                        : Encoding::Windows1252;
+    Decide(std::string_view(tail_).substr(Find<false>(tail_, 0)));
     if (encoding_ == Encoding::Windows1252) {
         Convert(tail_, text);
         tail_.clear();
@@ -326,6 +412,51 @@ void TextDecoder::FlushLongTail(Text& text) {
         split = lastStart;
     Convert(tail.substr(0, split), text);
     tail_.erase(0, split);
+}
+
+void Utf8Decoder::Convert(std::string_view bytes, bool last, std::string& utf8) {
+    std::string joined;
+    if (!held_.empty()) {
+        joined = std::move(held_);
+        held_.clear();
+        joined.append(bytes);
+        bytes = joined;
+    }
+    if (!started_) {
+        if (!last && bytes.size() < kByteOrderMark.size() && kByteOrderMark.starts_with(bytes)) {
+            held_.assign(bytes);
+            return;
+        }
+        started_ = true;
+        if (encoding_ != Encoding::Windows1252 && bytes.starts_with(kByteOrderMark))
+            bytes.remove_prefix(kByteOrderMark.size());
+    }
+    for (std::size_t k = 0; k < bytes.size();) {
+        const std::size_t ascii = Find<false>(bytes, k);
+        utf8.append(bytes.substr(k, ascii - k));
+        k = ascii;
+        if (k == bytes.size())
+            break;
+        if (encoding_ == Encoding::Windows1252) {
+            AppendCodePoint(Windows1252ToUnicode(static_cast<unsigned char>(bytes[k++])), utf8);
+            continue;
+        }
+        const Sequence sequence = ReadSequence(bytes.substr(k));
+        if (!sequence.complete && !last) {
+            held_.assign(bytes.substr(k));
+            return;
+        }
+        if (encoding_ == Encoding::Detect) {
+            encoding_ = EncodingOf(sequence);
+            if (encoding_ == Encoding::Windows1252)
+                continue;
+        }
+        if (sequence.valid)
+            utf8.append(bytes.substr(k, sequence.length));
+        else
+            AppendCodePoint(kReplacement, utf8);
+        k += sequence.length;
+    }
 }
 
 Text DecodeText(std::string_view bytes, Encoding encoding) {

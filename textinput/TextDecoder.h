@@ -2,12 +2,16 @@
 
 #include "Text.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace cli {
 
 enum class Encoding { Detect, Utf8, Windows1252 };
+
+// Where a conversion stands (TextDecoder.cpp).
+struct Cursor;
 
 // Turns the bytes of one file, as they arrive in pieces, into the program's text (Windows-1252),
 // with the same result wherever the pieces end.
@@ -30,6 +34,8 @@ public:
 
 private:
     void Convert(std::string_view segment, Text& text);
+    void Decide(std::string_view fromNonAscii);
+    void ComposeRun(Cursor& at);
     void ConvertRun(std::string_view run, Text& text);
     void FlushLongTail(Text& text);
 
@@ -40,6 +46,26 @@ private:
     Text converted_;
     std::vector<int> composed_;
     Text valid_;
+};
+
+// Turns the bytes of one file, as they arrive in pieces, into UTF-8 with every character as it
+// came: the encoding is decided as TextDecoder decides it, a byte-order mark at the start is
+// dropped, and a sequence that is not UTF-8 becomes U+FFFD.
+class Utf8Decoder {
+public:
+    explicit Utf8Decoder(Encoding encoding) : encoding_(encoding) {}
+
+    // Appends the UTF-8 of bytes, holding back a sequence the next bytes may complete.
+    void Decode(std::string_view bytes, std::string& utf8) { Convert(bytes, false, utf8); }
+    // Appends what was held back: the file has ended.
+    void Finish(std::string& utf8) { Convert({}, true, utf8); }
+
+private:
+    void Convert(std::string_view bytes, bool last, std::string& utf8);
+
+    Encoding encoding_;
+    std::string held_;
+    bool started_ = false;
 };
 
 // The text of a whole file's bytes.

@@ -44,10 +44,16 @@ Ran RunKamasutra(const std::vector<std::string>& arguments, const QByteArray& in
     if (::write(in.fd(), input.constData(), std::size_t(input.size())) != input.size())
         qFatal("could not write the standard input");
     ::lseek(in.fd(), 0, SEEK_SET);
-    Ran ran;
     // The program closes its standard output at the end, so it gets a descriptor of its own.
-    ran.status = cli::RunProgram(arguments, {in.fd(), ::dup(out.fd()), err.fd()});
+    Ran ran = RunKamasutraOn(arguments, in.fd(), ::dup(out.fd()));
     ran.out = out.Read();
+    return ran;
+}
+
+Ran RunKamasutraOn(const std::vector<std::string>& arguments, int in, int out) {
+    Scratch err;
+    Ran ran;
+    ran.status = cli::RunProgram(arguments, {in, out, err.fd()});
     ran.err = err.Read();
     return ran;
 }

@@ -15,5 +15,9 @@ struct Ran {
 
 Ran RunKamasutra(const std::vector<std::string>& arguments, const QByteArray& input = {});
 
+// The same with descriptors of the test's own as standard input and output, which the program
+// closes; Ran::out stays empty.
+Ran RunKamasutraOn(const std::vector<std::string>& arguments, int in, int out);
+
 // Writes a file for a test; ends the test run where it cannot.
 void WriteFile(const std::string& path, const QByteArray& bytes);

@@ -1,17 +1,45 @@
 # The bash completion offers the commands, each command's options and the encodings, and the
-# manual page reads without a warning.
-# Usage: completion-and-manual.sh SOURCE_DIR
+# manual page reads without a warning, with every option under OPTIONS and every field of the
+# JSON the program writes described.
+# Usage: completion-and-manual.sh SOURCE_DIR PROGRAM
 set -euo pipefail
 
-source_dir=$1
+source_dir=$1 program=$2
 
 fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
 
-warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$source_dir/cli/kamasutra.1" 2>&1 >/dev/null)
-[[ -z $warnings ]] || fail "the manual page has warnings:"$'\n'"$warnings"
+for page in kamasutra.1 kamasutra.de.1; do
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$source_dir/cli/$page" 2>&1 >/dev/null)
+    [[ -z $warnings ]] || fail "$page has warnings:"$'\n'"$warnings"
+done
+
+# Words hyphenated at a line's end joined again.
+# render PAGE: the page as text, words hyphenated at a line's end joined again.
+render() {
+    LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$source_dir/cli/$1" 2>/dev/null | col -bx |
+        sed -z 's/\xe2\x80\x90\n *//g'
+}
+manual=$(render kamasutra.1)
+german=$(render kamasutra.de.1)
+# section NAME [TEXT]: the lines of a section of the manual, or of TEXT.
+section() { sed -n "/^$1\$/,/^[A-ZÄÖÜ][A-ZÄÖÜ ]*\$/p" <<<"${2:-$manual}" | sed '1d;$d'; }
+options=$(section OPTIONS)
+# The German page describes the same options as the English one.
+[[ $(grep -o -- '^ *-[-a-zK][-a-z]*' <<<"$options") == \
+    "$(grep -o -- '^ *-[-a-zK][-a-z]*' <<<"$(section OPTIONEN "$german")")" ]] ||
+    fail "the German manual describes other options than the English one"
+for option in --json --time --threads --restarts --seed --groups --encoding -K; do
+    grep -q -- "^ *$option\b" <<<"$options" || fail "$option is not described under OPTIONS"
+done
+! grep -q -- "^ *--json" <<<"$(section ENCODINGS)" || fail "--json stands under ENCODINGS"
+# Every field analyse --json writes is named in the manual.
+json=$(echo 'Auf den leeren Seiten der Geschichte' | "$program" analyse --json)
+for field in $(grep -o '"[a-z_]*": ' <<<"$json" | tr -d '": ' | sort -u); do
+    grep -q -- "\b$field\b" <<<"$options" || fail "analyse --json's $field is not described"
+done
 
 # shellcheck disable=SC1091
 source /usr/share/bash-completion/bash_completion
@@ -36,6 +64,7 @@ expect "kamasutra de" "decode"
 expect "kamasutra encode --pre" "--preserve"
 expect "kamasutra encode -k ABC --no" "--no-clean"
 expect "kamasutra clean --encoding w" "windows-1252"
+expect "kamasutra clean --encoding=u" "utf-8"
 expect "kamasutra key --" "--one-line --seed --help"
 expect "kamasutra blocks --g" "--groups"
 expect "kamasutra solve --t" "--time --threads"

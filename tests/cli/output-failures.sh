@@ -31,6 +31,8 @@ expect 1 "$full" "$program" clean "$text" >/dev/full
 expect 1 "$full" "$program" encode --preserve -k ABCDEFGHIJKLMNOPQRSTUVWXYZ "$text" >/dev/full
 expect 1 "$full" "$program" key >/dev/full
 expect 1 "$full" "$program" --help >/dev/full
+expect 1 "$full" "$program" solve --time 0.1 "$text" >/dev/full
+expect 1 "$full" "$program" solve --lines --time 0.1 "$text" >/dev/full
 
 closed="kamasutra: standard output: Bad file descriptor"
 expect 1 "$closed" "$program" clean "$text" >&-
@@ -40,18 +42,23 @@ expect 1 "$closed" "$program" clean /dev/null >&-
 # A reader that goes away after a little ends the program, quietly; with SIGPIPE ignored (as some
 # parents leave it) the failed write ends it the same way.
 head -c 5000000 < <(yes 'Auf den leeren Seiten der Geschichte 1795') >"$work/big.txt"
-for pipe in default ignored; do
-    code=0
-    if [[ $pipe == ignored ]]; then
-        (trap '' PIPE && "$program" clean "$work/big.txt" 2>"$work/err" | head -c 10 >/dev/null) ||
-            code=$?
-    else
-        set +o pipefail
-        "$program" clean "$work/big.txt" 2>"$work/err" | head -c 10 >/dev/null
-        code=${PIPESTATUS[0]}
-        set -o pipefail
-    fi
-    [[ ! -s $work/err ]] || fail "a closed pipe ($pipe SIGPIPE) was reported: $(cat "$work/err")"
-    [[ $code -ne 0 ]] || fail "a closed pipe ($pipe SIGPIPE) ended with status 0"
+# solve streams a long text's decoding, and --lines writes a line at a time.
+for command in clean "solve --time 0.1" "solve --lines --time 0.1"; do
+    read -r -a words <<<"$command"
+    for pipe in default ignored; do
+        code=0
+        if [[ $pipe == ignored ]]; then
+            (trap '' PIPE && "$program" "${words[@]}" "$work/big.txt" 2>"$work/err" |
+                head -c 10 >/dev/null) || code=$?
+        else
+            set +o pipefail
+            "$program" "${words[@]}" "$work/big.txt" 2>"$work/err" | head -c 10 >/dev/null
+            code=${PIPESTATUS[0]}
+            set -o pipefail
+        fi
+        [[ ! -s $work/err ]] ||
+            fail "$command: a closed pipe ($pipe SIGPIPE) was reported: $(cat "$work/err")"
+        [[ $code -ne 0 ]] || fail "$command: a closed pipe ($pipe SIGPIPE) ended with status 0"
+    done
 done
 echo "output failures: all as expected"

@@ -194,6 +194,22 @@ void TestCommands::lenientTakesTheKeyAsTheWindowDoes() {
     const Ran umlaut = RunKamasutra({"encode", "--lenient", "-k", "Ä" + kPlain.substr(1)}, "NA");
     QCOMPARE(umlaut.status, 0);
     QCOMPARE(umlaut.out, QByteArray("ÄA\n"));
+    // A letter whose partner is no letter gets lost in cleaning when decoded: that is said, but
+    // not where the text is substituted as it stands and comes back.
+    const std::vector<std::string> underscore{"encode", "--lenient", "-k",
+                                              "ABCDEFGHIJKLM_NOPQRSTUVWXYZ"};
+    const Ran lost = RunKamasutra(underscore, "Anna");
+    QCOMPARE(lost.out, QByteArray("_BB_\n"));
+    QCOMPARE(lost.err,
+             QByteArray("kamasutra: key: not a permutation of A-Z: not letters: _; "
+                        "taken as it stands (--lenient)\n"
+                        "kamasutra: key: _ in the cipher text cannot come back through "
+                        "cleaning: decoding with this key does not give the text back\n"));
+    std::vector<std::string> asItStands = underscore;
+    asItStands.push_back("--no-clean");
+    const Ran kept = RunKamasutra(asItStands, "ANNA");
+    QCOMPARE(kept.out, QByteArray("_BB_"));
+    QVERIFY2(!kept.err.contains("cannot come back"), kept.err.constData());
 }
 
 void TestCommands::readsTheKeyFromAFile() {
@@ -202,11 +218,17 @@ void TestCommands::readsTheKeyFromAFile() {
     for (const QByteArray& layout :
          {QByteArray("QWERTYUIOPASD\nFGHJKLZXCVBNM\n"), QByteArray("qwertyuiopasdfghjklzxcvbnm"),
           QByteArray("QWERTYUIOPASD\r\nFGHJKLZXCVBNM\r\n"),
-          QByteArray("QWERTYUIOPASD-FGHJKLZXCVBNM")}) {
+          QByteArray("QWERTYUIOPASD-FGHJKLZXCVBNM"),
+          QByteArray("\xEF\xBB\xBFQWERTYUIOPASD\r\nFGHJKLZXCVBNM\r\n")}) {
         const Ran ran = RunKamasutra({"encode", "-K", File("key.txt", layout)}, text);
         ExpectSuccess(ran);
         QCOMPARE(ran.out, expected);
     }
+    // "-" is standard input, and the text comes from the files.
+    const Ran piped = RunKamasutra({"encode", "-K", "-", File("text.txt", text)},
+                                   QByteArray::fromStdString(kDrawn));
+    ExpectSuccess(piped);
+    QCOMPARE(piped.out, expected);
     // What the key command writes is a key file.
     const Ran key = RunKamasutra({"key"});
     const Ran withDrawnKey = RunKamasutra({"encode", "-K", File("drawn.txt", key.out)}, text);
@@ -232,6 +254,56 @@ void TestCommands::writesBlocks_data() {
         << std::vector<std::string>{"blocks"} << QByteArray("ABCDE\n") << QByteArray("ABCDE\n");
     QTest::newRow("empty stays empty")
         << std::vector<std::string>{"blocks"} << QByteArray("\n") << QByteArray();
+    QTest::newRow("byte-order mark dropped") << std::vector<std::string>{"blocks"}
+                                             << QByteArray("\xEF\xBB\xBF"
+                                                           "ABCDEFG\n")
+                                             << QByteArray("ABCDE FG\n");
+    QTest::newRow("punctuation, small letters and digits are characters too")
+        << std::vector<std::string>{"blocks"} << QByteArray("Hallo, Welt! 1795")
+        << QByteArray("Hallo ,Welt !1795\n");
+    QTest::newRow("characters outside Windows-1252 as they came")
+        << std::vector<std::string>{"blocks"} << QByteArray("漢字 😀Ωab")
+        << QByteArray("漢字😀Ωa b\n");
+    QTest::newRow("a letter with its marks is one character") << std::vector<std::string>{"blocks"}
+                                                              << QByteArray("x\xCC\x81\xCC\xA3"
+                                                                            "abcde")
+                                                              << QByteArray("x\xCC\x81\xCC\xA3"
+                                                                            "abcd e\n");
+    QTest::newRow("a lone mark stays") << std::vector<std::string>{"blocks"}
+                                       << QByteArray("\xCC\x81"
+                                                     "abcde")
+                                       << QByteArray("\xCC\x81"
+                                                     "abcd e\n");
+    QTest::newRow("a mark after a space stays alone") << std::vector<std::string>{"blocks"}
+                                                      << QByteArray("abcd \xCC\x81"
+                                                                    "e")
+                                                      << QByteArray("abcd\xCC\x81 e\n");
+    QTest::newRow("an umlaut takes a mark after it") << std::vector<std::string>{"blocks"}
+                                                     << QByteArray("abc\xC3\xA4\xCC\x81"
+                                                                   "de")
+                                                     << QByteArray("abc\xC3\xA4\xCC\x81"
+                                                                   "d e\n");
+    QTest::newRow("a mark after a no-break space stays alone") << std::vector<std::string>{"blocks"}
+                                                               << QByteArray("abcd\xC2\xA0\xCC\x81"
+                                                                             "e")
+                                                               << QByteArray("abcd\xCC\x81 e\n");
+    QTest::newRow("emoji with a modifier is one character")
+        << std::vector<std::string>{"blocks"} << QByteArray("👍🏽abcde")
+        << QByteArray("👍🏽abcd e\n");
+    QTest::newRow("every kind of white space skipped") << std::vector<std::string>{"blocks"}
+                                                       << QByteArray("ab\xC2\xA0"
+                                                                     "cd\t\xE3\x80\x80"
+                                                                     "ef\r\n\xE2\x80\xA8"
+                                                                     "gh\x0B\f\xC2\x85"
+                                                                     "ij")
+                                                       << QByteArray("abcde fghij\n");
+    QTest::newRow("Windows-1252 in, UTF-8 out") << std::vector<std::string>{"blocks"}
+                                                << QByteArray("Gr\xFC\xDF"
+                                                              "e!")
+                                                << QByteArray("Grüße !\n");
+    QTest::newRow("a broken sequence is the replacement character")
+        << std::vector<std::string>{"blocks"} << QByteArray("ä\xFF")
+        << QByteArray("ä\xEF\xBF\xBD\n");
     QTest::newRow("clean in blocks") << std::vector<std::string>{"clean", "--blocks"}
                                      << QByteArray("Größe 2x") << QByteArray("GROES ZEZWE IX\n");
     QTest::newRow("encode in lines of groups")

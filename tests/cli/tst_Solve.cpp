@@ -11,9 +11,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <clocale>
 #include <cmath>
+#include <fcntl.h>
 #include <filesystem>
 #include <random>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
 
 // solve and analyse through the whole program: the fixed layout, JSON, and their messages.
 class TestSolve : public QObject {
@@ -43,6 +48,8 @@ private slots:
 
 private:
     QTemporaryDir dir_;
+    void analyseBarsFitTheTerminal_data();
+    void analyseBarsFitTheTerminal();
 };
 
 namespace {
@@ -503,6 +510,68 @@ void TestSolve::linesAsJsonAreOneObjectEach() {
         QCOMPARE(result["plain"].toString().toStdString(), kPlain);
         QCOMPARE(result["candidates"].toArray().size(), 3);
     }
+}
+
+void TestSolve::analyseBarsFitTheTerminal_data() {
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<QByteArray>("block");
+    QTest::newRow("wide, UTF-8") << 120 << QByteArray("C.UTF-8") << QByteArray("\xE2\x96\x88");
+    QTest::newRow("45 columns, UTF-8") << 45 << QByteArray("C.UTF-8") << QByteArray("\xE2\x96\x88");
+    QTest::newRow("45 columns, no UTF-8") << 45 << QByteArray("C") << QByteArray("#");
+    QTest::newRow("too narrow for bars") << 38 << QByteArray("C.UTF-8") << QByteArray();
+}
+
+// On a terminal each letter has a bar that fits its width, drawn with what the locale can show.
+void TestSolve::analyseBarsFitTheTerminal() {
+    QFETCH(int, columns);
+    QFETCH(QByteArray, locale);
+    QFETCH(QByteArray, block);
+    const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+    QVERIFY(terminal >= 0 && ::grantpt(terminal) == 0 && ::unlockpt(terminal) == 0);
+    const int side = ::open(::ptsname(terminal), O_RDWR | O_NOCTTY);
+    QVERIFY(side >= 0);
+    termios mode{};
+    ::tcgetattr(side, &mode);
+    ::cfmakeraw(&mode);
+    ::tcsetattr(side, TCSANOW, &mode);
+    winsize size{};
+    size.ws_col = static_cast<unsigned short>(columns);
+    size.ws_row = 24;
+    QVERIFY(::ioctl(side, TIOCSWINSZ, &size) == 0);
+    QTemporaryDir dir;
+    const std::string cipher = dir.filePath("cipher.txt").toStdString();
+    WriteFile(cipher, Cipher());
+    QVERIFY(std::setlocale(LC_CTYPE, locale.constData()));
+    const Ran ran = RunKamasutraOn({"analyse", cipher}, 0, side);
+    std::setlocale(LC_CTYPE, "C");
+    QCOMPARE(ran.status, 0);
+    QByteArray out;
+    char buffer[4096];
+    ssize_t got;
+    // With the other side closed, reading ends in an error instead of the end of a file.
+    while ((got = ::read(terminal, buffer, sizeof buffer)) > 0)
+        out.append(buffer, got);
+    ::close(terminal);
+    const QList<QByteArray> lines = out.split('\n');
+    int barred = 0;
+    for (const QByteArray& line : lines) {
+        if (!line.contains('|'))
+            continue;
+        QVERIFY2(QString::fromUtf8(line).size() < columns, line.constData());
+        ++barred;
+    }
+    QCOMPARE(barred, block.isEmpty() ? 0 : 26);
+    if (!block.isEmpty()) {
+        QVERIFY2(out.contains(block), out.constData());
+        // H, the most frequent letter of the cipher, has the longest bar there is room for.
+        const auto h = std::find_if(lines.begin(), lines.end(),
+                                    [](const QByteArray& line) { return line.startsWith("H "); });
+        QVERIFY(h != lines.end());
+        QCOMPARE(int(QString::fromUtf8(*h).size()), 30 + std::min(40, columns - 32));
+    }
+    if (block != "#")
+        QVERIFY(!out.contains('#'));
 }
 
 QTEST_APPLESS_MAIN(TestSolve)

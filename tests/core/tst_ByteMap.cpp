@@ -1,4 +1,5 @@
 #include "ByteMap.h"
+#include "EveryVectorLoop.h"
 #include "RandomTexts.h"
 #include "TextInTests.h"
 
@@ -11,6 +12,8 @@ Q_DECLARE_METATYPE(ByteMap)
 class TestByteMap : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase_data() { AddEveryVectorLoop(); }
+    void init() { UseVectorLoopOfRow(); }
     void identityKeepsEveryByte();
     void mapsLikeTheTable_data();
     void mapsLikeTheTable();

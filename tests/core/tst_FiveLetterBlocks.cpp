@@ -1,3 +1,4 @@
+#include "EveryVectorLoop.h"
 #include "FiveLetterBlocks.h"
 #include "LiteralWalks.h"
 #include "RandomTexts.h"
@@ -10,6 +11,8 @@
 class TestFiveLetterBlocks : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase_data() { AddEveryVectorLoop(); }
+    void init() { UseVectorLoopOfRow(); }
     void groupsLikeTheWalk_data();
     void groupsLikeTheWalk();
     void agreesWithTheWalkAtEveryLength();

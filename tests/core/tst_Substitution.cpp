@@ -1,4 +1,5 @@
 #include "Cp1252Literal.h"
+#include "EveryVectorLoop.h"
 #include "LiteralWalks.h"
 #include "RandomTexts.h"
 #include "Substitution.h"
@@ -9,6 +10,8 @@
 class TestSubstitution : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase_data() { AddEveryVectorLoop(); }
+    void init() { UseVectorLoopOfRow(); }
     void substitutesLikeTheWalk_data();
     void substitutesLikeTheWalk();
     void agreesWithTheWalkOnRandomKeys();

@@ -1,4 +1,5 @@
 #include "Cp1252Literal.h"
+#include "EveryVectorLoop.h"
 #include "LiteralWalks.h"
 #include "RandomTexts.h"
 #include "TextCleaning.h"
@@ -9,10 +10,13 @@
 class TestTextCleaning : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase_data() { AddEveryVectorLoop(); }
+    void init() { UseVectorLoopOfRow(); }
     void cleansLikeTheWalk_data();
     void cleansLikeTheWalk();
     void agreesWithTheWalkOnEveryShortText();
     void agreesWithTheWalkOnRandomTexts();
+    void agreesWithTheWalkAtEveryPlaceOfABlock();
     void agreesWithTheWalkOnLongTexts_data();
     void agreesWithTheWalkOnLongTexts();
     void walkCountsTheCleanText();
@@ -110,6 +114,34 @@ void TestTextCleaning::agreesWithTheWalkOnRandomTexts() {
     RandomTexts random(20261222);
     for (int run = 0; run < 20000; ++run) {
         const Text text = random.cleaningInput(48);
+        QCOMPARE(CleanInputText(text), literal::CleanInputText(text));
+    }
+}
+
+void TestTextCleaning::agreesWithTheWalkAtEveryPlaceOfABlock() {
+    // The vector loops take 32 or 64 bytes at a time, and a word or an umlaut may fall on either
+    // side of a block's edge, or two of them on one block: each at every place of a few blocks
+    // of prose, alone and beside a second one.
+    Text prose;
+    while (prose.size() < 200)
+        prose += "Auf den leeren Seiten der Geschichte sind die Tage, ";
+    prose.resize(200);
+    const Text specials = "7\xE4"
+                          "0\xDF\xD6"
+                          "9 .\x80\xE9";
+    RandomTexts random(1795);
+    for (const char special : specials)
+        for (std::size_t at = 0; at < prose.size(); ++at) {
+            Text text = prose;
+            text[at] = special;
+            QCOMPARE(CleanInputText(text), literal::CleanInputText(text));
+            text[(at * 37 + 11) % text.size()] = specials[at % specials.size()];
+            QCOMPARE(CleanInputText(text), literal::CleanInputText(text));
+            text.resize(at);
+            QCOMPARE(CleanInputText(text), literal::CleanInputText(text));
+        }
+    for (int run = 0; run < 5000; ++run) {
+        const Text text = random.cleaningInput(300);
         QCOMPARE(CleanInputText(text), literal::CleanInputText(text));
     }
 }

@@ -45,6 +45,8 @@ class TestButtonGlyph : public QObject {
 
 private slots:
     void initTestCase() { InitializeQtSettings(); }
+    // First, before any other test has a glyph drawn at another size.
+    void sameGlyphWhicheverSizeComesFirst();
     void eachKindHasItsOwnSymbol_data();
     void eachKindHasItsOwnSymbol();
     void customButtonsHaveNoGlyph();
@@ -97,6 +99,20 @@ void TestButtonGlyph::buttonsOfAKindShareTheirGlyph() {
     second.SetKind(ButtonKind::Retry);
     QCOMPARE(first.icon().cacheKey(), second.icon().cacheKey());
     QCOMPARE(first.text(), QStringLiteral("&Wiederholen"));
+}
+
+void TestButtonGlyph::sameGlyphWhicheverSizeComesFirst() {
+    // The usual size is drawn alone until another is asked for; then every size is there, and
+    // the usual one, normal or greyed out, is still the same image.
+    const QImage normal = GlyphImage(ButtonKind::Abort);
+    const QImage disabled = GlyphImage(ButtonKind::Abort, QIcon::Disabled);
+    const QIcon glyph = ButtonGlyph(ButtonKind::Abort);
+    QCOMPARE(glyph.pixmap(QSize(48, 48)).size(), QSize(48, 48));
+    QCOMPARE(glyph.availableSizes(),
+             QList<QSize>({QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48)}));
+    QCOMPARE(GlyphImage(ButtonKind::Abort), normal);
+    QCOMPARE(GlyphImage(ButtonKind::Abort, QIcon::Disabled), disabled);
+    QCOMPARE(GlyphImage(ButtonKind::Abort, QIcon::Normal, 2).size(), QSize(32, 32));
 }
 
 QTEST_MAIN(TestButtonGlyph)

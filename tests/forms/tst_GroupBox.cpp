@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPainter>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 
 #include <algorithm>
@@ -41,6 +43,8 @@ private slots:
     void initTestCase() { InitializeQtSettings(); }
     void looksLikeAPlainGroupBox_data();
     void looksLikeAPlainGroupBox();
+    void keepsTheStylesFrame_data();
+    void keepsTheStylesFrame();
 };
 
 using Change = std::function<void(QGroupBox&)>;
@@ -81,6 +85,48 @@ void TestGroupBox::looksLikeAPlainGroupBox() {
     QCOMPARE(after.size(), Painted(plain).size());
     QVERIFY(LargestDifference(after, Painted(plain)) <= 1);
     QCOMPARE(ours.FramePaints(), framePaints);
+}
+
+void TestGroupBox::keepsTheStylesFrame_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("pixelSize");
+    QTest::newRow("input side") << "Eingabeseite für Texte" << QSize(721, 313) << 11;
+    QTest::newRow("key and control")
+        << "Eingabeseite für den Key und die Programmsteuerung" << QSize(1457, 217) << 11;
+    QTest::newRow("narrow, long caption") << "Arbeitsrichtung und mehr" << QSize(120, 153) << 11;
+    QTest::newRow("no caption") << "" << QSize(705, 185) << 11;
+    QTest::newRow("large font") << "Programmsteuerung" << QSize(300, 120) << 24;
+    QTest::newRow("too small for the short way") << "Key" << QSize(40, 40) << 11;
+}
+
+void TestGroupBox::keepsTheStylesFrame() {
+    // The kept frame is exactly what the style draws into an empty image, pixel for pixel.
+    QFETCH(QString, caption);
+    QFETCH(QSize, size);
+    QFETCH(int, pixelSize);
+    TGroupBox box;
+    QFont font = box.font();
+    font.setPixelSize(pixelSize);
+    box.setFont(font);
+    box.setTitle(caption);
+    box.resize(size);
+    box.grab();
+    const QImage& kept = box.KeptFrame();
+    QCOMPARE(kept.size(), size);
+
+    QStyleOptionGroupBox option;
+    option.initFrom(&box);
+    option.text = box.title();
+    option.lineWidth = 1;
+    option.subControls = QStyle::SC_GroupBoxFrame;
+    option.state &= ~QStyle::State_MouseOver;
+    QImage plain(size, QImage::Format_ARGB32_Premultiplied);
+    plain.fill(Qt::transparent);
+    QPainter painter(&plain);
+    box.style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, &box);
+    painter.end();
+    QCOMPARE(kept, plain);
 }
 
 QTEST_MAIN(TestGroupBox)

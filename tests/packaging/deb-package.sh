@@ -74,6 +74,7 @@ for binary in "$program" "$cli"; do
 done
 [[ -f $root/usr/share/man/man1/kamasutra.1.gz ]] || fail "no manual page for kamasutra"
 [[ -f $root/usr/share/bash-completion/completions/kamasutra ]] || fail "no bash completion for kamasutra"
+[[ -f $root/usr/share/locale/de/LC_MESSAGES/kamasutra.mo ]] || fail "no German messages for kamasutra"
 
 # Every library the program links comes from a package that Depends names.
 owner() {

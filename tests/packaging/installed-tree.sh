@@ -19,6 +19,7 @@ cd "$root"
 
 expected=$(printf '%s\n' usr/bin/kamasutra-chiffre usr/bin/kamasutra \
     usr/share/man/man1/kamasutra.1.gz usr/share/bash-completion/completions/kamasutra \
+    usr/share/man/de/man1/kamasutra.1.gz \
     "usr/share/applications/$ID.desktop" \
     "usr/share/metainfo/$ID.metainfo.xml" \
     usr/share/icons/hicolor/{32x32,48x48,64x64,128x128,256x256}/apps/$ID.png \
@@ -26,7 +27,8 @@ expected=$(printf '%s\n' usr/bin/kamasutra-chiffre usr/bin/kamasutra \
     usr/share/man/man1/kamasutra-chiffre.1.gz \
     usr/share/doc/kamasutra-chiffre/copyright \
     usr/share/lintian/overrides/kamasutra-chiffre \
-    usr/share/kamasutra-chiffre/german.kclm | sort)
+    usr/share/kamasutra-chiffre/german.kclm \
+    usr/share/locale/de/LC_MESSAGES/kamasutra.mo | sort)
 actual=$(find . -type f -printf '%P\n' | sort)
 [[ $actual == "$expected" ]] ||
     fail "installed files differ:"$'\n'"$(diff <(echo "$expected") <(echo "$actual") || true)"
@@ -34,6 +36,11 @@ actual=$(find . -type f -printf '%P\n' | sort)
 [[ -x usr/bin/kamasutra ]] || fail "the command-line program is not executable"
 man -l usr/share/man/man1/kamasutra.1.gz 2>/dev/null | grep -q "^NAME" ||
     fail "the manual page does not read"
+man -l usr/share/man/de/man1/kamasutra.1.gz 2>/dev/null | grep -q "^BEZEICHNUNG" ||
+    fail "the German manual page does not read"
+# The installed program finds its German messages beside it.
+LANGUAGE=de LC_ALL=C.UTF-8 usr/bin/kamasutra --help | grep -q "^Aufruf: kamasutra" ||
+    fail "the installed program does not speak German"
 
 desktop=usr/share/applications/$ID.desktop
 metainfo=usr/share/metainfo/$ID.metainfo.xml

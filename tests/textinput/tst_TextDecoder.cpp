@@ -1,8 +1,12 @@
+#include "CharacterGroups.h"
 #include "Cp1252Literal.h"
+#include "EveryVectorLoop.h"
 #include "TextDecoder.h"
 #include "TextInTests.h"
 
 #include <QTest>
+
+#include <random>
 
 Q_DECLARE_METATYPE(cli::Encoding)
 
@@ -10,11 +14,18 @@ Q_DECLARE_METATYPE(cli::Encoding)
 class TestTextDecoder : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase_data() { AddEveryVectorLoop(); }
+    void init() { UseVectorLoopOfRow(); }
     void decodes_data();
     void decodes();
     void sameResultAtEverySplit_data();
     void sameResultAtEverySplit();
     void longTextWithoutAsciiIsNotHeldBack();
+    void decodesAsThePortableLoopsDo();
+    void decodesToUtf8_data();
+    void decodesToUtf8();
+    void sameBlocksAtEverySplit_data() { sameResultAtEverySplit_data(); }
+    void sameBlocksAtEverySplit();
 };
 
 namespace {
@@ -29,6 +40,34 @@ Text Decode(Encoding encoding, const std::vector<std::string_view>& pieces) {
         decoder.Decode(piece, text);
     decoder.Finish(text);
     return text;
+}
+
+// What blocks makes of the pieces: their characters as they came, grouped.
+std::string Blocks(Encoding encoding, const std::vector<std::string_view>& pieces) {
+    cli::Utf8Decoder decoder(encoding);
+    cli::CharacterGroups groups(2);
+    std::string utf8, result;
+    for (const std::string_view piece : pieces) {
+        utf8.clear();
+        decoder.Decode(piece, utf8);
+        groups.Append(utf8, result);
+    }
+    utf8.clear();
+    decoder.Finish(utf8);
+    groups.Append(utf8, result);
+    groups.Finish(result);
+    return result;
+}
+
+// Calls check(whole, pieces) for every split of bytes into three pieces.
+template <typename Check> void ForEverySplit(const QByteArray& bytes, Check&& check) {
+    const std::string whole = bytes.toStdString();
+    const std::string_view all = whole;
+    for (std::size_t first = 0; first <= all.size(); ++first)
+        for (std::size_t second = first; second <= all.size(); ++second)
+            if (!check(all, {all.substr(0, first), all.substr(first, second - first),
+                             all.substr(second)}))
+                QFAIL(qPrintable(QStringLiteral("split at %1 and %2").arg(first).arg(second)));
 }
 
 } // namespace
@@ -92,26 +131,21 @@ void TestTextDecoder::sameResultAtEverySplit_data() {
     QTest::newRow("Windows-1252 decided late") << QByteArray("abc\xE4\xFC\xDF"
                                                              "def\xC3\xA4");
     QTest::newRow("cut sequence decides Windows-1252") << QByteArray("ab\xE2\x82");
+    QTest::newRow("byte-order mark and CR LF") << QByteArray("\xEF\xBB\xBF"
+                                                             "ab\r\ncd\r\n");
+    QTest::newRow("emoji sequences") << QByteArray("👍🏽👨‍👩‍👧🇩🇪🇦🇹x");
 }
 
 void TestTextDecoder::sameResultAtEverySplit() {
     QFETCH(QByteArray, bytes);
-    const std::string whole = bytes.toStdString();
-    const std::string_view all = whole;
     for (const Encoding encoding : {Encoding::Detect, Encoding::Utf8, Encoding::Windows1252}) {
-        const Text expected = Decode(encoding, {all});
-        for (std::size_t first = 0; first <= all.size(); ++first)
-            for (std::size_t second = first; second <= all.size(); ++second) {
-                const Text pieces =
-                    Decode(encoding, {all.substr(0, first), all.substr(first, second - first),
-                                      all.substr(second)});
-                if (pieces != expected)
-                    QFAIL(qPrintable(QStringLiteral("split at %1 and %2: %3, whole: %4")
-                                         .arg(first)
-                                         .arg(second)
-                                         .arg(QTest::toString(pieces))
-                                         .arg(QTest::toString(expected))));
-            }
+        const Text expected = Decode(encoding, {bytes.toStdString()});
+        ForEverySplit(bytes, [&](std::string_view, const std::vector<std::string_view>& pieces) {
+            const Text text = Decode(encoding, pieces);
+            if (text != expected)
+                qWarning("%s, whole: %s", QTest::toString(text), QTest::toString(expected));
+            return text == expected;
+        });
     }
 }
 
@@ -128,6 +162,82 @@ void TestTextDecoder::longTextWithoutAsciiIsNotHeldBack() {
     QVERIFY2(text.size() > 50000, qPrintable(QString::number(text.size())));
     decoder.Finish(text);
     QCOMPARE(text, Text(100000, '?'));
+}
+
+void TestTextDecoder::decodesAsThePortableLoopsDo() {
+    // The vector loops convert whole blocks of ASCII and Latin-1 and leave every other block to
+    // the portable loops: texts of a few blocks, mostly German, with what must stop a block
+    // (C1 controls, combining marks, longer and broken sequences) now and then.
+    const std::vector<std::string_view> common = {
+        "e", "n", " ", "Der ", ".", "\r\n", "\xC3\xA4", "\xC3\x9F", "\xC3\xBC", "\xC2\xA0"};
+    const std::vector<std::string_view> rare = {
+        "\xC2\x85", "\xCC\x88", "\xE2\x82\xAC", "\xC3", "\xFF", "\xF0\x9F\x98\x80", "\xC2\x9F"};
+    std::mt19937 random(1886);
+    QFETCH_GLOBAL(VectorLoops, loops);
+    for (int run = 0; run < 3000; ++run) {
+        std::string bytes;
+        const std::size_t length = random() % 400;
+        while (bytes.size() < length)
+            bytes += random() % 40 == 0 ? rare[random() % rare.size()]
+                                        : common[random() % common.size()];
+        for (const Encoding encoding : {Encoding::Detect, Encoding::Utf8}) {
+            const Text text = Decode(encoding, {bytes});
+            LimitVectorLoops(VectorLoops::Portable);
+            const Text portable = Decode(encoding, {bytes});
+            LimitVectorLoops(loops);
+            QCOMPARE(text, portable);
+        }
+    }
+}
+
+void TestTextDecoder::decodesToUtf8_data() {
+    QTest::addColumn<Encoding>("encoding");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("utf8");
+    QTest::newRow("byte-order mark dropped") << Encoding::Detect
+                                             << QByteArray("\xEF\xBB\xBF"
+                                                           "ab\xEF\xBB\xBF")
+                                             << QByteArray("ab\xEF\xBB\xBF");
+    QTest::newRow("byte-order mark of a forced UTF-8 file") << Encoding::Utf8
+                                                            << QByteArray("\xEF\xBB\xBF"
+                                                                          "a")
+                                                            << QByteArray("a");
+    QTest::newRow("forced Windows-1252 keeps its three characters")
+        << Encoding::Windows1252 << QByteArray("\xEF\xBB\xBF") << QByteArray("ï»¿");
+    QTest::newRow("start of a mark only")
+        << Encoding::Detect << QByteArray("\xEF\xBB") << QByteArray("ï»");
+    QTest::newRow("marks and characters outside Windows-1252 as they came")
+        << Encoding::Detect << QByteArray("a\xCC\x88 漢 😀") << QByteArray("a\xCC\x88 漢 😀");
+    QTest::newRow("Windows-1252 decided by the first sequence") << Encoding::Detect
+                                                                << QByteArray("Gr\xFC\xDF"
+                                                                              "e \x80")
+                                                                << QByteArray("Grüße €");
+    QTest::newRow("later broken sequences replaced")
+        << Encoding::Detect << QByteArray("ä\xFF\xC3") << QByteArray("ä\xEF\xBF\xBD\xEF\xBF\xBD");
+}
+
+void TestTextDecoder::decodesToUtf8() {
+    QFETCH(Encoding, encoding);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, utf8);
+    cli::Utf8Decoder decoder(encoding);
+    std::string result;
+    decoder.Decode(bytes.toStdString(), result);
+    decoder.Finish(result);
+    QCOMPARE(QByteArray::fromStdString(result), utf8);
+}
+
+void TestTextDecoder::sameBlocksAtEverySplit() {
+    QFETCH(QByteArray, bytes);
+    for (const Encoding encoding : {Encoding::Detect, Encoding::Utf8, Encoding::Windows1252}) {
+        const std::string expected = Blocks(encoding, {bytes.toStdString()});
+        ForEverySplit(bytes, [&](std::string_view, const std::vector<std::string_view>& pieces) {
+            const std::string blocks = Blocks(encoding, pieces);
+            if (blocks != expected)
+                qWarning("%s, whole: %s", blocks.c_str(), expected.c_str());
+            return blocks == expected;
+        });
+    }
 }
 
 QTEST_APPLESS_MAIN(TestTextDecoder)
