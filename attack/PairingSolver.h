@@ -55,7 +55,7 @@ struct SolverResult {
 
 // The least margin, in nats, by which the best pairing of a text of so many letters must score
 // above every other candidate that reads a pair otherwise for that pair to be certain. Chosen
-// on held-out documents of every source of the model, so that what it calls sure is right.
+// on the dev split of the held-out documents of every source of the model (bench/README.md).
 double SureMargin(double letters);
 
 // Recovers the pairing of a clean cipher text (capitals A-Z). For a seed and a restart cap

@@ -2,6 +2,7 @@
 
 #include "Input.h"
 #include "Io.h"
+#include "Messages.h"
 #include "Pairing.h"
 
 #include <algorithm>
@@ -34,8 +35,8 @@ std::string TemporaryFolder() {
 }
 
 [[noreturn]] void FailToKeep(const std::string& folder, int error) {
-    throw std::runtime_error(folder +
-                             ": cannot keep the text there for decoding: " + ErrorText(error));
+    throw std::runtime_error(
+        Format(_("%s: cannot keep the text there for decoding: %s"), {folder, ErrorText(error)}));
 }
 
 // A file without a name, readable and writable only by this process, gone when it ends.
@@ -149,8 +150,8 @@ void CipherText::Replay(const OnPiece& onPiece) const {
         });
         if (size != size_)
             throw std::runtime_error(
-                "the input changed while it was read: " + std::to_string(size_) +
-                " letters searched, " + std::to_string(size) + " decoded");
+                Format(_("the input changed while it was read: %s letters searched, %s decoded"),
+                       {std::to_string(size_), std::to_string(size)}));
         return;
     }
     if (spool_ < 0) {
