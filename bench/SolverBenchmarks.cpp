@@ -4,7 +4,6 @@
 #include "PairingSolver.h"
 #include "QuadgramHillClimb.h"
 #include "ResultTable.h"
-#include "TextNGrams.h"
 
 #include <algorithm>
 #include <array>
@@ -15,7 +14,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
-#include <numeric>
 #include <optional>
 #include <random>
 #include <string>
@@ -127,7 +125,7 @@ struct SureCase {
     std::size_t length = 0;
     Text plain, found;
     bool sure = false, readsAsGerman = false, right = false;
-    double gap = 0, perLetter = 0;
+    double gap = 0;
 };
 
 // Each text of the sure table solved, as the benchmark's own texts are.
@@ -142,10 +140,6 @@ void SolveSureCases(std::vector<SureCase>& cases, const LanguageModel& model,
         const SolverResult result = SolvePairing(cipher, model, mine);
         sure.found = ApplyPairing(result.candidates.front().pairing, cipher);
         sure.right = sure.found == sure.plain;
-        Pairing same;
-        std::iota(same.begin(), same.end(), std::uint8_t(0));
-        sure.perLetter = double(TextNGrams(sure.found, model).Score(same)) / kLogScale /
-                         double(sure.found.size());
         sure.sure = result.sure;
         sure.readsAsGerman = result.readsAsGerman;
         sure.gap = result.gap;
@@ -438,8 +432,7 @@ int main(int argc, char** argv) {
         std::ofstream out(path);
         for (const SureCase& c : cases)
             out << c.source << '\t' << c.length << '\t' << c.right << '\t' << c.readsAsGerman
-                << '\t' << c.gap << '\t' << c.perLetter << '\t' << c.plain << '\t' << c.found
-                << '\n';
+                << '\t' << c.gap << '\t' << c.plain << '\t' << c.found << '\n';
     }
     std::printf("\nsure, %s split, %s: texts, flagged sure, of those right letter for letter\n"
                 "%-24s",
