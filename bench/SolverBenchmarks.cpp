@@ -10,12 +10,15 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -33,9 +36,16 @@
 // of five letters (cut from the text at a random point), per source, with the word and without;
 // KC_BENCH_CRIB_RESTARTS=N caps their restarts likewise, KC_BENCH_CRIB_ONLY=1 runs that table
 // alone.
+//
+// solver_benchmarks --per-source [TEXTS-PER-LENGTH] gives each source's figures apart, on its
+// test documents (500 texts per length by default, as many as the documents hold): the
+// model's bits per letter and the share solved; with KC_BENCH_BEFORE naming another model file,
+// that model's beside, each text solved under both in turn. KC_BENCH_SOURCE=SOURCE takes that
+// source alone, KC_BENCH_RESTARTS=N caps the restarts in place of the time.
 namespace {
 
 constexpr double kCapSeconds = 1.0;
+constexpr double kRestartCapSeconds = 60.0; // only a guard where restarts are capped
 constexpr double kRightShare = 0.95;
 constexpr std::size_t kLongText = 10 * 1024;
 
@@ -160,6 +170,153 @@ std::vector<SureCase> SureCases(const std::map<std::string, std::vector<Text>>& 
     return cases;
 }
 
+// Bits per letter of the documents, as the search scores a text (5-grams) and as the best
+// candidates are ranked (the 6-gram layer).
+std::pair<double, double> BitsPerLetter(const LanguageModel& model,
+                                        const std::vector<Text>& documents) {
+    double five = 0, six = 0, letters = 0;
+    for (const Text& document : documents) {
+        std::uint32_t code = 0;
+        for (std::size_t k = 0; k < document.size(); ++k) {
+            code =
+                code % NGramCodes(kModelOrder) * kModelLetters + std::uint32_t(document[k] - 'A');
+            const int order = int(std::min<std::size_t>(k + 1, kModelOrder));
+            five -= model.LetterLogProbability(order, code % NGramCodes(order));
+        }
+        six -= double(model.TopOrderLogProbability(document));
+        letters += double(document.size());
+    }
+    const double bits = kLogScale * std::log(2.0) * letters;
+    return {five / bits, six / bits};
+}
+
+// Passages of a length cut at random places from the documents long enough, one from each in
+// turn, then a second from each that holds two, and so on, up to `count`.
+std::vector<Text> Passages(const std::vector<Text>& documents, std::size_t length,
+                           std::size_t count, std::mt19937_64& random) {
+    std::vector<const Text*> order;
+    for (const Text& document : documents)
+        order.push_back(&document);
+    std::shuffle(order.begin(), order.end(), random);
+    std::vector<Text> passages;
+    for (std::size_t round = 0; passages.size() < count; ++round) {
+        const std::size_t before = passages.size();
+        for (const Text* document : order)
+            if (document->size() >= length * (round + 1) && passages.size() < count)
+                passages.push_back(
+                    document->substr(random() % (document->size() - length + 1), length));
+        if (passages.size() == before)
+            break;
+    }
+    return passages;
+}
+
+int PerSource(std::size_t perLength) {
+    const char* beforePath = std::getenv("KC_BENCH_BEFORE");
+    const LanguageModel after = LanguageModel::Open(KC_LANGUAGE_MODEL);
+    const std::optional<LanguageModel> before =
+        beforePath ? std::optional<LanguageModel>(LanguageModel::Open(beforePath)) : std::nullopt;
+    std::map<std::string, std::vector<Text>> documentsOf = ReadHeldOut(KC_HELD_OUT_TEXT, "test");
+    std::vector<std::string> sources;
+    for (const auto& [source, documents] : documentsOf)
+        sources.push_back(source);
+    if (const char* only = std::getenv("KC_BENCH_SOURCE"))
+        sources = {only};
+    constexpr std::size_t kLengths[] = {20, 30, 40, 60};
+    // The targets for every source, at each length.
+    constexpr double kSourceTargets[] = {0.75, 0.92, 0.98, 0.995};
+
+    struct Job {
+        std::size_t source, length;
+        Text plain;
+        Outcome after, before;
+    };
+    std::vector<Job> jobs;
+    std::vector<ResultRow> rows;
+    std::printf("%-28s %9s %9s %9s %9s\n", "bits per letter", "5-gram", "6-gram", "before 5",
+                "before 6");
+    for (std::size_t s = 0; s < sources.size(); ++s) {
+        const std::vector<Text>& documents = documentsOf[sources[s]];
+        const auto [five, six] = BitsPerLetter(after, documents);
+        const auto [fiveBefore, sixBefore] =
+            before ? BitsPerLetter(*before, documents) : std::pair<double, double>{0, 0};
+        std::printf("%-28s %9.4f %9.4f %9.4f %9.4f\n", sources[s].c_str(), five, six, fiveBefore,
+                    sixBefore);
+        rows.push_back(
+            {"model: " + sources[s] + ", bits per letter (5-gram / 6-gram)",
+             Significant(five) + " / " + Significant(six),
+             before ? "before " + Significant(fiveBefore) + " / " + Significant(sixBefore) : "", "",
+             "", ""});
+        for (std::size_t l = 0; l < std::size(kLengths); ++l) {
+            std::mt19937_64 random(1000 * (s + 1) + kLengths[l]);
+            for (Text& plain : Passages(documents, kLengths[l], perLength, random))
+                jobs.push_back({s, l, std::move(plain), {}, {}});
+        }
+    }
+
+    SolverOptions options;
+    options.seconds = kCapSeconds;
+    // A cap of restarts in place of the time: the same result however loaded the machine is.
+    if (const char* restarts = std::getenv("KC_BENCH_RESTARTS")) {
+        options.maxRestarts = std::atoi(restarts);
+        options.seconds = kRestartCapSeconds;
+    }
+    const auto solve = [&](const LanguageModel& model, const Text& cipher, const Text& plain,
+                           std::uint64_t seed, Outcome& outcome) {
+        SolverOptions mine = options;
+        mine.seed = seed;
+        const auto start = std::chrono::steady_clock::now();
+        const SolverResult result = SolvePairing(cipher, model, mine);
+        outcome.seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        outcome.solved = RightShare(ApplyPairing(result.candidates.front().pairing, cipher),
+                                    plain) >= kRightShare;
+        outcome.sure = result.sure;
+    };
+    InParallel(jobs.size(), [&](std::size_t k) {
+        Job& job = jobs[k];
+        std::mt19937_64 draw(k * 7919 + 1);
+        const Text cipher = ApplyPairing(RandomPairing(draw), job.plain);
+        // Under both models in turn, so that both meet the same load.
+        solve(after, cipher, job.plain, k + 1, job.after);
+        if (before)
+            solve(*before, cipher, job.plain, k + 1, job.before);
+    });
+
+    std::printf("\n%-28s %6s %6s %9s %9s %9s %9s %9s\n", "source", "length", "texts", "solved",
+                "sure", "sure ok", "median", "before");
+    for (std::size_t s = 0; s < sources.size(); ++s)
+        for (std::size_t l = 0; l < std::size(kLengths); ++l) {
+            std::size_t texts = 0, solved = 0, sure = 0, sureRight = 0, solvedBefore = 0;
+            std::vector<double> seconds;
+            for (const Job& job : jobs)
+                if (job.source == s && job.length == l) {
+                    ++texts;
+                    solved += job.after.solved;
+                    sure += job.after.sure;
+                    sureRight += job.after.sure && job.after.solved;
+                    solvedBefore += job.before.solved;
+                    seconds.push_back(job.after.seconds);
+                }
+            if (texts == 0)
+                continue;
+            const double n = double(texts), share = double(solved) / n;
+            const double precision = sure ? double(sureRight) / double(sure) : 1.0;
+            std::printf("%-28s %6zu %6zu %9s %9s %9s %6.0f ms %9s\n", sources[s].c_str(),
+                        kLengths[l], texts, Percent(share).c_str(), Percent(sure / n).c_str(),
+                        Percent(precision).c_str(), Median(seconds) * 1e3,
+                        before ? Percent(solvedBefore / n).c_str() : "");
+            rows.push_back({"solve: " + sources[s] + ", " + std::to_string(kLengths[l]) +
+                                " letters, solved (" + std::to_string(texts) + " texts)",
+                            Percent(share), before ? "before " + Percent(solvedBefore / n) : "",
+                            "sure " + Percent(sure / n) + ", right " + Percent(precision),
+                            "≥ " + Percent(kSourceTargets[l]),
+                            Verdict(share >= kSourceTargets[l] - 1e-9)});
+        }
+    ReportResultRows(rows);
+    return 0;
+}
+
 } // namespace
 
 constexpr std::size_t kCribTextLength = 20, kCribLength = 5;
@@ -224,6 +381,8 @@ void CribTable(const std::map<std::string, std::vector<Text>>& sources, const La
 }
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string_view(argv[1]) == "--per-source")
+        return PerSource(argc > 2 ? std::size_t(std::atoi(argv[2])) : 500);
     std::string split = "test";
     int arg = 1;
     if (argc > arg + 1 && std::string(argv[arg]) == "--split") {

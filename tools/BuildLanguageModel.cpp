@@ -1,15 +1,24 @@
 #include "Fnv1a.h"
+#include "GzipFile.h"
 #include "HtmlSections.h"
 #include "KneserNey.h"
 #include "LanguageGuess.h"
 #include "LanguageModelFile.h"
+#include "MixtureWeights.h"
+#include "ModelMixture.h"
+#include "RoffText.h"
 #include "TextCleaning.h"
 #include "TextDecoder.h"
 #include "WordCounts.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -17,31 +26,49 @@
 #include <vector>
 
 // Builds the German letter model from the German texts of Debian's documentation packages:
-//   build-language-model MODEL TRAINING HELD-OUT [--source NAME FILE...]...
-// A FILE ending in .html is a page whose sections are documents; any other is a fortune file
-// whose fortunes, between lines of "%", are. Each document is cleaned as the program cleans its
+//   build-language-model [--baseline SOURCE]... MODEL TRAINING HELD-OUT LIST...
+// Each LIST is a file naming the files of one source, one a line; the source's name is the
+// LIST's own name without its extension. A file ending in .html is a page whose sections are
+// documents, one ending in .gz a manual page whose sections are, any other a fortune file whose
+// fortunes, between lines of "%", are. Each document is cleaned as the program cleans its
 // input; English ones and repeats are dropped. One in ten, chosen by the document's own text,
-// is held out for testing and never counted. TRAINING gets the clean documents, one a line;
-// HELD-OUT the held-out ones as "SOURCE<tab>SPLIT<tab>TEXT", SOURCE the NAME their files came
-// under and SPLIT "dev" or "test", again by the text: constants are chosen on the one and
-// figures reported on the other. MODEL gets the smoothed model.
+// is held out and never counted; of those, half, again by the text, are for development
+// (fitting the mixture, choosing constants) and half for testing. TRAINING gets the clean
+// documents, one a line; HELD-OUT the held-out ones as "SOURCE<tab>SPLIT<tab>TEXT", SPLIT "dev"
+// or "test"; MODEL the model.
+//
+// Each source has a model of its own, and the --baseline sources also one together, the model
+// as it was made from them; the model written mixes them, with weights that leave no source's
+// development documents scoring worse than under the baseline's model alone and improve them
+// all as far as they can together (FitMixtureWeights). With every source in the baseline, the
+// baseline's model is written as it is.
 namespace {
 
 constexpr int kHeldOutOneIn = 10;
 // Words seen fewer times stay out of the model.
 constexpr std::uint64_t kFewestWordCount = 3;
 
-std::vector<std::string> Fortunes(const std::string& file) {
-    std::vector<std::string> fortunes(1);
+struct Source {
+    std::string name;
+    std::vector<Text> training, development, test;
+    WordCountMap words;
+    std::size_t english = 0, repeats = 0;
+};
+
+// A document as the pieces of its running text, which n-grams do not cross.
+using Document = std::vector<std::string>;
+
+std::vector<Document> Fortunes(const std::string& file) {
+    std::vector<Document> fortunes(1, Document(1));
     std::size_t start = 0;
     while (start < file.size()) {
         std::size_t end = file.find('\n', start);
         end = end == std::string::npos ? file.size() : end;
         const std::string_view line(file.data() + start, end - start);
         if (line == "%")
-            fortunes.emplace_back();
+            fortunes.emplace_back(1);
         else
-            fortunes.back().append(line).push_back('\n');
+            fortunes.back().front().append(line).push_back('\n');
         start = end + 1;
     }
     return fortunes;
@@ -51,83 +78,231 @@ bool EndsWith(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
-// Of the held-out documents, every other one by its hash is for choosing constants.
-const char* SplitOf(const Text& clean) {
-    return Fnv1a64(clean) / kHeldOutOneIn % 2 == 0 ? "dev" : "test";
+std::optional<std::string> ReadFile(const std::string& path) {
+    if (EndsWith(path, ".gz"))
+        return ReadGzipFile(path);
+    std::ifstream in(path, std::ios::binary);
+    std::string file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!in)
+        return std::nullopt;
+    return file;
 }
 
-bool WriteLines(const char* path, const std::vector<std::string>& lines) {
+std::vector<Document> Documents(const std::string& path, const std::string& file) {
+    if (EndsWith(path, ".gz"))
+        return RoffSections(file);
+    if (!EndsWith(path, ".html"))
+        return Fortunes(file);
+    std::vector<Document> documents;
+    for (std::string& section : HtmlSections(file))
+        documents.push_back({std::move(section)});
+    return documents;
+}
+
+std::vector<std::string> ReadLines(const std::string& path) {
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty())
+            lines.push_back(line);
+    return lines;
+}
+
+// Reads a source's documents into it; false when a file cannot be read.
+bool ReadSource(const char* program, const std::vector<std::string>& paths,
+                std::unordered_set<Text>& seen, Source& source) {
+    for (const std::string& path : paths) {
+        const std::optional<std::string> file = ReadFile(path);
+        if (!file) {
+            std::fprintf(stderr, "%s: %s: cannot read\n", program, path.c_str());
+            return false;
+        }
+        for (const Document& document : Documents(path, *file)) {
+            std::vector<Text> texts, pieces;
+            Text whole, clean;
+            for (const std::string& piece : document) {
+                texts.push_back(cli::DecodeText(piece, cli::Encoding::Utf8));
+                whole += texts.back() + ' ';
+                pieces.push_back(CleanInputText(texts.back()));
+                clean += pieces.back();
+            }
+            if (LooksEnglish(whole)) {
+                ++source.english;
+                continue;
+            }
+            if (clean.empty())
+                continue;
+            if (!seen.insert(clean).second) {
+                ++source.repeats;
+                continue;
+            }
+            const std::uint64_t hash = Fnv1a64(clean);
+            std::vector<Text>& side = hash % kHeldOutOneIn != 0       ? source.training
+                                      : hash / kHeldOutOneIn % 2 == 0 ? source.development
+                                                                      : source.test;
+            for (Text& piece : pieces)
+                if (!piece.empty())
+                    side.push_back(std::move(piece));
+            if (&side == &source.training)
+                for (const Text& text : texts)
+                    CountWords(text, source.words);
+        }
+    }
+    return true;
+}
+
+bool WriteLines(const std::string& path, const std::vector<const std::vector<Text>*>& parts) {
     std::ofstream out(path, std::ios::binary);
-    for (const Text& line : lines)
-        out << line << '\n';
+    for (const std::vector<Text>* lines : parts)
+        for (const Text& line : *lines)
+            out << line << '\n';
     return bool(out.flush());
+}
+
+std::size_t Letters(const std::vector<Text>& texts) {
+    std::size_t letters = 0;
+    for (const Text& text : texts)
+        letters += text.size();
+    return letters;
+}
+
+// Each model to mix: the sources whose training documents it counts.
+struct Component {
+    std::string name;
+    std::vector<const Source*> sources;
+    std::vector<Text> Training() const {
+        std::vector<Text> documents;
+        for (const Source* source : sources)
+            documents.insert(documents.end(), source->training.begin(), source->training.end());
+        return documents;
+    }
+    WordCountMap Words() const {
+        WordCountMap words;
+        for (const Source* source : sources)
+            for (const auto& [word, count] : source->words)
+                words[word] += count;
+        return words;
+    }
+};
+
+// What the model says of each letter of the documents, as the solver reads a text.
+void AppendEvidence(const FullLanguageModel& model, const std::vector<Text>& documents,
+                    LetterEvidence& evidence) {
+    for (const Text& document : documents) {
+        std::uint32_t code = 0;
+        for (std::size_t k = 0; k < document.size(); ++k) {
+            code = code % NGramCodes(kModelOrder - 1) * kModelLetters +
+                   std::uint32_t(document[k] - 'A');
+            evidence.probabilities.push_back(float(model.LetterProbability(k, code)));
+            evidence.contexts.push_back(float(model.LetterContextOccurrences(k, code)));
+        }
+    }
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 5) {
-        std::fprintf(stderr, "usage: %s MODEL TRAINING HELD-OUT [--source NAME FILE...]...\n",
+    std::vector<std::string> baseline;
+    int first = 1;
+    while (first + 1 < argc && std::strcmp(argv[first], "--baseline") == 0) {
+        baseline.push_back(argv[first + 1]);
+        first += 2;
+    }
+    if (argc - first < 4) {
+        std::fprintf(stderr, "usage: %s [--baseline SOURCE]... MODEL TRAINING HELD-OUT LIST...\n",
                      argv[0]);
         return 2;
     }
-    std::vector<Text> training;
-    std::vector<std::string> heldOut;
+    const char* modelPath = argv[first];
+    const std::string trainingPath = argv[first + 1], heldOutPath = argv[first + 2];
+
+    std::vector<Source> sources;
     std::unordered_set<Text> seen;
-    std::unordered_map<Text, std::uint64_t> words;
-    std::size_t english = 0, repeats = 0, heldOutLetters = 0;
-    std::string source = "unnamed";
-    for (int k = 4; k < argc; ++k) {
-        if (std::string_view(argv[k]) == "--source" && k + 1 < argc) {
-            source = argv[++k];
-            continue;
-        }
-        std::ifstream in(argv[k], std::ios::binary);
-        const std::string file{std::istreambuf_iterator<char>(in),
-                               std::istreambuf_iterator<char>()};
-        if (!in) {
-            std::fprintf(stderr, "%s: %s: cannot read\n", argv[0], argv[k]);
+    for (int k = first + 3; k < argc; ++k) {
+        sources.emplace_back();
+        sources.back().name = std::filesystem::path(argv[k]).stem().string();
+        if (!ReadSource(argv[0], ReadLines(argv[k]), seen, sources.back()))
             return 1;
-        }
-        const bool page = EndsWith(argv[k], ".html");
-        for (const std::string& document : page ? HtmlSections(file) : Fortunes(file)) {
-            const Text text = cli::DecodeText(document, cli::Encoding::Utf8);
-            if (LooksEnglish(text)) {
-                ++english;
-                continue;
-            }
-            Text clean = CleanInputText(text);
-            if (clean.empty())
-                continue;
-            if (!seen.insert(clean).second) {
-                ++repeats;
-                continue;
-            }
-            if (Fnv1a64(clean) % kHeldOutOneIn == 0) {
-                heldOutLetters += clean.size();
-                heldOut.push_back(source + '\t' + SplitOf(clean) + '\t' + clean);
-            } else {
-                training.push_back(std::move(clean));
-                CountWords(text, words);
-            }
-        }
     }
 
-    SparseLanguageModel built = BuildKneserNeyModel(training);
-    built.words = FrequentWords(words, kFewestWordCount);
+    // The baseline's sources pooled in one model, the model as it was; every source also alone.
+    std::vector<Component> components(1, Component{"baseline", {}});
+    for (const Source& source : sources) {
+        if (std::find(baseline.begin(), baseline.end(), source.name) != baseline.end())
+            components.front().sources.push_back(&source);
+        components.push_back({source.name, {&source}});
+    }
+    if (components.front().sources.empty())
+        components.erase(components.begin());
+    const bool hasBaseline = components.front().name == "baseline";
+
+    SparseLanguageModel built;
+    if (hasBaseline && components.front().sources.size() == sources.size()) {
+        built = BuildKneserNeyModel(components.front().Training());
+        built.words = FrequentWords(components.front().Words(), kFewestWordCount);
+    } else {
+        // What each model says of every development letter, the sources one after another.
+        std::vector<LetterEvidence> evidence(components.size());
+        std::vector<std::size_t> letters;
+        for (const Source& source : sources)
+            letters.push_back(Letters(source.development));
+        for (std::size_t m = 0; m < components.size(); ++m) {
+            const FullLanguageModel model = BuildFullKneserNeyModel(components[m].Training());
+            for (const Source& source : sources)
+                AppendEvidence(model, source.development, evidence[m]);
+        }
+        std::vector<double> alone(components.size(), 0.0);
+        alone.front() = 1;
+        const std::vector<double> before = CrossEntropies(evidence, alone, letters);
+        const std::vector<double> weights = FitMixtureWeights(evidence, letters);
+        const std::vector<double> after = CrossEntropies(evidence, weights, letters);
+        for (std::size_t m = 0; m < components.size(); ++m)
+            std::printf("German letter model: %s weighs %.3f\n", components[m].name.c_str(),
+                        weights[m]);
+        for (std::size_t s = 0; s < sources.size(); ++s)
+            std::printf("German letter model: %s development documents, %.4f bits a letter "
+                        "under the %s model, %.4f under the mixture\n",
+                        sources[s].name.c_str(), before[s], components.front().name.c_str(),
+                        after[s]);
+
+        std::vector<const std::vector<Text>*> training;
+        for (const Source& source : sources)
+            training.push_back(&source.training);
+        ModelMixture mixture(training);
+        for (std::size_t m = 0; m < components.size(); ++m)
+            mixture.Add(BuildFullKneserNeyModel(components[m].Training()), weights[m]);
+        built = mixture.Mixed();
+        std::vector<WordCountMap> words;
+        std::vector<const WordCountMap*> counts;
+        for (const Component& component : components)
+            words.push_back(component.Words());
+        for (const WordCountMap& each : words)
+            counts.push_back(&each);
+        built.words = FrequentWords(counts, weights, kFewestWordCount);
+    }
+
     const std::string bytes = SerializeLanguageModel(built);
-    std::ofstream model(argv[1], std::ios::binary);
+    std::ofstream model(modelPath, std::ios::binary);
     model.write(bytes.data(), std::streamsize(bytes.size()));
-    if (!model.flush() || !WriteLines(argv[2], training) || !WriteLines(argv[3], heldOut)) {
+    std::vector<const std::vector<Text>*> training;
+    std::ofstream heldOut(heldOutPath, std::ios::binary);
+    for (const Source& source : sources) {
+        training.push_back(&source.training);
+        for (const Text& text : source.development)
+            heldOut << source.name << "\tdev\t" << text << '\n';
+        for (const Text& text : source.test)
+            heldOut << source.name << "\ttest\t" << text << '\n';
+    }
+    if (!model.flush() || !heldOut.flush() || !WriteLines(trainingPath, training)) {
         std::fprintf(stderr, "%s: cannot write the model or its texts\n", argv[0]);
         return 1;
     }
-    std::size_t trainingLetters = 0;
-    for (const Text& text : training)
-        trainingLetters += text.size();
-    std::printf("German letter model: %zu documents (%zu letters) for training, %zu (%zu letters) "
-                "held out; %zu English and %zu repeated documents dropped; %zu bytes\n",
-                training.size(), trainingLetters, heldOut.size(), heldOutLetters, english, repeats,
-                bytes.size());
+    for (const Source& source : sources)
+        std::printf("German letter model: %s: %zu letters for training, %zu held out for "
+                    "development and %zu for testing; %zu English and %zu repeated documents "
+                    "dropped\n",
+                    source.name.c_str(), Letters(source.training), Letters(source.development),
+                    Letters(source.test), source.english, source.repeats);
+    std::printf("German letter model: %zu bytes\n", bytes.size());
     return 0;
 }

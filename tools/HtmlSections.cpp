@@ -30,13 +30,21 @@ char32_t Reference(std::string_view name) {
     return 0;
 }
 
-// Whether an element is no running text: by its name, or by a class that the manuals' HTML
-// gives tables of contents, tables, navigation, section numbers and literal names.
+// Whether an element is no running text: by its name, by a class that the manuals' HTML gives
+// tables of contents, tables, navigation, section numbers, code and literal names, or hidden.
 bool IsSkipped(std::string_view name, std::string_view tag) {
-    static const std::string_view names[] = {"head", "script", "style", "pre",  "code",
-                                             "tt",   "kbd",    "samp",  "table"};
+    static const std::string_view names[] = {
+        "head",  "script", "style", "pre", "code",   "tt",       "kbd",    "samp",
+        "table", "header", "aside", "nav", "footer", "noscript", "button", "label"};
     if (std::find(std::begin(names), std::end(names), name) != std::end(names))
         return true;
+    // An element the page hides (the other platforms' variants of a passage).
+    for (std::size_t at = tag.find(" hidden"); at != std::string_view::npos;
+         at = tag.find(" hidden", at + 1)) {
+        const std::size_t after = at + 7;
+        if (after == tag.size() || tag[after] == '=' || tag[after] == ' ' || tag[after] == '/')
+            return true;
+    }
     const std::size_t at = tag.find("class=\"");
     if (at == std::string_view::npos)
         return false;
@@ -44,8 +52,9 @@ bool IsSkipped(std::string_view name, std::string_view tag) {
     const std::string_view classes =
         tag.substr(at + 7, end == std::string_view::npos ? end : end - at - 7);
     static const std::string_view skipped[] = {
-        "toc",        "navheader", "navfooter", "sphinxsidebar", "related", "section-number",
-        "headerlink", "literal",   "screen",    "footer"};
+        "toc",        "navheader",     "navfooter", "sphinxsidebar", "related", "section-number",
+        "headerlink", "literal",       "screen",    "footer",        "bascode", "pycode",
+        "debug",      "relatedtopics", "icontable"};
     std::size_t start = 0;
     while (start < classes.size()) {
         std::size_t space = classes.find(' ', start);

@@ -7,14 +7,14 @@
 #include <unordered_map>
 #include <utility>
 
-namespace {
-
-using Counts = std::vector<std::uint32_t>;
-
 std::int16_t Quantised(double logValue) {
     return static_cast<std::int16_t>(
         std::clamp(std::lround(logValue * kLogScale), long(INT16_MIN), long(0)));
 }
+
+namespace {
+
+using Counts = std::vector<std::uint32_t>;
 
 // The three discounts of modified Kneser-Ney, for counts of 1, 2 and 3 or more, from how many
 // n-grams have each count from 1 to 4.
@@ -34,13 +34,12 @@ std::array<double, 4> Discounts(const Counts& counts) {
 }
 
 // The n-grams of one order from their counts, backing off to lower, the probabilities of the
-// order below (of every n-1 letters); keeps every probability in `kept` when given.
+// order below (of every n-1 letters); keeps every probability in `kept`.
 void Smooth(int n, const Counts& count, const std::vector<double>& lower,
             std::vector<NGramEntry>& logProbabilities, std::vector<NGramEntry>& logBackoffs,
-            std::vector<double>* kept) {
+            std::vector<double>& kept) {
     const std::array<double, 4> discount = Discounts(count);
-    if (kept)
-        kept->assign(NGramCodes(n), 0.0);
+    kept.assign(NGramCodes(n), 0.0);
     for (std::uint32_t context = 0; context < NGramCodes(n - 1); ++context) {
         const std::uint32_t first = context * kModelLetters;
         const std::uint32_t shorter = n == 1 ? 0 : context % NGramCodes(n - 2) * kModelLetters;
@@ -61,8 +60,7 @@ void Smooth(int n, const Counts& count, const std::vector<double>& lower,
                                 total
                           : 0;
             const double p = seen + backoff * below;
-            if (kept)
-                (*kept)[code] = p;
+            kept[code] = p;
             if (count[code] > 0 || n == 1)
                 logProbabilities.push_back({code, Quantised(std::log(p))});
         }
@@ -74,7 +72,8 @@ void Smooth(int n, const Counts& count, const std::vector<double>& lower,
 // from how many letters precede those (continuation counts) over four, the probability of every
 // 4-gram at the order below.
 void AddSixGrams(const std::vector<Text>& documents, const std::vector<double>& four,
-                 SparseLanguageModel& model) {
+                 FullLanguageModel& full) {
+    SparseLanguageModel& model = full.sparse;
     std::unordered_map<std::uint32_t, std::uint32_t> seen;
     for (const Text& document : documents) {
         std::uint32_t code = 0;
@@ -92,9 +91,9 @@ void AddSixGrams(const std::vector<Text>& documents, const std::vector<double>& 
         counts.push_back(count);
         ++preceded[code % NGramCodes(kModelOrder)];
     }
-    std::vector<double> five;
     std::vector<NGramEntry> unused, unusedBackoffs;
-    Smooth(kModelOrder, preceded, four, unused, unusedBackoffs, &five);
+    Smooth(kModelOrder, preceded, four, unused, unusedBackoffs, full.continuationFive);
+    const std::vector<double>& five = full.continuationFive;
 
     const std::array<double, 4> discount = Discounts(counts);
     for (std::size_t first = 0, end = 0; first < grams.size(); first = end) {
@@ -107,20 +106,23 @@ void AddSixGrams(const std::vector<Text>& documents, const std::vector<double>& 
         }
         const double backoff = mass / total;
         model.sixLogBackoffs.push_back({context, Quantised(std::log(backoff))});
+        full.sixBackoffs.emplace(context, backoff);
         for (std::size_t k = first; k < end; ++k) {
             const auto [code, count] = grams[k];
             const double p =
                 std::max(0.0, count - discount[std::min<std::uint32_t>(count, 3)]) / total +
                 backoff * five[code % NGramCodes(kModelOrder)];
             model.sixLogProbabilities.push_back({code, Quantised(std::log(p))});
+            full.sixProbabilities.emplace(code, p);
         }
     }
 }
 
 } // namespace
 
-SparseLanguageModel BuildKneserNeyModel(const std::vector<Text>& documents) {
-    SparseLanguageModel model;
+FullLanguageModel BuildFullKneserNeyModel(const std::vector<Text>& documents) {
+    FullLanguageModel full;
+    SparseLanguageModel& model = full.sparse;
     // counts[n - 1]: the highest order counts every n-gram, the lower ones count how many
     // different letters precede it (continuation counts).
     std::array<Counts, kModelOrder> counts;
@@ -150,17 +152,52 @@ SparseLanguageModel BuildKneserNeyModel(const std::vector<Text>& documents) {
                 ++counts[n - 1][code % NGramCodes(n)];
     }
 
-    std::vector<double> lower(1, 1.0 / kModelLetters); // P of each letter at order n - 1
-    std::vector<double> probability;
+    const std::vector<double> uniform(1, 1.0 / kModelLetters);
     for (int n = 1; n <= kModelOrder; ++n) {
+        const std::vector<double>& lower = n == 1 ? uniform : full.probabilities[n - 2];
         if (n < kModelOrder)
             Smooth(n, raw[n - 1], lower, model.startLogProbabilities[n - 1],
-                   model.startLogBackoffs[n - 1], nullptr);
+                   model.startLogBackoffs[n - 1], full.startProbabilities[n - 1]);
         Smooth(n, counts[n - 1], lower, model.logProbabilities[n - 1], model.logBackoffs[n - 1],
-               n < kModelOrder ? &probability : nullptr);
-        if (n < kModelOrder)
-            lower.swap(probability);
+               full.probabilities[n - 1]);
     }
-    AddSixGrams(documents, lower, model);
-    return model;
+    AddSixGrams(documents, full.probabilities[kModelOrder - 2], full);
+    for (int n = 1; n < kModelOrder; ++n)
+        full.occurrences[n - 1] = std::move(raw[n - 1]);
+    full.occurrences[kModelOrder - 1] = std::move(counts[kModelOrder - 1]);
+    return full;
+}
+
+double FullLanguageModel::ContextOccurrences(int order, std::uint32_t context) const {
+    if (order == 1) {
+        double letters = 0;
+        for (const std::uint64_t count : sparse.letterCounts)
+            letters += double(count);
+        return letters;
+    }
+    return occurrences[order - 2][context];
+}
+
+SparseLanguageModel BuildKneserNeyModel(const std::vector<Text>& documents) {
+    return BuildFullKneserNeyModel(documents).sparse;
+}
+
+double FullLanguageModel::SixGramProbability(std::uint32_t code) const {
+    if (const auto found = sixProbabilities.find(code); found != sixProbabilities.end())
+        return found->second;
+    const std::uint32_t five = code % NGramCodes(kModelOrder);
+    if (const auto backoff = sixBackoffs.find(code / kModelLetters); backoff != sixBackoffs.end())
+        return backoff->second * continuationFive[five];
+    return probabilities[kModelOrder - 1][five];
+}
+
+double FullLanguageModel::LetterProbability(std::size_t position, std::uint32_t code) const {
+    const int order = int(std::min<std::size_t>(position + 1, kModelOrder));
+    return order < kModelOrder ? startProbabilities[order - 1][code % NGramCodes(order)]
+                               : probabilities[kModelOrder - 1][code % NGramCodes(kModelOrder)];
+}
+
+double FullLanguageModel::LetterContextOccurrences(std::size_t position, std::uint32_t code) const {
+    const int order = int(std::min<std::size_t>(position + 1, kModelOrder));
+    return ContextOccurrences(order, code % NGramCodes(order) / kModelLetters);
 }

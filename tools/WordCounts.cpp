@@ -27,17 +27,33 @@ void CountWords(std::string_view text, std::unordered_map<Text, std::uint64_t>& 
     }
 }
 
-std::vector<WordEntry> FrequentWords(const std::unordered_map<Text, std::uint64_t>& counts,
-                                     std::uint64_t fewest) {
-    double total = 0;
-    for (const auto& [word, count] : counts)
-        total += double(count);
+std::vector<WordEntry> FrequentWords(const WordCountMap& counts, std::uint64_t fewest) {
+    return FrequentWords({&counts}, {1.0}, fewest);
+}
+
+std::vector<WordEntry> FrequentWords(const std::vector<const WordCountMap*>& counts,
+                                     const std::vector<double>& weights, std::uint64_t fewest) {
+    std::vector<double> totals;
+    WordCountMap together;
+    for (const WordCountMap* each : counts) {
+        double total = 0;
+        for (const auto& [word, count] : *each) {
+            total += double(count);
+            together[word] += count;
+        }
+        totals.push_back(total);
+    }
     std::vector<WordEntry> words;
-    for (const auto& [word, count] : counts)
-        if (count >= fewest && word.size() <= kLongestWord)
-            words.push_back(
-                {word, static_cast<std::int16_t>(
-                           std::max(-32768.0, std::round(std::log(count / total) * kLogScale)))});
+    for (const auto& [word, count] : together) {
+        if (count < fewest || word.size() > kLongestWord)
+            continue;
+        double share = 0;
+        for (std::size_t k = 0; k < counts.size(); ++k)
+            if (const auto found = counts[k]->find(word); found != counts[k]->end())
+                share += weights[k] * double(found->second) / totals[k];
+        words.push_back({word, static_cast<std::int16_t>(
+                                   std::max(-32768.0, std::round(std::log(share) * kLogScale)))});
+    }
     std::sort(words.begin(), words.end(),
               [](const WordEntry& x, const WordEntry& y) { return x.letters < y.letters; });
     return words;

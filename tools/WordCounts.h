@@ -12,7 +12,13 @@
 // counts as "GROESZE"): runs of letters, umlauts and ß.
 void CountWords(std::string_view text, std::unordered_map<Text, std::uint64_t>& counts);
 
+using WordCountMap = std::unordered_map<Text, std::uint64_t>;
+
 // The words counted at least `fewest` times and no longer than kLongestWord, in alphabetical
 // order, with the log of their share of all the words counted.
-std::vector<WordEntry> FrequentWords(const std::unordered_map<Text, std::uint64_t>& counts,
-                                     std::uint64_t fewest);
+std::vector<WordEntry> FrequentWords(const WordCountMap& counts, std::uint64_t fewest);
+
+// The same over several counts, mixed: a word's share is the weighted sum of its share in each,
+// and `fewest` counts its occurrences in all of them together.
+std::vector<WordEntry> FrequentWords(const std::vector<const WordCountMap*>& counts,
+                                     const std::vector<double>& weights, std::uint64_t fewest);
