@@ -1,8 +1,8 @@
-#include "CharacterGroups.h"
 #include "Cp1252.h"
 #include "CpuFeatures.h"
 #include "FuzzCheck.h"
 #include "TextDecoder.h"
+#include "Utf8Blocks.h"
 
 #include <QString>
 
@@ -11,26 +11,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace {
-
-// blocks of the pieces: valid UTF-8, the same wherever the pieces end.
-std::string Blocks(cli::Encoding encoding, const std::vector<std::string_view>& pieces) {
-    cli::Utf8Decoder decoder(encoding);
-    cli::CharacterGroups groups(3);
-    std::string utf8, result;
-    for (const std::string_view piece : pieces) {
-        decoder.Decode(piece, utf8);
-        groups.Append(utf8, result);
-        utf8.clear();
-    }
-    decoder.Finish(utf8);
-    groups.Append(utf8, result);
-    groups.Finish(result);
-    return result;
-}
-
-} // namespace
 
 // Any bytes, read by the command line in three pieces: the same text wherever the pieces end,
 // and for UTF-8 the same text as the window's conversion makes of it; blocks the same wherever
@@ -64,9 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (encoding == cli::Encoding::Utf8 && validUtf8)
         FUZZ_CHECK(whole == forms::FromQString(unicode));
 
-    const std::string blocks = Blocks(encoding, {input});
-    FUZZ_CHECK(Blocks(encoding, {input.substr(0, first), input.substr(first, second - first),
-                                 input.substr(second)}) == blocks);
+    const std::string blocks = Utf8Blocks(encoding, {input}, 3);
+    FUZZ_CHECK(Utf8Blocks(encoding,
+                          {input.substr(0, first), input.substr(first, second - first),
+                           input.substr(second)},
+                          3) == blocks);
     // Valid UTF-8 comes back unchanged; the letter in front keeps Qt from taking a byte-order
     // mark away.
     const QByteArray blocksBytes = "a" + QByteArray(blocks.data(), qsizetype(blocks.size()));

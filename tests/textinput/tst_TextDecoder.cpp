@@ -1,8 +1,8 @@
-#include "CharacterGroups.h"
 #include "Cp1252Literal.h"
 #include "EveryVectorLoop.h"
 #include "TextDecoder.h"
 #include "TextInTests.h"
+#include "Utf8Blocks.h"
 
 #include <QTest>
 
@@ -40,23 +40,6 @@ Text Decode(Encoding encoding, const std::vector<std::string_view>& pieces) {
         decoder.Decode(piece, text);
     decoder.Finish(text);
     return text;
-}
-
-// What blocks makes of the pieces: their characters as they came, grouped.
-std::string Blocks(Encoding encoding, const std::vector<std::string_view>& pieces) {
-    cli::Utf8Decoder decoder(encoding);
-    cli::CharacterGroups groups(2);
-    std::string utf8, result;
-    for (const std::string_view piece : pieces) {
-        utf8.clear();
-        decoder.Decode(piece, utf8);
-        groups.Append(utf8, result);
-    }
-    utf8.clear();
-    decoder.Finish(utf8);
-    groups.Append(utf8, result);
-    groups.Finish(result);
-    return result;
 }
 
 // Calls check(whole, pieces) for every split of bytes into three pieces.
@@ -230,9 +213,9 @@ void TestTextDecoder::decodesToUtf8() {
 void TestTextDecoder::sameBlocksAtEverySplit() {
     QFETCH(QByteArray, bytes);
     for (const Encoding encoding : {Encoding::Detect, Encoding::Utf8, Encoding::Windows1252}) {
-        const std::string expected = Blocks(encoding, {bytes.toStdString()});
+        const std::string expected = Utf8Blocks(encoding, {bytes.toStdString()}, 2);
         ForEverySplit(bytes, [&](std::string_view, const std::vector<std::string_view>& pieces) {
-            const std::string blocks = Blocks(encoding, pieces);
+            const std::string blocks = Utf8Blocks(encoding, pieces, 2);
             if (blocks != expected)
                 qWarning("%s, whole: %s", blocks.c_str(), expected.c_str());
             return blocks == expected;
