@@ -40,7 +40,7 @@ bool WriteProse(const std::filesystem::path& file) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     std::size_t written = 0;
     for (std::uint32_t seed = 1; written < kFileSize; ++seed) {
-        const std::string utf8 = cli::Utf8(GermanProse(kPiece, seed));
+        const std::string utf8 = textinput::Utf8(GermanProse(kPiece, seed));
         const std::size_t take = std::min(utf8.size(), kFileSize - written);
         out.write(utf8.data(), std::streamsize(take));
         written += take;

@@ -16,7 +16,7 @@ CommandRun SetUpBlocks(CLI::App& command) {
     AddBlocks(command, options->blocks, false);
     AddTextInput(command, options->input);
     return [options](Io& io) {
-        CharacterGroups groups(options->blocks.groupsPerLine);
+        textinput::CharacterGroups groups(options->blocks.groupsPerLine);
         std::string grouped;
         ReadUtf8(options->input.files, options->input.encoding, io, [&](std::string_view utf8) {
             grouped.clear();

@@ -22,14 +22,14 @@ std::string Decimal(double value) {
     return text;
 }
 
-Encoding ParseEncoding(std::string_view value) {
+textinput::Encoding ParseEncoding(std::string_view value) {
     std::string name(value);
     std::transform(name.begin(), name.end(), name.begin(),
                    [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
     if (name == "utf-8")
-        return Encoding::Utf8;
+        return textinput::Encoding::Utf8;
     if (name == "windows-1252")
-        return Encoding::Windows1252;
+        return textinput::Encoding::Windows1252;
     throw UsageError(
         Format(_("--encoding: %s is no encoding kamasutra reads: utf-8 or windows-1252"),
                {Quoted(value)}));

@@ -20,7 +20,7 @@ namespace cli {
 // and how.
 struct TextInput {
     std::vector<std::string> files;
-    Encoding encoding = Encoding::Detect;
+    textinput::Encoding encoding = textinput::Encoding::Detect;
 };
 void AddTextInput(CLI::App& command, TextInput& input);
 

@@ -101,7 +101,7 @@ namespace {
 
 // Each file through a decoder of its own, what it makes of the bytes handed on as it comes.
 template <typename Decoder>
-void ReadDecoded(const std::vector<std::string>& names, Encoding encoding, Io& io,
+void ReadDecoded(const std::vector<std::string>& names, textinput::Encoding encoding, Io& io,
                  const std::function<void(std::string_view)>& onDecoded,
                  const std::function<void()>& onFileEnd = {}) {
     Decoder decoder(encoding);
@@ -125,15 +125,15 @@ void ReadDecoded(const std::vector<std::string>& names, Encoding encoding, Io& i
 
 } // namespace
 
-void ReadTexts(const std::vector<std::string>& names, Encoding encoding, Io& io,
+void ReadTexts(const std::vector<std::string>& names, textinput::Encoding encoding, Io& io,
                const std::function<void(std::string_view)>& onText,
                const std::function<void()>& onFileEnd) {
-    ReadDecoded<TextDecoder>(names, encoding, io, onText, onFileEnd);
+    ReadDecoded<textinput::TextDecoder>(names, encoding, io, onText, onFileEnd);
 }
 
-void ReadUtf8(const std::vector<std::string>& names, Encoding encoding, Io& io,
+void ReadUtf8(const std::vector<std::string>& names, textinput::Encoding encoding, Io& io,
               const std::function<void(std::string_view)>& onUtf8) {
-    ReadDecoded<Utf8Decoder>(names, encoding, io, onUtf8);
+    ReadDecoded<textinput::Utf8Decoder>(names, encoding, io, onUtf8);
 }
 
 } // namespace cli

@@ -26,12 +26,12 @@ void ReadFiles(const std::vector<std::string>& names, Io& io,
                const std::function<void()>& onFileEnd = {});
 
 // The same, each file decoded to the program's text by its encoding (TextDecoder).
-void ReadTexts(const std::vector<std::string>& names, Encoding encoding, Io& io,
+void ReadTexts(const std::vector<std::string>& names, textinput::Encoding encoding, Io& io,
                const std::function<void(std::string_view text)>& onText,
                const std::function<void()>& onFileEnd = {});
 
 // The same, each file in UTF-8 with every character as it came (Utf8Decoder).
-void ReadUtf8(const std::vector<std::string>& names, Encoding encoding, Io& io,
+void ReadUtf8(const std::vector<std::string>& names, textinput::Encoding encoding, Io& io,
               const std::function<void(std::string_view utf8)>& onUtf8);
 
 } // namespace cli

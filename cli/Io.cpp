@@ -110,7 +110,7 @@ void Output::WriteText(std::string_view text) {
         return;
     }
     utf8_.clear();
-    AppendUtf8(text, utf8_);
+    textinput::AppendUtf8(text, utf8_);
     Write(utf8_);
 }
 

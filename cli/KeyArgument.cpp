@@ -81,7 +81,7 @@ std::string Shown(char c) {
         std::snprintf(name, sizeof name, "U+%04X", code);
         return name;
     }
-    return Utf8(std::string_view(&c, 1));
+    return textinput::Utf8(std::string_view(&c, 1));
 }
 
 std::string Listed(std::string_view characters) {
@@ -144,8 +144,9 @@ Text KeyFromText(std::string_view text) {
 
 Text TakeKey(const KeyOptions& options, Io& io) {
     const std::string what = KeyName(options);
-    const Text key = KeyFromText(DecodeText(
-        options.keyFile ? ReadKeyFile(*options.keyFile, io.in) : *options.key, Encoding::Detect));
+    const Text key = KeyFromText(
+        textinput::DecodeText(options.keyFile ? ReadKeyFile(*options.keyFile, io.in) : *options.key,
+                              textinput::Encoding::Detect));
     if (IsProperKey(key))
         return key;
     const std::string problems = Format(_("not a permutation of A-Z: %s"), {Problems(key)});

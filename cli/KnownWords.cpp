@@ -13,7 +13,7 @@ namespace cli {
 std::vector<Text> CleanKnownWords(const std::vector<std::string>& words) {
     std::vector<Text> cleaned;
     for (const std::string& word : words) {
-        cleaned.push_back(CleanInputText(DecodeText(word, Encoding::Detect)));
+        cleaned.push_back(CleanInputText(textinput::DecodeText(word, textinput::Encoding::Detect)));
         if (cleaned.back().empty())
             throw UsageError(Format(_("--crib: \"%s\" holds no letters"), {word}));
     }

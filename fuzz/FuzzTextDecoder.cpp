@@ -18,13 +18,13 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 3)
         return 0;
-    const auto encoding = static_cast<cli::Encoding>(data[0] % 3);
+    const auto encoding = static_cast<textinput::Encoding>(data[0] % 3);
     const std::string_view input(reinterpret_cast<const char*>(data + 3), size - 3);
     const std::size_t first = data[1] % (input.size() + 1);
     const std::size_t second = first + data[2] % (input.size() - first + 1);
 
-    const Text whole = cli::DecodeText(input, encoding);
-    cli::TextDecoder decoder(encoding);
+    const Text whole = textinput::DecodeText(input, encoding);
+    textinput::TextDecoder decoder(encoding);
     Text pieces;
     decoder.Decode(input.substr(0, first), pieces);
     decoder.Decode(input.substr(first, second - first), pieces);
@@ -35,13 +35,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Every narrower kind of vector loop the processor has gives the same.
     for (auto loops = static_cast<int>(WidestVectorLoops()); loops-- > 0;) {
         LimitVectorLoops(static_cast<VectorLoops>(loops));
-        FUZZ_CHECK(cli::DecodeText(input, encoding) == whole);
+        FUZZ_CHECK(textinput::DecodeText(input, encoding) == whole);
     }
     LimitVectorLoops(WidestVectorLoops());
 
     const QString unicode = QString::fromUtf8(input.data(), qsizetype(input.size()));
     const bool validUtf8 = unicode.toUtf8() == QByteArray(input.data(), qsizetype(input.size()));
-    if (encoding == cli::Encoding::Utf8 && validUtf8)
+    if (encoding == textinput::Encoding::Utf8 && validUtf8)
         FUZZ_CHECK(whole == forms::FromQString(unicode));
 
     const std::string blocks = Utf8Blocks(encoding, {input}, 3);

@@ -2,7 +2,7 @@
 
 #include <utf8proc.h>
 
-namespace cli {
+namespace textinput {
 namespace {
 
 constexpr std::size_t kGroup = 5;
@@ -97,4 +97,4 @@ void CharacterGroups::Put(std::string_view character, std::string& result) {
     ++count_;
 }
 
-} // namespace cli
+} // namespace textinput

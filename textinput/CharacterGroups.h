@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace cli {
+namespace textinput {
 
 // A text laid out in groups of five characters, as blocks writes it: a character is what a reader
 // sees as one (a letter with its combining marks, an emoji with its modifiers), kept as it came,
@@ -39,4 +39,4 @@ private:
     std::int32_t breakState_ = 0;
 };
 
-} // namespace cli
+} // namespace textinput

@@ -13,7 +13,7 @@
 #include <emmintrin.h>
 #endif
 
-namespace cli {
+namespace textinput {
 
 // Where a conversion stands: the bytes it reads and the text it writes, each with its position.
 struct Cursor {
@@ -467,4 +467,4 @@ Text DecodeText(std::string_view bytes, Encoding encoding) {
     return text;
 }
 
-} // namespace cli
+} // namespace textinput

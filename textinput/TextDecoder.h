@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace cli {
+namespace textinput {
 
 enum class Encoding { Detect, Utf8, Windows1252 };
 
@@ -71,4 +71,4 @@ private:
 // The text of a whole file's bytes.
 Text DecodeText(std::string_view bytes, Encoding encoding);
 
-} // namespace cli
+} // namespace textinput

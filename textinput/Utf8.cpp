@@ -4,7 +4,7 @@
 
 #include <utf8proc.h>
 
-namespace cli {
+namespace textinput {
 
 void AppendUtf8(char32_t codePoint, std::string& utf8) {
     utf8proc_uint8_t bytes[4];
@@ -23,4 +23,4 @@ std::string Utf8(std::string_view text) {
     return utf8;
 }
 
-} // namespace cli
+} // namespace textinput

@@ -121,7 +121,7 @@ bool ReadSource(const char* program, const std::vector<std::string>& paths,
             std::vector<Text> texts, pieces;
             Text whole, clean;
             for (const std::string& piece : document) {
-                texts.push_back(cli::DecodeText(piece, cli::Encoding::Utf8));
+                texts.push_back(textinput::DecodeText(piece, textinput::Encoding::Utf8));
                 whole += texts.back() + ' ';
                 pieces.push_back(CleanInputText(texts.back()));
                 clean += pieces.back();

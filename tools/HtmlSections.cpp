@@ -115,7 +115,7 @@ std::vector<std::string> HtmlSections(std::string_view html) {
             const std::size_t semicolon = html.find(';', k);
             if (semicolon != std::string_view::npos && semicolon - k <= 10) {
                 if (const char32_t codePoint = Reference(html.substr(k, semicolon - k))) {
-                    cli::AppendUtf8(codePoint, sections.back());
+                    textinput::AppendUtf8(codePoint, sections.back());
                     k = semicolon + 1;
                     continue;
                 }

@@ -113,7 +113,7 @@ private:
                 const char next = arguments[++k];
                 if (next == '(' && k + 2 < arguments.size()) {
                     if (const char32_t c = NamedCharacter(arguments.substr(k + 1, 2)))
-                        cli::AppendUtf8(c, title);
+                        textinput::AppendUtf8(c, title);
                     k += 2;
                 } else if (next == ' ' || next == '~')
                     title.push_back(' ');
@@ -137,7 +137,7 @@ private:
         if (c == 0)
             Visible(" ");
         else
-            cli::AppendUtf8(c, sections.back().back());
+            textinput::AppendUtf8(c, sections.back().back());
     }
 
     // A font escape's name: B, I, BI and constant width hide their text, R and P end that.

@@ -10,10 +10,11 @@
 
 // What blocks makes of a text read in pieces: its characters as they came, grouped, with a line
 // break after every groupsPerLine groups.
-inline std::string Utf8Blocks(cli::Encoding encoding, const std::vector<std::string_view>& pieces,
+inline std::string Utf8Blocks(textinput::Encoding encoding,
+                              const std::vector<std::string_view>& pieces,
                               std::size_t groupsPerLine) {
-    cli::Utf8Decoder decoder(encoding);
-    cli::CharacterGroups groups(groupsPerLine);
+    textinput::Utf8Decoder decoder(encoding);
+    textinput::CharacterGroups groups(groupsPerLine);
     std::string utf8, result;
     for (const std::string_view piece : pieces) {
         utf8.clear();

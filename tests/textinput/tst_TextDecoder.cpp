@@ -8,7 +8,7 @@
 
 #include <random>
 
-Q_DECLARE_METATYPE(cli::Encoding)
+Q_DECLARE_METATYPE(textinput::Encoding)
 
 // The decoder alone: what it makes of a text, and that the pieces it is given change nothing.
 class TestTextDecoder : public QObject {
@@ -30,8 +30,8 @@ private slots:
 
 namespace {
 
-using cli::Encoding;
-using cli::TextDecoder;
+using textinput::Encoding;
+using textinput::TextDecoder;
 
 Text Decode(Encoding encoding, const std::vector<std::string_view>& pieces) {
     TextDecoder decoder(encoding);
@@ -99,7 +99,7 @@ void TestTextDecoder::decodes() {
     decoder.Finish(result);
     QCOMPARE(result, text);
     QCOMPARE(decoder.Decided(), decided);
-    QCOMPARE(cli::DecodeText(bytes.toStdString(), encoding), text);
+    QCOMPARE(textinput::DecodeText(bytes.toStdString(), encoding), text);
 }
 
 void TestTextDecoder::sameResultAtEverySplit_data() {
@@ -203,7 +203,7 @@ void TestTextDecoder::decodesToUtf8() {
     QFETCH(Encoding, encoding);
     QFETCH(QByteArray, bytes);
     QFETCH(QByteArray, utf8);
-    cli::Utf8Decoder decoder(encoding);
+    textinput::Utf8Decoder decoder(encoding);
     std::string result;
     decoder.Decode(bytes.toStdString(), result);
     decoder.Finish(result);

@@ -19,7 +19,7 @@ private slots:
 namespace {
 
 Text CommandLine(const QByteArray& utf8) {
-    return cli::DecodeText(utf8.toStdString(), cli::Encoding::Utf8);
+    return textinput::DecodeText(utf8.toStdString(), textinput::Encoding::Utf8);
 }
 
 Text Window(const QByteArray& utf8) {
