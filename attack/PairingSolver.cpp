@@ -11,6 +11,7 @@
 #include <map>
 #include <mutex>
 #include <numeric>
+#include <string>
 #include <thread>
 
 namespace {
@@ -580,6 +581,12 @@ double SureMargin(double letters) {
 
 SolverResult SolvePairing(std::string_view cipherText, const LanguageModel& model,
                           const SolverOptions& options) {
+    if (cipherText.find(kWordBreak) != std::string_view::npos) {
+        // Until the model scores word breaks, a text with them is solved by its letters alone.
+        std::string letters(cipherText);
+        std::erase(letters, kWordBreak);
+        return SolvePairing(letters, model, options);
+    }
     // The cap holds the whole call: the search stops early enough for the scoring after it.
     const Clock::time_point deadline =
         Clock::now() + std::chrono::duration_cast<Clock::duration>(

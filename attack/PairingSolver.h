@@ -36,6 +36,9 @@ struct PairMargin {
     SolverCandidate other;
 };
 
+// What stands between two words of a cipher text that keeps its word breaks.
+inline constexpr char kWordBreak = ' ';
+
 // The gap of a result with no other candidate.
 inline constexpr double kNoRivalGap = 1e9;
 
@@ -61,7 +64,9 @@ struct SolverResult {
 // on the dev split of the held-out documents of every source of the model (bench/README.md).
 double SureMargin(double letters);
 
-// Recovers the pairing of a clean cipher text (capitals A-Z). For a seed and a restart cap
-// that end the search before the time cap, the result is the same whatever the thread count.
+// Recovers the pairing of a clean cipher text: capitals A-Z, or, for a text that keeps its word
+// breaks, words of capitals with one space (kWordBreak) between each two. For a seed and a
+// restart cap that end the search before the time cap, the result is the same whatever the
+// thread count.
 SolverResult SolvePairing(std::string_view cipherText, const LanguageModel& model,
                           const SolverOptions& options);
