@@ -214,7 +214,7 @@ void WriteReport(const SolverResult& result, const ResultSink& sink) {
         const SolverCandidate& candidate = result.candidates[k];
         sink.write(Number(candidate.score) + "  " + Rows(candidate.pairing, result.present) + "  ");
         sink.writePlain(candidate.pairing);
-        sink.write("\n");
+        sink.write(sink.plainEndsLine ? "" : "\n");
     }
 }
 
