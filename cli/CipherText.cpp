@@ -5,7 +5,6 @@
 #include "Messages.h"
 #include "Pairing.h"
 #include "PairingSolver.h"
-#include "WordsOfText.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -85,11 +84,14 @@ void CipherText::Add(std::string_view searched, std::string_view decoded) {
         std::size_t(std::count(searched.begin(), searched.end(), kWordBreak));
     size_ += searched.size() - breaks;
     breaks_ = breaks_ || breaks > 0;
+    decodedSize_ += decoded.size();
     if (!decoded.empty())
         endsLine_ = decoded.back() == '\n';
-    for (std::size_t k = 0; k < searched.size() && seen_ != kEveryLetter; ++k) {
-        const unsigned x = unsigned(searched[k] - 'A');
-        if (x >= 26 || seen_ >> x & 1)
+    // Each letter not yet seen looked for apart: a text that lacks one is not walked letter by
+    // letter to its end.
+    for (int x = 0; x < 26 && seen_ != kEveryLetter; ++x) {
+        const std::size_t k = seen_ >> x & 1 ? Text::npos : searched.find(char('A' + x));
+        if (k == Text::npos)
             continue;
         seen_ |= 1u << x;
         firstSeen_[x] = searched.substr(k > kAround ? k - kAround : 0, 2 * kAround + 1);
@@ -178,13 +180,14 @@ void CipherText::Replay(const OnPiece& onPiece) const {
     if (dropped_) {
         std::uint64_t size = 0;
         reread_([&](std::string_view text) {
-            size += std::uint64_t(std::count_if(text.begin(), text.end(), IsCipherLetter));
+            size += text.size();
             onPiece(text);
         });
-        if (size != size_)
+        if (size != decodedSize_)
             throw std::runtime_error(
-                Format(_("the input changed while it was read: %s letters searched, %s decoded"),
-                       {std::to_string(size_), std::to_string(size)}));
+                Format(_("the input changed while it was read: %s bytes at first, %s when read "
+                         "again"),
+                       {std::to_string(decodedSize_), std::to_string(size)}));
         return;
     }
     if (spool_ < 0) {

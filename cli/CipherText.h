@@ -43,7 +43,7 @@ public:
     bool EndsLine() const { return endsLine_; }
 
     // Hands on the whole text decoded, piece by piece, in order. Throws where a text read again
-    // has changed its letters.
+    // has changed its length.
     void Replay(const OnPiece& onPiece) const;
 
     // Texts longer than this are searched on a sample of this many letters (and a few more).
@@ -72,6 +72,7 @@ private:
     Text firstSeen_[26];
     Text sample_;
     std::uint64_t size_ = 0;
+    std::uint64_t decodedSize_ = 0;
     bool breaks_ = false;
     bool endsLine_ = false;
     Reread reread_;
