@@ -31,6 +31,20 @@ QList<QByteArray> AllPairs(const std::vector<FixedPairs>& placings) {
     return all;
 }
 
+// The row's cipher text and words: the word that fits nowhere, and the placings.
+void ComparePlaces(CribPlaces::Fit fit) {
+    QFETCH(QByteArray, cipher);
+    QFETCH(std::vector<Text>, cribs);
+    QFETCH(QList<QByteArray>, placings);
+    QFETCH(QByteArray, unplaced);
+    CribPlaces places(cribs, fit);
+    places.Add(cipher.toStdString());
+    const Text* missing = places.Unplaced();
+    QCOMPARE(missing ? QByteArray::fromStdString(*missing) : QByteArray(), unplaced);
+    std::sort(placings.begin(), placings.end());
+    QCOMPARE(AllPairs(places.Placings()), placings);
+}
+
 } // namespace
 
 class TestCribPlaces : public QObject {
@@ -73,16 +87,7 @@ void TestCribPlaces::placesAreThoseWithoutAClash_data() {
 }
 
 void TestCribPlaces::placesAreThoseWithoutAClash() {
-    QFETCH(QByteArray, cipher);
-    QFETCH(std::vector<Text>, cribs);
-    QFETCH(QList<QByteArray>, placings);
-    QFETCH(QByteArray, unplaced);
-    CribPlaces places(cribs);
-    places.Add(cipher.toStdString());
-    const Text* missing = places.Unplaced();
-    QCOMPARE(missing ? QByteArray::fromStdString(*missing) : QByteArray(), unplaced);
-    std::sort(placings.begin(), placings.end());
-    QCOMPARE(AllPairs(places.Placings()), placings);
+    ComparePlaces(CribPlaces::Fit::Anywhere);
 }
 
 void TestCribPlaces::wholeWordsStandBetweenBreaks_data() {
@@ -111,16 +116,7 @@ void TestCribPlaces::wholeWordsStandBetweenBreaks_data() {
 // With word breaks a word stands only where the text has a word of it, never inside a longer
 // one, and its breaks stand over the text's.
 void TestCribPlaces::wholeWordsStandBetweenBreaks() {
-    QFETCH(QByteArray, cipher);
-    QFETCH(std::vector<Text>, cribs);
-    QFETCH(QList<QByteArray>, placings);
-    QFETCH(QByteArray, unplaced);
-    CribPlaces places(cribs, CribPlaces::Fit::WholeWords);
-    places.Add(cipher.toStdString());
-    const Text* missing = places.Unplaced();
-    QCOMPARE(missing ? QByteArray::fromStdString(*missing) : QByteArray(), unplaced);
-    std::sort(placings.begin(), placings.end());
-    QCOMPARE(AllPairs(places.Placings()), placings);
+    ComparePlaces(CribPlaces::Fit::WholeWords);
 }
 
 void TestCribPlaces::aWordAcrossTwoPiecesIsFound_data() {
