@@ -44,8 +44,10 @@ RereadInput(const TextInput& input, Io& io, ReadInput read) {
     const off_t start = readsStandardInput ? ::lseek(io.in, 0, SEEK_CUR) : 0;
     if (start < 0)
         return {};
-    return [&input, &io, start, read](const std::function<void(std::string_view)>& onText) {
-        if (::lseek(io.in, start, SEEK_SET) != start)
+    // Standard input is wound back only where it is read: beside named files it may be a pipe.
+    return [&input, &io, start, readsStandardInput,
+            read](const std::function<void(std::string_view)>& onText) {
+        if (readsStandardInput && ::lseek(io.in, start, SEEK_SET) != start)
             throw std::runtime_error(std::string(_("standard input")) + ": " + ErrorText(errno));
         Diagnostics quiet(-1);
         Io again{io.in, io.out, quiet, io.started};

@@ -432,6 +432,8 @@ void TestSolve::longTextIsSearchedOnASampleAndDecodedWhole_data() {
     // Three times the letters that are searched, and more than are kept in memory.
     QTest::newRow("file, in memory") << std::size_t(10000) << "file" << false;
     QTest::newRow("file, read again") << std::size_t(70000) << "file" << false;
+    QTest::newRow("file, read again, standard input a pipe")
+        << std::size_t(70000) << "file beside a pipe" << false;
     QTest::newRow("standard input from a file, read again")
         << std::size_t(70000) << "input" << false;
     QTest::newRow("pipe, kept in a temporary file") << std::size_t(70000) << "pipe" << false;
@@ -457,13 +459,14 @@ void TestSolve::longTextIsSearchedOnASampleAndDecodedWhole() {
     if (asWritten)
         arguments.push_back("--preserve");
     const std::string file = dir_.filePath("long.txt").toStdString();
-    if (from == "file") {
+    if (from.startsWith("file")) {
         WriteFile(file, cipher);
         arguments.push_back(file);
     }
-    const Ran ran = from == "pipe"
-                        ? RunThroughPipe(arguments, cipher, folder.path())
-                        : RunKamasutra(arguments, from == "input" ? cipher : QByteArray());
+    const Ran ran =
+        from == "pipe" || from == "file beside a pipe"
+            ? RunThroughPipe(arguments, from == "pipe" ? cipher : QByteArray(), folder.path())
+            : RunKamasutra(arguments, from == "input" ? cipher : QByteArray());
     QCOMPARE(ran.status, 0);
     QCOMPARE(ran.err, QByteArray());
     QCOMPARE(ran.out.left(kRows.size()), kRows);
