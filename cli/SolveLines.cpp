@@ -110,27 +110,23 @@ private:
         Line& line = Current();
         if (line.tooLong)
             return;
-        std::size_t letters = 0;
+        // A line as written is held whole, and bounded by its bytes; a clean one by its letters.
+        if (!form_.asWritten)
+            CleanInputText(text, cleaned_);
+        const std::string_view added = form_.asWritten ? text : std::string_view(cleaned_);
+        Text& held = form_.asWritten ? line.written : line.cipher;
+        if (held.size() + added.size() > kLongestLine) {
+            line = {};
+            line.tooLong = true;
+            return;
+        }
+        held += added;
+        std::size_t letters = added.size();
         if (form_.asWritten) {
-            if (line.written.size() + text.size() > kLongestLine) {
-                line = {};
-                line.tooLong = true;
-                return;
-            }
-            line.written += text;
             const std::size_t before = line.cipher.size();
             words_.Take(text, line.cipher);
             letters = std::size_t(std::count_if(line.cipher.begin() + std::ptrdiff_t(before),
                                                 line.cipher.end(), IsCipherLetter));
-        } else {
-            CleanInputText(text, cleaned_);
-            if (line.cipher.size() + cleaned_.size() > kLongestLine) {
-                line = {};
-                line.tooLong = true;
-                return;
-            }
-            line.cipher += cleaned_;
-            letters = cleaned_.size();
         }
         line.letters += letters;
         letters_ += letters;
