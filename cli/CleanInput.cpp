@@ -20,20 +20,29 @@ void ReadCleanText(const TextInput& input, Io& io,
     });
 }
 
+void ReadWrittenText(const TextInput& input, Io& io,
+                     const std::function<void(std::string_view)>& onBytes) {
+    ReadFiles(input.files, io, [&](const char* bytes, std::size_t length) {
+        onBytes({bytes, length});
+    });
+}
+
 std::function<void(const std::function<void(std::string_view)>&)>
-RereadCleanText(const TextInput& input, Io& io) {
+RereadInput(const TextInput& input, Io& io, ReadInput read) {
     if (!ReadsOnlyFiles(input.files, io.in))
         return {};
     const bool readsStandardInput = ReadsStandardInput(input.files);
     const off_t start = readsStandardInput ? ::lseek(io.in, 0, SEEK_CUR) : 0;
     if (start < 0)
         return {};
-    return [&input, &io, start](const std::function<void(std::string_view)>& onClean) {
-        if (::lseek(io.in, start, SEEK_SET) != start)
+    // Standard input is wound back only where it is read: beside named files it may be a pipe.
+    return [&input, &io, start, readsStandardInput,
+            read](const std::function<void(std::string_view)>& onText) {
+        if (readsStandardInput && ::lseek(io.in, start, SEEK_SET) != start)
             throw std::runtime_error(std::string(_("standard input")) + ": " + ErrorText(errno));
         Diagnostics quiet(-1);
         Io again{io.in, io.out, quiet, io.started};
-        ReadCleanText(input, again, onClean);
+        read(input, again, onText);
     };
 }
 
