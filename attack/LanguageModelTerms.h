@@ -36,3 +36,6 @@ struct WordEntry {
     bool operator==(const WordEntry&) const = default;
 };
 inline constexpr std::size_t kLongestWord = 24;
+
+// What stands between two words of a text that keeps its word breaks.
+inline constexpr char kWordBreak = ' ';

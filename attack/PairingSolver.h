@@ -36,9 +36,6 @@ struct PairMargin {
     SolverCandidate other;
 };
 
-// What stands between two words of a cipher text that keeps its word breaks.
-inline constexpr char kWordBreak = ' ';
-
 // The gap of a result with no other candidate.
 inline constexpr double kNoRivalGap = 1e9;
 

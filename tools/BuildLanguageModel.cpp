@@ -9,6 +9,7 @@
 #include "RoffText.h"
 #include "TextCleaning.h"
 #include "TextDecoder.h"
+#include "WordBreakText.h"
 #include "WordCounts.h"
 
 #include <algorithm>
@@ -26,7 +27,7 @@
 #include <vector>
 
 // Builds the German letter model from the German texts of Debian's documentation packages:
-//   build-language-model [--baseline SOURCE]... MODEL TRAINING HELD-OUT LIST...
+//   build-language-model [--baseline SOURCE]... MODEL TRAINING HELD-OUT HELD-OUT-WORDS LIST...
 // Each LIST is a file naming the files of one source, one a line; the source's name is the
 // LIST's own name without its extension. A file ending in .html is a page whose sections are
 // documents, one ending in .gz a manual page whose sections are, any other a fortune file whose
@@ -35,7 +36,8 @@
 // is held out and never counted; of those, half, again by the text, are for development
 // (fitting the mixture, choosing constants) and half for testing. TRAINING gets the clean
 // documents, one a line; HELD-OUT the held-out ones as "SOURCE<tab>SPLIT<tab>TEXT", SPLIT "dev"
-// or "test"; MODEL the model.
+// or "test"; HELD-OUT-WORDS the same documents with their word breaks (WordBreakText); MODEL the
+// model.
 //
 // Each source has a model of its own, and the --baseline sources also one together, the model
 // as it was made from them; the model written mixes them, with weights that leave no source's
@@ -48,9 +50,15 @@ constexpr int kHeldOutOneIn = 10;
 // Words seen fewer times stay out of the model.
 constexpr std::uint64_t kFewestWordCount = 3;
 
+// The documents of one side of the split, as the pieces of their running text: clean, and
+// with their word breaks.
+struct Side {
+    std::vector<Text> clean, words;
+};
+
 struct Source {
     std::string name;
-    std::vector<Text> training, development, test;
+    Side training, development, test;
     WordCountMap words;
     std::size_t english = 0, repeats = 0;
 };
@@ -118,12 +126,13 @@ bool ReadSource(const char* program, const std::vector<std::string>& paths,
             return false;
         }
         for (const Document& document : Documents(path, *file)) {
-            std::vector<Text> texts, pieces;
+            std::vector<Text> texts, pieces, words;
             Text whole, clean;
             for (const std::string& piece : document) {
                 texts.push_back(textinput::DecodeText(piece, textinput::Encoding::Utf8));
                 whole += texts.back() + ' ';
                 pieces.push_back(CleanInputText(texts.back()));
+                words.push_back(WordBreakText(texts.back()));
                 clean += pieces.back();
             }
             if (LooksEnglish(whole)) {
@@ -137,12 +146,15 @@ bool ReadSource(const char* program, const std::vector<std::string>& paths,
                 continue;
             }
             const std::uint64_t hash = Fnv1a64(clean);
-            std::vector<Text>& side = hash % kHeldOutOneIn != 0       ? source.training
-                                      : hash / kHeldOutOneIn % 2 == 0 ? source.development
-                                                                      : source.test;
+            Side& side = hash % kHeldOutOneIn != 0       ? source.training
+                         : hash / kHeldOutOneIn % 2 == 0 ? source.development
+                                                         : source.test;
             for (Text& piece : pieces)
                 if (!piece.empty())
-                    side.push_back(std::move(piece));
+                    side.clean.push_back(std::move(piece));
+            for (Text& piece : words)
+                if (!piece.empty())
+                    side.words.push_back(std::move(piece));
             if (&side == &source.training)
                 for (const Text& text : texts)
                     CountWords(text, source.words);
@@ -159,6 +171,15 @@ bool WriteLines(const std::string& path, const std::vector<const std::vector<Tex
     return bool(out.flush());
 }
 
+// The held-out documents of a source as "SOURCE<tab>SPLIT<tab>TEXT" lines.
+void WriteHeldOut(std::ostream& out, const std::string& source,
+                  const std::vector<Text>& development, const std::vector<Text>& test) {
+    for (const Text& text : development)
+        out << source << "\tdev\t" << text << '\n';
+    for (const Text& text : test)
+        out << source << "\ttest\t" << text << '\n';
+}
+
 std::size_t Letters(const std::vector<Text>& texts) {
     std::size_t letters = 0;
     for (const Text& text : texts)
@@ -173,7 +194,8 @@ struct Component {
     std::vector<Text> Training() const {
         std::vector<Text> documents;
         for (const Source* source : sources)
-            documents.insert(documents.end(), source->training.begin(), source->training.end());
+            documents.insert(documents.end(), source->training.clean.begin(),
+                             source->training.clean.end());
         return documents;
     }
     WordCountMap Words() const {
@@ -208,17 +230,20 @@ int main(int argc, char** argv) {
         baseline.push_back(argv[first + 1]);
         first += 2;
     }
-    if (argc - first < 4) {
-        std::fprintf(stderr, "usage: %s [--baseline SOURCE]... MODEL TRAINING HELD-OUT LIST...\n",
+    if (argc - first < 5) {
+        std::fprintf(stderr,
+                     "usage: %s [--baseline SOURCE]... MODEL TRAINING HELD-OUT HELD-OUT-WORDS "
+                     "LIST...\n",
                      argv[0]);
         return 2;
     }
     const char* modelPath = argv[first];
-    const std::string trainingPath = argv[first + 1], heldOutPath = argv[first + 2];
+    const std::string trainingPath = argv[first + 1], heldOutPath = argv[first + 2],
+                      heldOutWordsPath = argv[first + 3];
 
     std::vector<Source> sources;
     std::unordered_set<Text> seen;
-    for (int k = first + 3; k < argc; ++k) {
+    for (int k = first + 4; k < argc; ++k) {
         sources.emplace_back();
         sources.back().name = std::filesystem::path(argv[k]).stem().string();
         if (!ReadSource(argv[0], ReadLines(argv[k]), seen, sources.back()))
@@ -245,11 +270,11 @@ int main(int argc, char** argv) {
         std::vector<LetterEvidence> evidence(components.size());
         std::vector<std::size_t> letters;
         for (const Source& source : sources)
-            letters.push_back(Letters(source.development));
+            letters.push_back(Letters(source.development.clean));
         for (std::size_t m = 0; m < components.size(); ++m) {
             const FullLanguageModel model = BuildFullKneserNeyModel(components[m].Training());
             for (const Source& source : sources)
-                AppendEvidence(model, source.development, evidence[m]);
+                AppendEvidence(model, source.development.clean, evidence[m]);
         }
         std::vector<double> alone(components.size(), 0.0);
         alone.front() = 1;
@@ -267,7 +292,7 @@ int main(int argc, char** argv) {
 
         std::vector<const std::vector<Text>*> training;
         for (const Source& source : sources)
-            training.push_back(&source.training);
+            training.push_back(&source.training.clean);
         ModelMixture mixture(training);
         for (std::size_t m = 0; m < components.size(); ++m)
             mixture.Add(BuildFullKneserNeyModel(components[m].Training()), weights[m]);
@@ -285,15 +310,15 @@ int main(int argc, char** argv) {
     std::ofstream model(modelPath, std::ios::binary);
     model.write(bytes.data(), std::streamsize(bytes.size()));
     std::vector<const std::vector<Text>*> training;
-    std::ofstream heldOut(heldOutPath, std::ios::binary);
+    std::ofstream heldOut(heldOutPath, std::ios::binary),
+        heldOutWords(heldOutWordsPath, std::ios::binary);
     for (const Source& source : sources) {
-        training.push_back(&source.training);
-        for (const Text& text : source.development)
-            heldOut << source.name << "\tdev\t" << text << '\n';
-        for (const Text& text : source.test)
-            heldOut << source.name << "\ttest\t" << text << '\n';
+        training.push_back(&source.training.clean);
+        WriteHeldOut(heldOut, source.name, source.development.clean, source.test.clean);
+        WriteHeldOut(heldOutWords, source.name, source.development.words, source.test.words);
     }
-    if (!model.flush() || !heldOut.flush() || !WriteLines(trainingPath, training)) {
+    if (!model.flush() || !heldOut.flush() || !heldOutWords.flush() ||
+        !WriteLines(trainingPath, training)) {
         std::fprintf(stderr, "%s: cannot write the model or its texts\n", argv[0]);
         return 1;
     }
@@ -301,8 +326,9 @@ int main(int argc, char** argv) {
         std::printf("German letter model: %s: %zu letters for training, %zu held out for "
                     "development and %zu for testing; %zu English and %zu repeated documents "
                     "dropped\n",
-                    source.name.c_str(), Letters(source.training), Letters(source.development),
-                    Letters(source.test), source.english, source.repeats);
+                    source.name.c_str(), Letters(source.training.clean),
+                    Letters(source.development.clean), Letters(source.test.clean), source.english,
+                    source.repeats);
     std::printf("German letter model: %zu bytes\n", bytes.size());
     return 0;
 }
