@@ -61,6 +61,9 @@ struct SolverResult {
 // on the dev split of the held-out documents of every source of the model (bench/README.md).
 double SureMargin(double letters);
 
+// The same for a text that keeps its word breaks.
+double BreakSureMargin(double letters);
+
 // Recovers the pairing of a clean cipher text: capitals A-Z, or, for a text that keeps its word
 // breaks, words of capitals with one space (kWordBreak) between each two. For a seed and a
 // restart cap that end the search before the time cap, the result is the same whatever the

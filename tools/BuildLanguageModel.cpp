@@ -18,6 +18,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -187,15 +188,35 @@ std::size_t Letters(const std::vector<Text>& texts) {
     return letters;
 }
 
+// The documents of a side in the form a model of so many symbols reads them: clean, or with
+// their word breaks and a break at either end.
+std::vector<Text> FormOf(const Side& side, int symbols) {
+    if (symbols == kModelLetters)
+        return side.clean;
+    std::vector<Text> documents;
+    for (const Text& words : side.words)
+        documents.push_back(BreakModelText(words));
+    return documents;
+}
+
+std::size_t Breaks(const std::vector<Text>& texts) {
+    std::size_t breaks = 0;
+    for (const Text& text : texts)
+        breaks += std::size_t(std::count(text.begin(), text.end(), kWordBreak));
+    return breaks;
+}
+
 // Each model to mix: the sources whose training documents it counts.
 struct Component {
     std::string name;
     std::vector<const Source*> sources;
-    std::vector<Text> Training() const {
+    std::vector<Text> Training(int symbols) const {
         std::vector<Text> documents;
-        for (const Source* source : sources)
-            documents.insert(documents.end(), source->training.clean.begin(),
-                             source->training.clean.end());
+        for (const Source* source : sources) {
+            std::vector<Text> form = FormOf(source->training, symbols);
+            documents.insert(documents.end(), std::make_move_iterator(form.begin()),
+                             std::make_move_iterator(form.end()));
+        }
         return documents;
     }
     WordCountMap Words() const {
@@ -207,18 +228,80 @@ struct Component {
     }
 };
 
-// What the model says of each letter of the documents, as the solver reads a text.
+// What the model says of each symbol of the documents, as the solver reads a text.
 void AppendEvidence(const FullLanguageModel& model, const std::vector<Text>& documents,
                     LetterEvidence& evidence) {
     for (const Text& document : documents) {
         std::uint32_t code = 0;
         for (std::size_t k = 0; k < document.size(); ++k) {
-            code = code % NGramCodes(kModelOrder - 1) * kModelLetters +
-                   std::uint32_t(document[k] - 'A');
+            code =
+                code % NGramCodes(kModelOrder - 1, model.symbols) * std::uint32_t(model.symbols) +
+                std::uint32_t(SymbolOf(document[k]));
             evidence.probabilities.push_back(float(model.LetterProbability(k, code)));
             evidence.contexts.push_back(float(model.LetterContextOccurrences(k, code)));
         }
     }
+}
+
+// The model over so many symbols mixed from the components (the first alone when it pools
+// every source), and its weights; what it found goes to report.
+SparseLanguageModel MixedModel(const std::vector<Source>& sources,
+                               const std::vector<Component>& components, bool pooled, int symbols,
+                               std::vector<double>& weights, std::string& report) {
+    if (pooled) {
+        weights.assign(components.size(), 0.0);
+        weights.front() = 1;
+        return BuildFullKneserNeyModel(components.front().Training(symbols), symbols).sparse;
+    }
+    const char* title = symbols == kModelLetters ? "letter model" : "word break model";
+    // What each model says of every development symbol, the sources one after another.
+    std::vector<LetterEvidence> evidence(components.size());
+    std::vector<std::vector<Text>> development;
+    std::vector<std::size_t> counted, letters;
+    for (const Source& source : sources) {
+        development.push_back(FormOf(source.development, symbols));
+        counted.push_back(Letters(development.back()));
+        letters.push_back(Letters(development.back()) -
+                          (symbols == kModelLetters ? 0 : Breaks(development.back())));
+    }
+    for (std::size_t m = 0; m < components.size(); ++m) {
+        const FullLanguageModel model =
+            BuildFullKneserNeyModel(components[m].Training(symbols), symbols);
+        for (const std::vector<Text>& documents : development)
+            AppendEvidence(model, documents, evidence[m]);
+    }
+    std::vector<double> alone(components.size(), 0.0);
+    alone.front() = 1;
+    const std::vector<double> before = CrossEntropies(evidence, alone, counted);
+    weights = FitMixtureWeights(evidence, counted);
+    const std::vector<double> after = CrossEntropies(evidence, weights, counted);
+    char line[400];
+    for (std::size_t m = 0; m < components.size(); ++m) {
+        std::snprintf(line, sizeof line, "German %s: %s weighs %.3f\n", title,
+                      components[m].name.c_str(), weights[m]);
+        report += line;
+    }
+    // Bits a letter: what a text costs, its breaks included, over its letters.
+    for (std::size_t s = 0; s < sources.size(); ++s) {
+        const double perLetter = double(counted[s]) / double(letters[s]);
+        std::snprintf(line, sizeof line,
+                      "German %s: %s development documents, %.4f bits a letter under the %s "
+                      "model, %.4f under the mixture\n",
+                      title, sources[s].name.c_str(), before[s] * perLetter,
+                      components.front().name.c_str(), after[s] * perLetter);
+        report += line;
+    }
+
+    std::vector<std::vector<Text>> training;
+    for (const Source& source : sources)
+        training.push_back(FormOf(source.training, symbols));
+    std::vector<const std::vector<Text>*> parts;
+    for (const std::vector<Text>& part : training)
+        parts.push_back(&part);
+    ModelMixture mixture(parts, symbols);
+    for (std::size_t m = 0; m < components.size(); ++m)
+        mixture.Add(BuildFullKneserNeyModel(components[m].Training(symbols), symbols), weights[m]);
+    return mixture.Mixed();
 }
 
 } // namespace
@@ -261,42 +344,21 @@ int main(int argc, char** argv) {
         components.erase(components.begin());
     const bool hasBaseline = components.front().name == "baseline";
 
-    SparseLanguageModel built;
-    if (hasBaseline && components.front().sources.size() == sources.size()) {
-        built = BuildKneserNeyModel(components.front().Training());
+    // The letter model, and beside it the model of texts with word breaks.
+    const bool pooled = hasBaseline && components.front().sources.size() == sources.size();
+    std::vector<double> weights, breakWeights;
+    std::string report, breakReport;
+    auto breaks = std::async(std::launch::async, [&] {
+        return MixedModel(sources, components, pooled, kBreakSymbols, breakWeights, breakReport);
+    });
+    SparseLanguageModel built =
+        MixedModel(sources, components, pooled, kModelLetters, weights, report);
+    TakeBreakModel(built, breaks.get());
+    std::fputs(report.c_str(), stdout);
+    std::fputs(breakReport.c_str(), stdout);
+    if (pooled) {
         built.words = FrequentWords(components.front().Words(), kFewestWordCount);
     } else {
-        // What each model says of every development letter, the sources one after another.
-        std::vector<LetterEvidence> evidence(components.size());
-        std::vector<std::size_t> letters;
-        for (const Source& source : sources)
-            letters.push_back(Letters(source.development.clean));
-        for (std::size_t m = 0; m < components.size(); ++m) {
-            const FullLanguageModel model = BuildFullKneserNeyModel(components[m].Training());
-            for (const Source& source : sources)
-                AppendEvidence(model, source.development.clean, evidence[m]);
-        }
-        std::vector<double> alone(components.size(), 0.0);
-        alone.front() = 1;
-        const std::vector<double> before = CrossEntropies(evidence, alone, letters);
-        const std::vector<double> weights = FitMixtureWeights(evidence, letters);
-        const std::vector<double> after = CrossEntropies(evidence, weights, letters);
-        for (std::size_t m = 0; m < components.size(); ++m)
-            std::printf("German letter model: %s weighs %.3f\n", components[m].name.c_str(),
-                        weights[m]);
-        for (std::size_t s = 0; s < sources.size(); ++s)
-            std::printf("German letter model: %s development documents, %.4f bits a letter "
-                        "under the %s model, %.4f under the mixture\n",
-                        sources[s].name.c_str(), before[s], components.front().name.c_str(),
-                        after[s]);
-
-        std::vector<const std::vector<Text>*> training;
-        for (const Source& source : sources)
-            training.push_back(&source.training.clean);
-        ModelMixture mixture(training);
-        for (std::size_t m = 0; m < components.size(); ++m)
-            mixture.Add(BuildFullKneserNeyModel(components[m].Training()), weights[m]);
-        built = mixture.Mixed();
         std::vector<WordCountMap> words;
         std::vector<const WordCountMap*> counts;
         for (const Component& component : components)
