@@ -21,5 +21,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # Qt's own texts in the user's language (the text boxes' menus) from the translations.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-translations-l10n")
+# The system's reasons in the command line's German messages ("Datei oder Verzeichnis nicht
+# gefunden"); without them those reasons stay English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libc-l10n")
 
 include(CPack)

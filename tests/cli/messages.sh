@@ -51,6 +51,8 @@ Geben Sie „kamasutra encode --help“ ein, um weitere Informationen zu erhalte
 expect de_DE.UTF-8 2 "kamasutra: --crib: „!“ enthält keine Buchstaben
 Geben Sie „kamasutra solve --help“ ein, um weitere Informationen zu erhalten." \
     solve --crib ! "$text"
+expect de_DE.UTF-8 1 "kamasutra: $work/fehlt.txt: Datei oder Verzeichnis nicht gefunden" \
+    clean "$work/fehlt.txt"
 cp "$text" "$work/self.txt"
 code=0
 run_in de_DE.UTF-8 clean - <"$work/self.txt" >>"$work/self.txt" 2>"$work/err" || code=$?

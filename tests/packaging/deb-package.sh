@@ -59,6 +59,8 @@ depends=" $(field Depends | sed 's/([^)]*)//g; s/[,|]/ /g') "
 [[ $depends == *" fonts-liberation "* ]] || fail "Depends lacks the fonts the window asks for:$depends"
 [[ $depends == *" qt6-translations-l10n "* ]] ||
     fail "Depends lacks Qt's translations, which the text boxes' menus speak:$depends"
+[[ " $(field Recommends) " == *" libc-l10n "* ]] ||
+    fail "Recommends lacks the C library's translations, the system's reasons in German"
 
 dpkg-deb -c "$deb" | awk '{print $6}' | grep -v '^\./usr/' | grep . &&
     fail "the package puts files outside /usr"
