@@ -627,7 +627,7 @@ SolverResult SolvePairing(std::string_view cipherText, const LanguageModel& mode
 double BreakSureMargin(double letters) {
     // The same rule on texts of whole words with their breaks (dev split, every source); their
     // 40-letter texts had a wrong answer 12 nats clear, so longer texts keep that margin.
-    constexpr std::pair<double, double> kTable[] = {{20, 10.75}, {30, 8.5}, {40, 12.25}};
+    constexpr std::pair<double, double> kTable[] = {{20, 13.5}, {30, 8.5}, {40, 12.25}};
     const auto above = std::find_if(std::begin(kTable), std::end(kTable),
                                     [&](const auto& point) { return letters <= point.first; });
     if (above == std::end(kTable))
