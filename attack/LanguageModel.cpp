@@ -66,6 +66,7 @@ LanguageModel::LanguageModel(const SparseLanguageModel& model)
 LanguageModel::LanguageModel(const ModelFileSections& sections, std::shared_ptr<const void> keep)
     : keep_(std::move(keep)), words_(Array<WordTree::Node>(sections[kWordNodesSection])),
       endings_(Array<WordTree::Node>(sections[kEndingNodesSection])),
+      breakWords_(Array<WordTree::Node>(sections[kBreakWordNodesSection])),
       six_(List(sections, kSixGramIndexSection, NGramCodes(kTopOrder))),
       sixBackoffs_(List(sections, kSixBackoffIndexSection, NGramCodes(kModelOrder))) {
     const std::span<const std::uint64_t> counts =

@@ -68,12 +68,12 @@ public:
 
     // The log-probability of a known word, or nothing for one the model does not know.
     std::optional<int> WordLogProbability(std::string_view letters) const {
-        std::optional<int> log;
-        WordsStarting(letters, [&](std::size_t length, int value) {
-            if (length == letters.size())
-                log = value;
-        });
-        return log;
+        return WholeWord(words_, letters);
+    }
+
+    // The same among the words of texts with word breaks.
+    std::optional<int> BreakWordLogProbability(std::string_view letters) const {
+        return WholeWord(breakWords_, letters);
     }
 
     // Calls each(length, log-probability) for every known word that text starts with, shortest
@@ -96,6 +96,15 @@ public:
     const std::array<std::uint64_t, kModelLetters>& LetterCounts() const { return letterCounts_; }
 
 private:
+    static std::optional<int> WholeWord(const WordTree& words, std::string_view letters) {
+        std::optional<int> log;
+        words.WordsStarting(letters, [&](std::size_t length, int value) {
+            if (length == letters.size())
+                log = value;
+        });
+        return log;
+    }
+
     std::shared_ptr<const void> keep_;
     std::array<const std::int16_t*, kModelOrder> tables_{};
     std::array<const std::int16_t*, kModelOrder - 1> startTables_{};
@@ -104,5 +113,6 @@ private:
     const std::uint8_t* breakTop_ = nullptr;
     std::array<std::uint64_t, kModelLetters> letterCounts_{};
     WordTree words_, endings_; // endings_: the words read backwards
+    WordTree breakWords_;
     CodeList six_, sixBackoffs_;
 };

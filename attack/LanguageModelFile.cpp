@@ -19,7 +19,7 @@ static_assert(std::endian::native == std::endian::little,
 namespace {
 
 constexpr char kMagic[8] = {'K', 'C', 'L', 'M', '\r', '\n', '\x1a', '\n'};
-constexpr std::uint32_t kVersion = 4;
+constexpr std::uint32_t kVersion = 5;
 constexpr std::size_t kHeaderSize = sizeof kMagic + 4 + 4 + 8 + 8;
 // The directory: the number of sections, then each one's length and checksum.
 constexpr std::size_t kDirectorySize = 8 + kModelSections * 16;
@@ -143,6 +143,8 @@ std::string SerializeLanguageModel(const SparseLanguageModel& model) {
     const std::vector<std::int16_t> levels = TopLevels();
     sections[kBreakTopLevelsSection] = Bytes(levels);
     sections[kBreakTopSection] = Bytes(Rounded(lower, levels));
+    sections[kBreakWordNodesSection] =
+        Bytes(WordTree::LayOut(model.breakWords, WordTree::Reading::Forwards));
     return AssembleModelFile(sections);
 }
 

@@ -40,6 +40,9 @@ struct SparseLanguageModel {
     std::array<std::vector<NGramEntry>, kModelOrder> breakLogProbabilities, breakLogBackoffs;
     std::array<std::vector<NGramEntry>, kModelOrder - 1> breakStartLogProbabilities,
         breakStartLogBackoffs;
+    // The frequent words of texts with word breaks, in the form of words above: among them the
+    // pieces that an umlaut cuts a word into ("GEF", "HRLICH"), which are words of their own there.
+    std::vector<WordEntry> breakWords;
     bool operator==(const SparseLanguageModel&) const = default;
 };
 
@@ -68,7 +71,8 @@ enum ModelSection : int {
     kBreakTopLevelsSection = kStartTablesSection + kModelOrder - 1,
     kBreakTopSection,
     kBreakStartTablesSection, // and orders 1..4 of a text's start
-    kModelSections = kBreakStartTablesSection + kModelOrder - 1,
+    kBreakWordNodesSection = kBreakStartTablesSection + kModelOrder - 1, // its words, forwards
+    kModelSections,
 };
 inline constexpr int kBreakTopLevels = 256;
 

@@ -60,7 +60,8 @@ struct Side {
 struct Source {
     std::string name;
     Side training, development, test;
-    WordCountMap words;
+    // The training documents' words, clean and with their word breaks.
+    WordCountMap words, breakWords;
     std::size_t english = 0, repeats = 0;
 };
 
@@ -150,15 +151,18 @@ bool ReadSource(const char* program, const std::vector<std::string>& paths,
             Side& side = hash % kHeldOutOneIn != 0       ? source.training
                          : hash / kHeldOutOneIn % 2 == 0 ? source.development
                                                          : source.test;
+            if (&side == &source.training) {
+                for (const Text& text : texts)
+                    CountWords(text, source.words);
+                for (const Text& piece : words)
+                    CountBrokenWords(piece, source.breakWords);
+            }
             for (Text& piece : pieces)
                 if (!piece.empty())
                     side.clean.push_back(std::move(piece));
             for (Text& piece : words)
                 if (!piece.empty())
                     side.words.push_back(std::move(piece));
-            if (&side == &source.training)
-                for (const Text& text : texts)
-                    CountWords(text, source.words);
         }
     }
     return true;
@@ -219,14 +223,30 @@ struct Component {
         }
         return documents;
     }
-    WordCountMap Words() const {
+    // Its sources' words counted together, clean (&Source::words) or with their word breaks.
+    WordCountMap Words(WordCountMap Source::*form) const {
         WordCountMap words;
         for (const Source* source : sources)
-            for (const auto& [word, count] : source->words)
+            for (const auto& [word, count] : source->*form)
                 words[word] += count;
         return words;
     }
 };
+
+// The frequent words of one form, each component's counts weighed as its model is in the
+// mixture (the first alone when it pools every source).
+std::vector<WordEntry> MixedWords(const std::vector<Component>& components, bool pooled,
+                                  WordCountMap Source::*form, const std::vector<double>& weights) {
+    if (pooled)
+        return FrequentWords(components.front().Words(form), kFewestWordCount);
+    std::vector<WordCountMap> words;
+    std::vector<const WordCountMap*> counts;
+    for (const Component& component : components)
+        words.push_back(component.Words(form));
+    for (const WordCountMap& each : words)
+        counts.push_back(&each);
+    return FrequentWords(counts, weights, kFewestWordCount);
+}
 
 // What the model says of each symbol of the documents, as the solver reads a text.
 void AppendEvidence(const FullLanguageModel& model, const std::vector<Text>& documents,
@@ -356,17 +376,8 @@ int main(int argc, char** argv) {
     TakeBreakModel(built, breaks.get());
     std::fputs(report.c_str(), stdout);
     std::fputs(breakReport.c_str(), stdout);
-    if (pooled) {
-        built.words = FrequentWords(components.front().Words(), kFewestWordCount);
-    } else {
-        std::vector<WordCountMap> words;
-        std::vector<const WordCountMap*> counts;
-        for (const Component& component : components)
-            words.push_back(component.Words());
-        for (const WordCountMap& each : words)
-            counts.push_back(&each);
-        built.words = FrequentWords(counts, weights, kFewestWordCount);
-    }
+    built.words = MixedWords(components, pooled, &Source::words, weights);
+    built.breakWords = MixedWords(components, pooled, &Source::breakWords, breakWeights);
 
     const std::string bytes = SerializeLanguageModel(built);
     // Written beside it and renamed over it: a process that has the old model mapped keeps it

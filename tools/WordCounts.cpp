@@ -27,6 +27,15 @@ void CountWords(std::string_view text, std::unordered_map<Text, std::uint64_t>& 
     }
 }
 
+void CountBrokenWords(std::string_view words, WordCountMap& counts) {
+    for (std::size_t start = 0; start < words.size();) {
+        const std::size_t end = std::min(words.find(kWordBreak, start), words.size());
+        if (end > start)
+            ++counts[Text(words.substr(start, end - start))];
+        start = end + 1;
+    }
+}
+
 std::vector<WordEntry> FrequentWords(const WordCountMap& counts, std::uint64_t fewest) {
     return FrequentWords({&counts}, {1.0}, fewest);
 }

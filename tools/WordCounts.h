@@ -14,6 +14,9 @@ void CountWords(std::string_view text, std::unordered_map<Text, std::uint64_t>& 
 
 using WordCountMap = std::unordered_map<Text, std::uint64_t>;
 
+// Counts the words of a text with word breaks (WordBreakText): the runs between its breaks.
+void CountBrokenWords(std::string_view words, WordCountMap& counts);
+
 // The words counted at least `fewest` times and no longer than kLongestWord, in alphabetical
 // order, with the log of their share of all the words counted.
 std::vector<WordEntry> FrequentWords(const WordCountMap& counts, std::uint64_t fewest);

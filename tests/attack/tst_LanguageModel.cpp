@@ -23,7 +23,9 @@ SparseLanguageModel SmallModel() {
                                                    BreakModelText("EIN HUND BELLT")},
                                                   kBreakSymbols)
                               .sparse);
-    model.words = {{"DER", -2000}, {"HUND", -3000}, {"KATZE", -3500}};
+    model.words = {{"DER", -2000}, {"GRUEN", -4000}, {"HUND", -3000}, {"KATZE", -3500}};
+    model.breakWords = {
+        {"DER", -2000}, {"GR", -4500}, {"HUND", -3000}, {"KATZE", -3500}, {"N", -4500}};
     return model;
 }
 
@@ -107,6 +109,8 @@ void TestLanguageModel::fileKeepsTheModel() {
         QCOMPARE(model.SixGramLogProbability(entry.code), int(entry.value));
     for (const WordEntry& word : sparse.words)
         QCOMPARE(model.WordLogProbability(word.letters), std::optional<int>(word.value));
+    for (const WordEntry& word : sparse.breakWords)
+        QCOMPARE(model.BreakWordLogProbability(word.letters), std::optional<int>(word.value));
     QCOMPARE(model.LetterCounts(), sparse.letterCounts);
 }
 
@@ -126,9 +130,11 @@ void TestLanguageModel::damagedFilesAreRefused_data() {
     QTest::newRow("foreign file") << QByteArray("\x89PNG\r\n\x1a\n0000000000000000000000000000")
                                   << QString("not a language model file of this program");
     QTest::newRow("newer version")
-        << changed(8, 5) << QString("language model version 5, this program reads version 4");
+        << changed(8, 6) << QString("language model version 6, this program reads version 5");
     QTest::newRow("older version, without word breaks")
-        << changed(8, 3) << QString("language model version 3, this program reads version 4");
+        << changed(8, 3) << QString("language model version 3, this program reads version 5");
+    QTest::newRow("older version, without the words of texts with breaks")
+        << changed(8, 4) << QString("language model version 4, this program reads version 5");
     QTest::newRow("flipped byte in the directory") << flipped(48) << damaged;
     QTest::newRow("flipped byte in the words")
         << flipped(Offset(good, kWordNodesSection) + 5) << damaged;
@@ -374,7 +380,7 @@ void TestLanguageModel::sharesOfWordsGoingOn() {
 }
 
 // With word breaks the words are known: a word is a known one or its letters are unknown, never
-// cut into shorter ones.
+// cut into shorter ones; known as the words of texts with breaks are, where an umlaut cuts one.
 void TestLanguageModel::wholeWordsReadAsGerman_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<qint64>("score");
@@ -384,6 +390,8 @@ void TestLanguageModel::wholeWordsReadAsGerman_data() {
     QTest::newRow("known words run together") << "DERHUND" << 7 * unknown;
     QTest::newRow("a word cut short") << "HUN DER" << 3 * unknown - 2000;
     QTest::newRow("one letter") << "Q" << unknown;
+    QTest::newRow("the pieces of a word with an umlaut") << "GR N" << qint64(-9000);
+    QTest::newRow("a clean word that breaks cut") << "GRUEN" << 5 * unknown;
 }
 
 void TestLanguageModel::wholeWordsReadAsGerman() {
