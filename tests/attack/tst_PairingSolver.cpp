@@ -81,6 +81,8 @@ private slots:
     void germanTextIsSolved();
     void wordBreaksSolveWhatLettersAloneDoNot_data();
     void wordBreaksSolveWhatLettersAloneDoNot();
+    void wordsThatUmlautsCutAreKnown_data();
+    void wordsThatUmlautsCutAreKnown();
     void resultIsTheSameOnMoreThreads();
     void pairsTheTextLacksAreUndetermined();
     void randomLettersAreNotSure();
@@ -173,6 +175,25 @@ void TestPairingSolver::wordBreaksSolveWhatLettersAloneDoNot() {
     Text plain = words;
     std::erase(plain, kWordBreak);
     QVERIFY(ApplyPairing(alone.candidates.front().pairing, letters) != plain);
+}
+
+// Held-out texts whose umlauts cut words into pieces ("B CHER"): scored as unknown words, the
+// pieces lost these to a wrong decoding ("B HIER ZU LAUFEN"); the words of texts with breaks know
+// them.
+void TestPairingSolver::wordsThatUmlautsCutAreKnown_data() {
+    QTest::addColumn<Text>("words");
+    QTest::newRow("fortune") << Text("W RE GUT B CHER ZU KAUFEN WENN");
+    QTest::newRow("fortune, a long one") << Text("MITFEIERN KANN WEIL ES DRAU EN JA SO KALT");
+    QTest::newRow("manual") << Text("ERKL RUNG BER DIESES PAKET");
+    QTest::newRow("manual, a word's end") << Text("GBAREN DOKUMENTATION UND");
+    QTest::newRow("manual, two cut words") << Text("UNTERST TZUNG F R SMB SMB");
+}
+
+void TestPairingSolver::wordsThatUmlautsCutAreKnown() {
+    QFETCH(Text, words);
+    const Text cipher = ApplyPairing(Drawn(words.size()), words);
+    const SolverResult result = SolvePairing(cipher, Model(), Reproducible());
+    QCOMPARE(ApplyPairing(result.candidates.front().pairing, cipher), words);
 }
 
 void TestPairingSolver::germanTextIsSolved() {
