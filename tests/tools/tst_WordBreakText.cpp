@@ -2,6 +2,7 @@
 #include "HtmlSections.h"
 #include "TextDecoder.h"
 #include "WordBreakText.h"
+#include "WordCounts.h"
 
 #include <QTest>
 
@@ -12,6 +13,7 @@ private slots:
     void lettersKeepTheirWordBreaks_data();
     void lettersKeepTheirWordBreaks();
     void markupBetweenWordsBreaksThem();
+    void umlautsCutWordsIntoWordsOfTheirOwn();
 };
 
 void TestWordBreakText::lettersKeepTheirWordBreaks_data() {
@@ -50,6 +52,17 @@ void TestWordBreakText::markupBetweenWordsBreaksThem() {
     for (const std::string& section : sections)
         words += WordBreakText(textinput::DecodeText(section, textinput::Encoding::Utf8));
     QCOMPARE(QByteArray::fromStdString(words), QByteArray("TITEL ERSTER ZWEITER SATZ MEHR"));
+}
+
+// The words of texts with breaks are counted as the solver reads such a text: the pieces that an
+// umlaut or ß cuts a word into count as words, and the clean spelling not at all.
+void TestWordBreakText::umlautsCutWordsIntoWordsOfTheirOwn() {
+    WordCountMap counts;
+    CountBrokenWords(WordBreakText(textinput::DecodeText("Die Größe, die Größe über alles",
+                                                         textinput::Encoding::Utf8)),
+                     counts);
+    const WordCountMap expected{{"DIE", 2}, {"GR", 2}, {"E", 2}, {"BER", 1}, {"ALLES", 1}};
+    QCOMPARE(counts, expected);
 }
 
 QTEST_APPLESS_MAIN(TestWordBreakText)
