@@ -28,7 +28,9 @@ void TestWordsOfText::wordsAreTheLettersBetweenOtherBytes_data() {
                                                              << Text("GR E");
     // The bytes beside the letters in ASCII, which a case fold could take for letters.
     QTest::newRow("bytes beside the letters") << Text("@A[Z`a{z") << Text("A Z A Z");
-    QTest::newRow("sharp s in windows-1252 breaks a word") << Text("Stra\xDF" "e") << Text("STRA E");
+    QTest::newRow("sharp s in windows-1252 breaks a word") << Text("Stra\xDF"
+                                                                   "e")
+                                                           << Text("STRA E");
     QTest::newRow("digits break") << Text("Seite12oben") << Text("SEITE OBEN");
     QTest::newRow("line ends and tabs") << Text("eins\r\n\tzwei\n") << Text("EINS ZWEI");
     QTest::newRow("no letters") << Text("-- 42 --") << Text();
