@@ -9,8 +9,8 @@
 #include "RoffText.h"
 #include "TextCleaning.h"
 #include "TextDecoder.h"
-#include "WordsOfText.h"
 #include "WordCounts.h"
+#include "WordsOfText.h"
 
 #include <algorithm>
 #include <cmath>
