@@ -77,12 +77,18 @@ CommandRun SetUpSolve(CLI::App& command) {
         ->expected(1);
     AddTextInput(command, options->input);
     command.footer(
-        _("Writes the key as two rows of 13, the plain text, then \"sure:\" or \"not sure:\" with "
-          "the gap, the first candidate's score minus the second's. An \"uncertain:\" line names "
-          "each pair of the key that another reading, scoring close below, would change, with "
-          "the pairs and the plain text of that reading; a text with an uncertain pair is not "
-          "sure. --json gives key, plain, undetermined, sure, reads_as_german, gap, uncertain "
-          "(each pair with its margin, other_pairs, other_key and other_plain) and candidates."));
+        std::string(_("Writes the key as two rows of 13, the plain text, then \"sure:\" or \"not "
+                      "sure:\" with the gap, the first candidate's score minus the second's. An "
+                      "\"uncertain:\" line names each pair of the key that another reading, "
+                      "scoring close below, would change, with the pairs and the plain text of "
+                      "that reading; a text with an uncertain pair is not sure. --json gives key, "
+                      "plain, undetermined, sure, reads_as_german, gap, uncertain (each pair with "
+                      "its margin, other_pairs, other_key and other_plain) and candidates.")) +
+        " " +
+        Format(_("Of a text of more than %s letters the candidates' plain texts and other_plain "
+                 "are excerpts of %s letters from where they first read otherwise, \"…\" where "
+                 "cut; the answer is written whole."),
+               {std::to_string(kExcerptLetters), std::to_string(kExcerptLetters)}));
     return [options](Io& io) {
         SolverOptions solver;
         solver.seconds = options->seconds;

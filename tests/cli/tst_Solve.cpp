@@ -41,6 +41,8 @@ private slots:
     void readsEveryFileThatCanBeRead();
     void longTextIsSearchedOnASampleAndDecodedWhole_data();
     void longTextIsSearchedOnASampleAndDecodedWhole();
+    void otherReadingsOfALongTextAreExcerpts_data();
+    void otherReadingsOfALongTextAreExcerpts();
     void pipeWithoutTemporaryFolderIsAnError();
     void capSpentBeforeTheSearchStillAnswers();
     void linesAreSolvedEachOnItsOwn();
@@ -428,6 +430,69 @@ void TestSolve::longTextIsSearchedOnASampleAndDecodedWhole() {
     QVERIFY(lines.value(3) == QByteArray::fromStdString(plain));
     // The temporary file has no name.
     QVERIFY(QDir(folder.path()).isEmpty());
+}
+
+void TestSolve::otherReadingsOfALongTextAreExcerpts_data() {
+    QTest::addColumn<std::size_t>("copies");
+    QTest::newRow("short, whole") << std::size_t(1);
+    QTest::newRow("long, in memory") << std::size_t(4);
+    QTest::newRow("long, read again") << std::size_t(70000);
+}
+
+// A text that is not sure (one climb cannot agree) shows three candidates: each other reading's
+// plain text is whole on a short text, on a long one an excerpt of it, so that the long text is
+// written whole once.
+void TestSolve::otherReadingsOfALongTextAreExcerpts() {
+    QFETCH(std::size_t, copies);
+    std::string plain;
+    for (std::size_t k = 0; k < copies; ++k)
+        plain += kPlain;
+    const std::string cipher = Substitute(plain, kKey);
+    const std::string file = dir_.filePath("excerpts.txt").toStdString();
+    WriteFile(file, QByteArray::fromStdString(cipher));
+    const std::vector<std::string> oneClimb = {"solve", "--seed", "3",  "--restarts",
+                                               "1",     "--time", "60", file};
+    const bool excerpts = plain.size() > 100;
+    // An excerpt is 100 letters of the text decoded with the candidate's key, "…" where cut.
+    const auto isReadingOf = [&](const QString& shown, const std::string& key) {
+        QString letters = shown;
+        letters.remove(QString::fromUtf8("…"));
+        const QString whole = QString::fromStdString(Substitute(cipher, key));
+        return excerpts ? letters.size() == 100 && shown != letters && whole.contains(letters)
+                        : shown == whole;
+    };
+
+    std::vector<std::string> json = oneClimb;
+    json.push_back("--json");
+    const Ran ran = RunKamasutra(json);
+    QCOMPARE(ran.status, 0);
+    QVERIFY(ran.out.size() < qsizetype(plain.size()) + 2000);
+    const QJsonObject result = Json(ran);
+    QCOMPARE(result["sure"].toBool(), false);
+    QCOMPARE(result["plain"].toString().size(), qsizetype(plain.size()));
+    const QJsonArray candidates = result["candidates"].toArray();
+    QCOMPARE(candidates.size(), 3);
+    for (const QJsonValue candidate : candidates)
+        QVERIFY2(isReadingOf(candidate.toObject()["plain"].toString(),
+                             candidate.toObject()["key"].toString().toStdString()),
+                 qPrintable(candidate.toObject()["plain"].toString().left(300)));
+    for (const QJsonValue pair : result["uncertain"].toArray())
+        QVERIFY(isReadingOf(pair.toObject()["other_plain"].toString(),
+                            pair.toObject()["other_key"].toString().toStdString()));
+
+    const Ran text = RunKamasutra(oneClimb);
+    QCOMPARE(text.status, 0);
+    QVERIFY(text.out.size() < qsizetype(plain.size()) + 2000);
+    const QStringList lines = QString::fromUtf8(text.out).split('\n');
+    QVERIFY(lines.size() >= 3);
+    // Each candidate's line: score, the key's two rows, its plain text.
+    for (const QString& line : lines.mid(lines.size() - 4, 3)) {
+        const QStringList fields = line.split("  ");
+        QCOMPARE(fields.size(), 3);
+        std::string key = fields[1].toStdString();
+        key.erase(13, 1);
+        QVERIFY2(isReadingOf(fields[2], key), qPrintable(line.left(300)));
+    }
 }
 
 // A long text through a pipe is kept in the temporary folder; where there is none, it says so.
