@@ -540,15 +540,16 @@ std::vector<PairMargin> PairMargins(const std::vector<Scored>& ranked, const Let
     return margins;
 }
 
-// The verdict on the best of the ranked pairings: the pairs whose margin is narrow are
-// uncertain, and a text with one, one that does not read as German, or one whose search did not
-// agree, is not sure.
-void Judge(const std::vector<Scored>& ranked, const ResultScale& scale, std::uint64_t letters,
-           SolverResult& result) {
-    const double sureMargin = SureMargin(double(letters));
-    for (const PairMargin& margin : PairMargins(ranked, result.present))
-        if (margin.margin < sureMargin)
-            result.uncertain.push_back(margin);
+// The verdict on the best of the ranked pairings: the pairs whose margin is narrow for how often
+// their letters occur are uncertain, and a text with one, one that does not read as German, or one
+// whose search did not agree, is not sure.
+void Judge(const std::vector<Scored>& ranked, const ResultScale& scale, const LetterCounts& counts,
+           std::uint64_t letters, SolverResult& result) {
+    result.margins = PairMargins(ranked, result.present);
+    for (const PairMargin& pair : result.margins)
+        if (pair.margin <
+            SureMargin(double(letters), int(counts[pair.letter] + counts[pair.partner])))
+            result.uncertain.push_back(pair);
     result.gap =
         ranked.size() > 1 ? double(ranked[0].first - ranked[1].first) / kLogScale : kNoRivalGap;
     result.readsAsGerman = scale.PerLetter(ranked.front().second, letters) >= kLeastGermanPerLetter;
@@ -560,23 +561,30 @@ void Judge(const std::vector<Scored>& ranked, const ResultScale& scale, std::uin
 
 } // namespace
 
-double SureMargin(double letters) {
-    // For each length, the least margin at which no source's held-out texts (dev split) were
-    // sure and wrong more often than once in 200, rounded up to a quarter; not below 2.5. Below
-    // 70 letters the scale holds the words, whose wrong answers score further apart. Between
-    // the lengths the margin goes linearly; outside them, as at the ends.
+double SureMargin(double letters, int occurrences) {
+    // A pair whose letters the text holds at most kRarePair times: for each length, the least
+    // margin at which no source's held-out texts (dev split) were sure and wrong, rounded up to
+    // a quarter. Below 70 letters the scale holds the words, whose wrong answers score further
+    // apart. Between the lengths the margin goes linearly; outside them, as at the ends. Every
+    // wrong answer there was such a pair read otherwise; a pair seen more often needs only
+    // kCommonPairMargin.
+    constexpr int kRarePair = 3;
+    constexpr double kCommonPairMargin = 3;
     constexpr std::pair<double, double> kTable[] = {
-        {20, 12.75}, {25, 8.75}, {30, 7.25}, {35, 10}, {40, 4.5},   {50, 5.25},
-        {60, 8.25},  {69, 8},    {70, 4.5},  {80, 4},  {100, 3.75}, {120, 2.5}};
+        {20, 10.25}, {25, 7}, {30, 8},    {35, 9.5}, {40, 7.5},  {50, 7.25},
+        {60, 8},     {69, 9}, {70, 4.75}, {80, 8.5}, {100, 4.5}, {120, 4.5}};
+    double margin = std::end(kTable)[-1].second;
     if (letters <= kTable[0].first)
-        return kTable[0].second;
-    for (std::size_t k = 1; k < std::size(kTable); ++k)
-        if (letters <= kTable[k].first) {
-            const auto [x0, y0] = kTable[k - 1];
-            const auto [x1, y1] = kTable[k];
-            return y0 + (y1 - y0) * (letters - x0) / (x1 - x0);
-        }
-    return std::end(kTable)[-1].second;
+        margin = kTable[0].second;
+    else
+        for (std::size_t k = 1; k < std::size(kTable); ++k)
+            if (letters <= kTable[k].first) {
+                const auto [x0, y0] = kTable[k - 1];
+                const auto [x1, y1] = kTable[k];
+                margin = y0 + (y1 - y0) * (letters - x0) / (x1 - x0);
+                break;
+            }
+    return occurrences > kRarePair ? std::min(margin, kCommonPairMargin) : margin;
 }
 
 SolverResult SolvePairing(std::string_view cipherText, const LanguageModel& model,
@@ -613,7 +621,7 @@ SolverResult SolvePairing(std::string_view cipherText, const LanguageModel& mode
     // whether the search agreed.
     result.restarts = search.restarts;
     result.agreed = search.agreed;
-    Judge(ranked, scale, letters, result);
+    Judge(ranked, scale, counts, letters, result);
     // Keep the best candidates.
     if (ranked.size() > kKeptCandidates)
         ranked.resize(kKeptCandidates);

@@ -1,5 +1,6 @@
 #include "CribPlaces.h"
 #include "LanguageModel.h"
+#include "LetterCounts.h"
 #include "Median.h"
 #include "Pairing.h"
 #include "PairingSolver.h"
@@ -136,6 +137,8 @@ struct SureCase {
     // was among the candidates.
     double aboveRight = 0;
     bool rightCandidate = false;
+    // Each pair's margin, with how often its two letters occur in the cipher text.
+    std::string margins;
 };
 
 // Each text of the sure table solved, as the benchmark's own texts are.
@@ -155,6 +158,11 @@ void SolveSureCases(std::vector<SureCase>& cases, const LanguageModel& model,
         sure.readsAsGerman = result.readsAsGerman;
         sure.gap = result.gap;
         sure.agreed = result.agreed;
+        const LetterCounts counts = CountLetters(cipher);
+        for (const PairMargin& pair : result.margins)
+            sure.margins += (sure.margins.empty() ? "" : " ") +
+                            std::to_string(counts[pair.letter] + counts[pair.partner]) + ":" +
+                            std::to_string(pair.margin);
         if (sure.right)
             return;
         // The right key's score on the result's scale: the search kept to its pairs.
@@ -540,7 +548,8 @@ int main(int argc, char** argv) {
         for (const SureCase& c : cases)
             out << c.source << '\t' << c.length << '\t' << c.right << '\t' << c.readsAsGerman
                 << '\t' << c.agreed << '\t' << c.gap << '\t' << c.aboveRight << '\t'
-                << c.rightCandidate << '\t' << c.plain << '\t' << c.found << '\n';
+                << c.rightCandidate << '\t' << c.plain << '\t' << c.found << '\t' << c.margins
+                << '\n';
     }
     std::printf("\nsure, %s split, %s: texts, flagged sure, of those right letter for letter\n"
                 "%-24s",

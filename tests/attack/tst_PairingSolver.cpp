@@ -1,5 +1,6 @@
 #include "CribPlaces.h"
 #include "LanguageModel.h"
+#include "LetterCounts.h"
 #include "Pairing.h"
 #include "PairingSolver.h"
 #include "Substitution.h"
@@ -206,12 +207,15 @@ void TestPairingSolver::gapAndMarginsAreOnTheCandidatesScale() {
             QVERIFY(candidates.size() >= 2);
             QCOMPARE(result.gap, candidates[0].score - candidates[1].score);
             const Pairing& best = candidates[0].pairing;
-            const double sureMargin = SureMargin(double(length));
+            const LetterCounts counts = CountLetters(cipher);
             // A pair is uncertain exactly when a pairing that reads it otherwise scores within
-            // the sure margin of the best; its margin is to the best such pairing.
+            // the sure margin of the best for how often its letters occur; its margin is to the
+            // best such pairing.
             for (int x = 0; x < 26; ++x) {
                 if (x > best[x] || !IsDetermined(best, result.present, x))
                     continue;
+                const double sureMargin =
+                    SureMargin(double(length), int(counts[x] + counts[best[x]]));
                 const auto rival = std::find_if(
                     candidates.begin() + 1, candidates.end(), [&](const SolverCandidate& c) {
                         return ReadsPairOtherwise(best, c.pairing, result.present, x);
@@ -232,8 +236,10 @@ void TestPairingSolver::gapAndMarginsAreOnTheCandidatesScale() {
             }
             QCOMPARE(result.sure,
                      result.readsAsGerman && result.uncertain.empty() && result.agreed);
-            QVERIFY(result.sure || !result.readsAsGerman || !result.agreed ||
-                    result.gap < sureMargin);
+            // Every other candidate reads some pair otherwise: the least margin is the gap.
+            QVERIFY(result.margins.empty() ||
+                    std::any_of(result.margins.begin(), result.margins.end(),
+                                [&](const PairMargin& pair) { return pair.margin == result.gap; }));
         }
 }
 
