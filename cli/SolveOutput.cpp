@@ -1,10 +1,12 @@
 #include "SolveOutput.h"
 
 #include "Messages.h"
+#include "Substitution.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 namespace cli {
@@ -56,8 +58,8 @@ Text PairsOtherwise(const Pairing& other, const Pairing& best, const LetterSet& 
     return pairs;
 }
 
-// Of a long plain text, `shown` letters around its first difference from the best decoding (of
-// the best decoding itself, its start), "…" where it is cut.
+// Of a long plain text, `shown` letters around its first difference from the best decoding, "…"
+// where it is cut.
 Text Excerpt(const Text& plain, const Text& best, std::size_t shown) {
     constexpr std::size_t kBefore = 20;
     if (plain.size() <= shown)
@@ -65,20 +67,21 @@ Text Excerpt(const Text& plain, const Text& best, std::size_t shown) {
     std::size_t first = 0;
     while (first < plain.size() && plain[first] == best[first])
         ++first;
-    const std::size_t from = first == plain.size() ? 0
-                                                   : std::min(first > kBefore ? first - kBefore : 0,
-                                                              plain.size() - shown);
+    const std::size_t from = std::min(first > kBefore ? first - kBefore : 0, plain.size() - shown);
     return (from ? "…" : "") + plain.substr(from, shown) + (from + shown < plain.size() ? "…" : "");
 }
 
-// A candidate's plain text: whole on a short text; on a long one an excerpt of the text
-// searched, so that of a long text only the answer is decoded whole.
-void WriteCandidatePlain(const Pairing& pairing, const Pairing& best, const ResultSink& sink) {
-    if (sink.searched.size() <= kExcerptLetters)
+// A candidate's plain text: whole on a short text and for the answer; of another reading of a
+// long text an excerpt of the text searched, so that a long text is decoded whole at most once
+// more than for the answer. Whether what it wrote ends in a line break.
+bool WriteCandidatePlain(const Pairing& pairing, const Pairing& best, const ResultSink& sink) {
+    if (sink.searched.size() <= kExcerptLetters || pairing == best) {
         sink.writePlain(pairing);
-    else
-        sink.write(Excerpt(ApplyPairing(pairing, sink.searched), ApplyPairing(best, sink.searched),
-                           kExcerptLetters));
+        return sink.plainEndsLine;
+    }
+    sink.write(Excerpt(ApplyPairing(pairing, sink.searched), ApplyPairing(best, sink.searched),
+                       kExcerptLetters));
+    return false;
 }
 
 // The uncertain pairs, those with the same rival together: "FV KR, 0.7 above FK RV: ...". The
@@ -108,7 +111,62 @@ std::string UncertainLine(const SolverResult& result, std::string_view searched)
     return line.empty() ? line : Format(_("uncertain: %s"), {line}) + "\n";
 }
 
+// Appends UTF-8 as the inside of a JSON string.
+void AppendJsonString(std::string_view utf8, std::string& json) {
+    for (const char c : utf8) {
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += c;
+        } else if (c == '\n') {
+            json += "\\n";
+        } else if (c == '\r') {
+            json += "\\r";
+        } else if (c == '\t') {
+            json += "\\t";
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", unsigned(c));
+            json += escaped;
+        } else {
+            json += c;
+        }
+    }
+}
+
 } // namespace
+
+void WritePlain(const Pairing& pairing, const PlainForm& form, const Replay& replay,
+                const std::function<void(std::string_view)>& write) {
+    const Text key = KeyOfPairing(pairing);
+    const SubstitutionTable table =
+        form.asWritten ? SubstitutionTable::KeepingCase(key) : SubstitutionTable(key);
+    std::optional<textinput::Utf8Decoder> decoder;
+    if (form.asWritten && form.json)
+        decoder.emplace(form.encoding);
+    Text plain;
+    std::string utf8, json;
+    const auto writeUtf8 = [&] {
+        json.clear();
+        AppendJsonString(utf8, json);
+        write(json);
+    };
+    replay([&](std::string_view text) {
+        plain.resize(text.size());
+        plain.resize(table.Apply(text.data(), text.size(), plain.data()));
+        if (!decoder) {
+            write(plain);
+            return;
+        }
+        utf8.clear();
+        decoder->Decode(plain, utf8);
+        writeUtf8();
+    });
+    if (decoder) {
+        utf8.clear();
+        decoder->Finish(utf8);
+        writeUtf8();
+    }
+}
 
 void WriteJson(const SolverResult& result, const ResultSink& sink) {
     const Pairing& best = result.candidates.front().pairing;
@@ -144,7 +202,7 @@ void WriteReport(const SolverResult& result, const ResultSink& sink) {
     const Text key = KeyOfPairing(best, result.present);
     sink.write(key.substr(0, 13) + "\n" + key.substr(13) + "\n\n");
     sink.writePlain(best);
-    sink.write("\n\n");
+    sink.write(sink.plainEndsLine ? "\n" : "\n\n");
     const Text undetermined = Undetermined(best, result.present);
     if (!undetermined.empty())
         sink.write(Format(_("undetermined: %s (neither letter of these pairs occurs in the text)"),
@@ -171,8 +229,8 @@ void WriteReport(const SolverResult& result, const ResultSink& sink) {
     for (std::size_t k = 0; k < std::min(kCandidatesShown, result.candidates.size()); ++k) {
         const SolverCandidate& candidate = result.candidates[k];
         sink.write(Number(candidate.score) + "  " + Rows(candidate.pairing, result.present) + "  ");
-        WriteCandidatePlain(candidate.pairing, best, sink);
-        sink.write("\n");
+        if (!WriteCandidatePlain(candidate.pairing, best, sink))
+            sink.write("\n");
     }
 }
 
