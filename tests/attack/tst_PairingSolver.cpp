@@ -67,6 +67,8 @@ private slots:
     void resultIsTheSameOnMoreThreads();
     void pairsTheTextLacksAreUndetermined();
     void randomLettersAreNotSure();
+    void rareLetterReadOtherwiseIsUncertain_data();
+    void rareLetterReadOtherwiseIsUncertain();
     void gapAndMarginsAreOnTheCandidatesScale();
     void timeCapBeforeAnyClimbStillAnswers_data();
     void timeCapBeforeAnyClimbStillAnswers();
@@ -191,6 +193,35 @@ void TestPairingSolver::randomLettersAreNotSure() {
 bool ReadsPairOtherwise(const Pairing& best, const Pairing& other, const LetterSet& present,
                         int x) {
     return (present[x] && other[x] != best[x]) || (present[best[x]] && other[best[x]] != x);
+}
+
+void TestPairingSolver::rareLetterReadOtherwiseIsUncertain_data() {
+    QTest::addColumn<Text>("plain");
+    // Held-out texts that the solver, under this key, reads wrong by a letter seen two or three
+    // times and that a margin for every pair alike called sure.
+    QTest::newRow("VERRE read as REFFE") << Text("ZEWEISZEGEISTISTNAEMLICHSOLCHENACHTVERRE");
+    QTest::newRow("OGG read as OFF, 40 letters")
+        << Text("ABEVORBISCOMMENTADATEIOGGARTISTUNBEKANNT");
+    QTest::newRow("OGG read as OFF, 50 letters")
+        << Text("EUEDATEIOGGSETZENVONKOMMENTARENAUSDERSTANDARDEINGA");
+}
+
+// A text read wrong is not sure, and each pair that reads a letter wrong is named uncertain.
+void TestPairingSolver::rareLetterReadOtherwiseIsUncertain() {
+    QFETCH(Text, plain);
+    const Text cipher = Substitute(plain, "QWERTYUIOPASDFGHJKLZXCVBNM");
+    const SolverResult result = SolvePairing(cipher, Model(), Reproducible());
+    const Pairing& best = result.candidates.front().pairing;
+    const Text found = ApplyPairing(best, cipher);
+    QVERIFY2(!result.sure, found.c_str());
+    for (std::size_t k = 0; k < plain.size(); ++k) {
+        if (found[k] == plain[k])
+            continue;
+        const int letter = std::min(cipher[k] - 'A', int(best[cipher[k] - 'A']));
+        QVERIFY2(std::any_of(result.uncertain.begin(), result.uncertain.end(),
+                             [&](const PairMargin& pair) { return pair.letter == letter; }),
+                 (found + ": the pair of " + cipher[k] + " is not named").c_str());
+    }
 }
 
 void TestPairingSolver::gapAndMarginsAreOnTheCandidatesScale() {
