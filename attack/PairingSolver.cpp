@@ -47,6 +47,9 @@ constexpr double kLeastGermanPerLetter = -2.7;
 constexpr double kSearchShare = 0.97;
 // The most frequent 5-grams of a long text that the search scores with.
 constexpr std::size_t kSearchedFiveGrams = 1500;
+// A pair whose two letters the text holds at most so many times is rare: its other readings are
+// weighed two moves away too, and it needs the wider margin of SureMargin.
+constexpr int kRarePair = 3;
 // Up to this many placings of known words the search takes them all in turn; of more, those
 // of which the best key of a search without them makes the most pairs.
 constexpr std::size_t kSearchedPlacings = 64;
@@ -433,6 +436,25 @@ public:
         return neighbours;
     }
 
+    // Of the pairings one move from key that keep the pairs of the kept letters and move a pair of
+    // the touched ones, the best by the search's score, scored; key itself where there is none.
+    Scored BestMoveFrom(const Pairing& key, std::uint32_t kept, std::uint32_t touched) {
+        climber_.Start(key);
+        Pairing moved = key;
+        std::int64_t gain = INT64_MIN;
+        for (const Move& move : MovesFrom(key, kept)) {
+            if (!(MaskOf(move) & touched))
+                continue;
+            if (const std::int64_t delta = climber_.Delta(move); delta > gain) {
+                gain = delta;
+                moved = key;
+                Apply(moved, move);
+            }
+        }
+        moved = CanonicalPairing(moved, grams_.Letters());
+        return {rerank_ ? Of(moved) : grams_.Score(moved), moved};
+    }
+
     // The log-probability of the text decoded with key, per letter, in nats.
     double PerLetter(const Pairing& key, std::uint64_t letters) const {
         return double(grams_.Score(key)) / kLogScale / double(letters);
@@ -498,15 +520,43 @@ void ClimbOnByWords(std::vector<Scored>& ranked, ResultScale& scale, std::uint64
     SortAndKeep(ranked, kKeptCandidates);
 }
 
-// Takes in the rivals of the best pairing nearest to it, every pairing one move away: among them
+// The other readings of the best pairing's rare pairs two moves away: each move that pairs a
+// rare pair's letter otherwise, followed by the best move of the other pair it made. A letter
+// seen once is often read otherwise only so, where the first move alone makes the other two
+// letters it changes read wrong.
+std::vector<Scored> TwoMovesAway(const Pairing& best, const LetterCounts& counts,
+                                 ResultScale& scale, const std::vector<FixedPairs>& placings) {
+    const auto rare = [&](int x) {
+        const std::uint64_t seen = counts[x] + counts[best[x]];
+        return seen > 0 && seen <= std::uint64_t(kRarePair);
+    };
+    std::vector<Scored> readings;
+    for (const Move& move : MovesFrom(best))
+        for (const int x : {move.a, move.c}) {
+            if (!rare(x))
+                continue;
+            Pairing moved = best;
+            Apply(moved, move);
+            const std::uint32_t kept = 1u << x | 1u << moved[x];
+            const Scored reading = scale.BestMoveFrom(moved, kept, MaskOf(move) & ~kept);
+            if (KeepsOne(reading.second, placings))
+                readings.push_back(reading);
+        }
+    return readings;
+}
+
+// Takes in the rivals of the best pairing nearest to it, every pairing one move away (among them
 // every other reading of a letter that the text holds once or twice, when the other letters of
-// the two pairs that the move changes do not occur. When one of them scores above the best, the
-// same from it, a few times.
-void TakeInRivals(std::vector<Scored>& ranked, ResultScale& scale) {
+// the two pairs that the move changes do not occur) and those of its rare pairs two moves away.
+// When one of them scores above the best, the same from it, a few times.
+void TakeInRivals(std::vector<Scored>& ranked, ResultScale& scale, const LetterCounts& counts,
+                  const std::vector<FixedPairs>& placings) {
     for (int round = 0; round < kRivalRounds; ++round) {
         const Pairing best = ranked.front().second;
         const std::vector<Scored> rivals = scale.Neighbours(best);
         ranked.insert(ranked.end(), rivals.begin(), rivals.end());
+        const std::vector<Scored> farther = TwoMovesAway(best, counts, scale, placings);
+        ranked.insert(ranked.end(), farther.begin(), farther.end());
         SortAndKeep(ranked, SIZE_MAX);
         if (ranked.front().second == best)
             return;
@@ -568,7 +618,6 @@ double SureMargin(double letters, int occurrences) {
     // apart. Between the lengths the margin goes linearly; outside them, as at the ends. Every
     // wrong answer there was such a pair read otherwise; a pair seen more often needs only
     // kCommonPairMargin.
-    constexpr int kRarePair = 3;
     constexpr double kCommonPairMargin = 3;
     constexpr std::pair<double, double> kTable[] = {
         {20, 10.25}, {25, 7}, {30, 8},    {35, 9.5}, {40, 7.5},  {50, 7.25},
@@ -616,7 +665,7 @@ SolverResult SolvePairing(std::string_view cipherText, const LanguageModel& mode
     if (scale.Reranks())
         ClimbOnByWords(ranked, scale, letters);
     // Take in the nearest rivals of the best key's pairs, until the best stays.
-    TakeInRivals(ranked, scale);
+    TakeInRivals(ranked, scale, counts, options.placings);
     // Judge each pair by its margin, and the text by its pairs, how German it reads and
     // whether the search agreed.
     result.restarts = search.restarts;
