@@ -615,12 +615,12 @@ double SureMargin(double letters, int occurrences) {
     // A pair whose letters the text holds at most kRarePair times: for each length, the least
     // margin at which no source's held-out texts (dev split) were sure and wrong, rounded up to
     // a quarter. Below 70 letters the scale holds the words, whose wrong answers score further
-    // apart. Between the lengths the margin goes linearly; outside them, as at the ends. Every
-    // wrong answer there was such a pair read otherwise; a pair seen more often needs only
-    // kCommonPairMargin.
+    // apart. Between the lengths the margin goes linearly; outside them, as at the ends. A pair
+    // seen more often decided no wrong answer there at any margin, and is certain from
+    // kCommonPairMargin on: readings that score alike are never told apart.
     constexpr double kCommonPairMargin = 3;
     constexpr std::pair<double, double> kTable[] = {
-        {20, 10.25}, {25, 7}, {30, 8},    {35, 9.5}, {40, 7.5},  {50, 7.25},
+        {20, 10.25}, {25, 7}, {30, 7.75}, {35, 9.5}, {40, 7.5},  {50, 7.25},
         {60, 8},     {69, 9}, {70, 4.75}, {80, 8.5}, {100, 4.5}, {120, 4.5}};
     double margin = std::end(kTable)[-1].second;
     if (letters <= kTable[0].first)
