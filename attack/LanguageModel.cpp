@@ -40,7 +40,12 @@ LanguageModel LanguageModel::Open(const std::string& path) {
     // header says, is refused before the rest of it is read. Prefaulting the pages of the rest
     // (MAP_POPULATE, MADV_POPULATE_READ) saves nothing measurable over the checksums' faults.
     const ModelFileSections sections = SplitModelFile(file->Bytes());
-    CheckChecksums(sections);
+    // Each section's pages go once checked: the search touches few of them, and the whole file
+    // resident at once would be most of the process's memory.
+    for (const ModelFileSection& section : sections) {
+        CheckSectionChecksum(section);
+        file->Release(section.bytes);
+    }
     return LanguageModel(sections, std::move(file));
 }
 
@@ -73,6 +78,15 @@ LanguageModel::LanguageModel(const ModelFileSections& sections, std::shared_ptr<
             startTables_[n - 1] =
                 Array<std::int16_t>(sections[kStartTablesSection + n - 1], NGramCodes(n)).data();
     }
+    for (int n = 1; n < kModelOrder; ++n) {
+        const std::uint32_t codes = NGramCodes(n, kBreakSymbols);
+        breakStartTables_[n - 1] =
+            Array<std::int16_t>(sections[kBreakStartTablesSection + n - 1], codes).data();
+    }
+    breakTopLevels_ = Array<std::int16_t>(sections[kBreakTopLevelsSection], kBreakTopLevels).data();
+    breakTop_ =
+        Array<std::uint8_t>(sections[kBreakTopSection], NGramCodes(kModelOrder, kBreakSymbols))
+            .data();
 }
 
 std::int64_t LanguageModel::TopOrderLogProbability(std::string_view cleanText) const {

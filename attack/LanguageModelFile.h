@@ -35,13 +35,26 @@ struct SparseLanguageModel {
     // takes that weight plus the 5-gram list above (unlisted contexts: a weight of 1).
     std::vector<NGramEntry> sixLogProbabilities;
     std::vector<NGramEntry> sixLogBackoffs;
+    // The model of texts that keep their word breaks, in the form of the lists above but over
+    // kBreakSymbols symbols, the break among them (BreakModelText gives the text it reads).
+    std::array<std::vector<NGramEntry>, kModelOrder> breakLogProbabilities, breakLogBackoffs;
+    std::array<std::vector<NGramEntry>, kModelOrder - 1> breakStartLogProbabilities,
+        breakStartLogBackoffs;
     bool operator==(const SparseLanguageModel&) const = default;
 };
 
 // A model file that is missing, damaged or not ours.
 class ModelFileError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    // The reason in English, each "%s" in it standing for one of values in turn; the reason as
+    // written is the key to its translation, which the library leaves to the program.
+    explicit ModelFileError(std::string reason, std::vector<std::string> values = {});
+    const std::string& Reason() const { return reason_; }
+    const std::vector<std::string>& Values() const { return values_; }
+
+private:
+    std::string reason_;
+    std::vector<std::string> values_;
 };
 
 // The sections of a model file, in the order it holds them: each an array of little-endian
@@ -58,8 +71,14 @@ enum ModelSection : int {
     kEndingNodesSection,      // and backwards
     kTablesSection,           // orders 1..5: the log-probability of every n-gram
     kStartTablesSection = kTablesSection + kModelOrder, // orders 1..4: of every text's start
-    kModelSections = kStartTablesSection + kModelOrder - 1,
+    // The model of texts with word breaks, over kBreakSymbols: its top order as one byte an
+    // n-gram, each the index of its value in a list of kBreakTopLevels (16 bits each),
+    kBreakTopLevelsSection = kStartTablesSection + kModelOrder - 1,
+    kBreakTopSection,
+    kBreakStartTablesSection, // and orders 1..4 of a text's start
+    kModelSections = kBreakStartTablesSection + kModelOrder - 1,
 };
+inline constexpr int kBreakTopLevels = 256;
 
 struct ModelFileSection {
     std::string_view bytes;

@@ -401,7 +401,9 @@ using Scored = std::pair<std::int64_t, Pairing>;
 
 // The scale that the result's scores are on. Below kRerankBelow letters the 6-gram layer and
 // the words the decoding reads as: there a wrong text often scores above the right one by its
-// 5-grams alone. Else the 5-grams of the whole text, which a long text was not searched on.
+// 5-grams alone. Else the 5-grams of the whole text, which a long text was not searched on. A
+// text with word breaks has no 6-grams: its n-grams with breaks, and below kRerankBelow letters
+// its words, each known or not.
 class ResultScale {
 public:
     ResultScale(std::string_view cipherText, const LanguageModel& model, const TextNGrams& searched,
@@ -412,11 +414,16 @@ public:
           grams_(searched.Shortened() ? whole_ : searched), climber_(grams_) {}
 
     bool Reranks() const { return rerank_; }
+    bool Breaks() const { return grams_.Breaks(); }
 
     std::int64_t Of(const Pairing& key) const {
         if (!rerank_)
             return grams_.Score(key);
         const Text plain = ApplyPairing(key, cipherText_);
+        // A text with word breaks: its words are known exactly.
+        if (grams_.Breaks())
+            return grams_.Score(key) +
+                   std::int64_t(kWordWeight * double(WholeWordScore(plain, model_)));
         return std::int64_t(kSixGramWeight * double(model_.TopOrderLogProbability(plain)) +
                             kFiveGramWeight * double(grams_.Score(key)) +
                             kWordWeight * double(WordScore(plain, model_)));
@@ -590,16 +597,18 @@ std::vector<PairMargin> PairMargins(const std::vector<Scored>& ranked, const Let
     return margins;
 }
 
-// The verdict on the best of the ranked pairings: the pairs whose margin is narrow for how often
-// their letters occur are uncertain, and a text with one, one that does not read as German, or one
-// whose search did not agree, is not sure.
+// The verdict on the best of the ranked pairings: the pairs whose margin is narrow for the text
+// and for how often their letters occur are uncertain, and a text with one, one that does not
+// read as German, or one whose search did not agree, is not sure.
 void Judge(const std::vector<Scored>& ranked, const ResultScale& scale, const LetterCounts& counts,
            std::uint64_t letters, SolverResult& result) {
     result.margins = PairMargins(ranked, result.present);
-    for (const PairMargin& pair : result.margins)
-        if (pair.margin <
-            SureMargin(double(letters), int(counts[pair.letter] + counts[pair.partner])))
+    for (const PairMargin& pair : result.margins) {
+        const int occurrences = int(counts[pair.letter] + counts[pair.partner]);
+        if (pair.margin < (scale.Breaks() ? BreakSureMargin(double(letters))
+                                          : SureMargin(double(letters), occurrences)))
             result.uncertain.push_back(pair);
+    }
     result.gap =
         ranked.size() > 1 ? double(ranked[0].first - ranked[1].first) / kLogScale : kNoRivalGap;
     result.readsAsGerman = scale.PerLetter(ranked.front().second, letters) >= kLeastGermanPerLetter;
@@ -638,12 +647,6 @@ double SureMargin(double letters, int occurrences) {
 
 SolverResult SolvePairing(std::string_view cipherText, const LanguageModel& model,
                           const SolverOptions& options) {
-    if (cipherText.find(kWordBreak) != std::string_view::npos) {
-        // Until the model scores word breaks, a text with them is solved by its letters alone.
-        std::string letters(cipherText);
-        std::erase(letters, kWordBreak);
-        return SolvePairing(letters, model, options);
-    }
     // The cap holds the whole call: the search stops early enough for the scoring after it.
     const Clock::time_point deadline =
         Clock::now() + std::chrono::duration_cast<Clock::duration>(
@@ -677,4 +680,19 @@ SolverResult SolvePairing(std::string_view cipherText, const LanguageModel& mode
     for (const auto& [score, key] : ranked)
         result.candidates.push_back({key, double(score) / kLogScale});
     return result;
+}
+
+double BreakSureMargin(double letters) {
+    // The same rule on texts of whole words with their breaks (dev split, every source); their
+    // 40-letter texts had a wrong answer 12 nats clear, so longer texts keep that margin.
+    constexpr std::pair<double, double> kTable[] = {{20, 13.5}, {30, 8.5}, {40, 12.25}};
+    const auto above = std::find_if(std::begin(kTable), std::end(kTable),
+                                    [&](const auto& point) { return letters <= point.first; });
+    if (above == std::end(kTable))
+        return std::end(kTable)[-1].second;
+    if (above == std::begin(kTable))
+        return above->second;
+    const auto [x0, y0] = above[-1];
+    const auto [x1, y1] = *above;
+    return y0 + (y1 - y0) * (letters - x0) / (x1 - x0);
 }

@@ -25,7 +25,8 @@ struct SolverCandidate {
     Pairing pairing{};
     // The log-probability of the decoded text, in nats; below 70 letters half under the 6-gram
     // layer and half under the 5-grams, plus half the score of the words it reads as
-    // (WordScore).
+    // (WordScore). A text with word breaks scores under the model of such texts, below 70
+    // letters plus half the score of its words (WholeWordScore).
     double score = 0;
 };
 
@@ -35,9 +36,6 @@ struct PairMargin {
     double margin = 0;           // nats the best pairing scores above `other`
     SolverCandidate other;
 };
-
-// What stands between two words of a cipher text that keeps its word breaks.
-inline constexpr char kWordBreak = ' ';
 
 // The gap of a result with no other candidate.
 inline constexpr double kNoRivalGap = 1e9;
@@ -66,6 +64,9 @@ struct SolverResult {
 // the pair's two letters occur so many times in the text. Chosen on the dev split of the
 // held-out documents of every source of the model (bench/README.md).
 double SureMargin(double letters, int occurrences);
+
+// The same for a text that keeps its word breaks.
+double BreakSureMargin(double letters);
 
 // Recovers the pairing of a clean cipher text: capitals A-Z, or, for a text that keeps its word
 // breaks, words of capitals with one space (kWordBreak) between each two. For a seed and a
