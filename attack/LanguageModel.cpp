@@ -73,6 +73,15 @@ LanguageModel::LanguageModel(const ModelFileSections& sections, std::shared_ptr<
             startTables_[n - 1] =
                 Array<std::int16_t>(sections[kStartTablesSection + n - 1], NGramCodes(n)).data();
     }
+    for (int n = 1; n < kModelOrder; ++n) {
+        const std::uint32_t codes = NGramCodes(n, kBreakSymbols);
+        breakStartTables_[n - 1] =
+            Array<std::int16_t>(sections[kBreakStartTablesSection + n - 1], codes).data();
+    }
+    breakTopLevels_ = Array<std::int16_t>(sections[kBreakTopLevelsSection], kBreakTopLevels).data();
+    breakTop_ =
+        Array<std::uint8_t>(sections[kBreakTopSection], NGramCodes(kModelOrder, kBreakSymbols))
+            .data();
 }
 
 std::int64_t LanguageModel::TopOrderLogProbability(std::string_view cleanText) const {

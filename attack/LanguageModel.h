@@ -44,6 +44,15 @@ public:
         return order < kModelOrder ? StartLogProbability(order, code) : LogProbability(order, code);
     }
 
+    // The same under the model of texts with word breaks, whose codes go to base kBreakSymbols:
+    // the text it reads (BreakModelText) opens with a break, so that its first symbols are read
+    // as a word's first letters.
+    int BreakLetterLogProbability(int order, std::uint32_t code) const {
+        if (order < kModelOrder)
+            return breakStartTables_[order - 1][code];
+        return breakTopLevels_[breakTop_[code]];
+    }
+
     // The same for a 6-gram, from the 6-gram layer, backing off to the 5-grams.
     int SixGramLogProbability(std::uint32_t code) const {
         if (const std::int16_t* found = six_.Find(code))
@@ -90,6 +99,9 @@ private:
     std::shared_ptr<const void> keep_;
     std::array<const std::int16_t*, kModelOrder> tables_{};
     std::array<const std::int16_t*, kModelOrder - 1> startTables_{};
+    std::array<const std::int16_t*, kModelOrder - 1> breakStartTables_{};
+    const std::int16_t* breakTopLevels_ = nullptr;
+    const std::uint8_t* breakTop_ = nullptr;
     std::array<std::uint64_t, kModelLetters> letterCounts_{};
     WordTree words_, endings_; // endings_: the words read backwards
     CodeList six_, sixBackoffs_;

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
+#include <functional>
 
 #define XXH_INLINE_ALL
 #include <xxhash.h>
@@ -17,7 +19,7 @@ static_assert(std::endian::native == std::endian::little,
 namespace {
 
 constexpr char kMagic[8] = {'K', 'C', 'L', 'M', '\r', '\n', '\x1a', '\n'};
-constexpr std::uint32_t kVersion = 3;
+constexpr std::uint32_t kVersion = 4;
 constexpr std::size_t kHeaderSize = sizeof kMagic + 4 + 4 + 8 + 8;
 // The directory: the number of sections, then each one's length and checksum.
 constexpr std::size_t kDirectorySize = 8 + kModelSections * 16;
@@ -50,18 +52,20 @@ template <typename T> std::string Bytes(const std::vector<T>& values) {
 // of its last n-1 letters in lower plus the back-off weight of its context (0 when unlisted).
 std::vector<std::int16_t> Table(int n, const std::vector<NGramEntry>& logProbabilities,
                                 const std::vector<NGramEntry>& logBackoffs,
-                                const std::vector<std::int16_t>& lower) {
+                                const std::vector<std::int16_t>& lower,
+                                int symbols = kModelLetters) {
     // A letter the model does not list gets the least probability it allows.
-    std::vector<std::int16_t> table(NGramCodes(n), INT16_MIN);
+    std::vector<std::int16_t> table(NGramCodes(n, symbols), INT16_MIN);
     if (n > 1) {
-        std::vector<int> backoff(NGramCodes(n - 1), 0);
+        std::vector<int> backoff(NGramCodes(n - 1, symbols), 0);
         for (const NGramEntry& entry : logBackoffs)
             backoff[entry.code] = entry.value;
-        for (std::uint32_t context = 0; context < NGramCodes(n - 1); ++context) {
+        for (std::uint32_t context = 0; context < NGramCodes(n - 1, symbols); ++context) {
             // The last n-2 letters of the context followed by each letter.
-            const std::uint32_t shorter = context % NGramCodes(n - 2) * kModelLetters;
-            std::int16_t* row = &table[context * kModelLetters];
-            for (int letter = 0; letter < kModelLetters; ++letter)
+            const std::uint32_t shorter =
+                context % NGramCodes(n - 2, symbols) * std::uint32_t(symbols);
+            std::int16_t* row = &table[context * std::uint32_t(symbols)];
+            for (int letter = 0; letter < symbols; ++letter)
                 row[letter] = static_cast<std::int16_t>(
                     std::max(INT16_MIN, lower[shorter + letter] + backoff[context]));
         }
@@ -69,6 +73,35 @@ std::vector<std::int16_t> Table(int n, const std::vector<NGramEntry>& logProbabi
     for (const NGramEntry& entry : logProbabilities)
         table[entry.code] = entry.value;
     return table;
+}
+
+// The levels that the break model's top order is rounded to: spaced evenly in the square root
+// of minus the log-probability, finest where the probable n-grams are.
+std::vector<std::int16_t> TopLevels() {
+    std::vector<std::int16_t> levels(kBreakTopLevels);
+    const double last = std::sqrt(-double(INT16_MIN));
+    for (int k = 0; k < kBreakTopLevels; ++k) {
+        const double root = last * k / (kBreakTopLevels - 1);
+        levels[std::size_t(k)] =
+            std::int16_t(std::max(double(INT16_MIN), -std::round(root * root)));
+    }
+    return levels;
+}
+
+// Each value as the index of the nearest of the levels, which decrease.
+std::vector<std::uint8_t> Rounded(const std::vector<std::int16_t>& values,
+                                  const std::vector<std::int16_t>& levels) {
+    std::vector<std::uint8_t> indexes(values.size());
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        const auto above =
+            std::lower_bound(levels.begin(), levels.end(), values[k], std::greater<std::int16_t>());
+        auto nearest = above == levels.end() ? above - 1 : above;
+        if (above != levels.begin() && above != levels.end() &&
+            above[-1] - values[k] < values[k] - *above)
+            nearest = above - 1;
+        indexes[k] = std::uint8_t(nearest - levels.begin());
+    }
+    return indexes;
 }
 
 void PutList(std::array<std::string, kModelSections>& sections, int first,
@@ -98,6 +131,18 @@ std::string SerializeLanguageModel(const SparseLanguageModel& model) {
         lower = Table(n, model.logProbabilities[n - 1], model.logBackoffs[n - 1], lower);
         sections[kTablesSection + n - 1] = Bytes(lower);
     }
+    lower.clear();
+    for (int n = 1; n <= kModelOrder; ++n) {
+        if (n < kModelOrder)
+            sections[kBreakStartTablesSection + n - 1] =
+                Bytes(Table(n, model.breakStartLogProbabilities[n - 1],
+                            model.breakStartLogBackoffs[n - 1], lower, kBreakSymbols));
+        lower = Table(n, model.breakLogProbabilities[n - 1], model.breakLogBackoffs[n - 1], lower,
+                      kBreakSymbols);
+    }
+    const std::vector<std::int16_t> levels = TopLevels();
+    sections[kBreakTopLevelsSection] = Bytes(levels);
+    sections[kBreakTopSection] = Bytes(Rounded(lower, levels));
     return AssembleModelFile(sections);
 }
 

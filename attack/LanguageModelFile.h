@@ -35,6 +35,11 @@ struct SparseLanguageModel {
     // takes that weight plus the 5-gram list above (unlisted contexts: a weight of 1).
     std::vector<NGramEntry> sixLogProbabilities;
     std::vector<NGramEntry> sixLogBackoffs;
+    // The model of texts that keep their word breaks, in the form of the lists above but over
+    // kBreakSymbols symbols, the break among them (BreakModelText gives the text it reads).
+    std::array<std::vector<NGramEntry>, kModelOrder> breakLogProbabilities, breakLogBackoffs;
+    std::array<std::vector<NGramEntry>, kModelOrder - 1> breakStartLogProbabilities,
+        breakStartLogBackoffs;
     bool operator==(const SparseLanguageModel&) const = default;
 };
 
@@ -58,8 +63,14 @@ enum ModelSection : int {
     kEndingNodesSection,      // and backwards
     kTablesSection,           // orders 1..5: the log-probability of every n-gram
     kStartTablesSection = kTablesSection + kModelOrder, // orders 1..4: of every text's start
-    kModelSections = kStartTablesSection + kModelOrder - 1,
+    // The model of texts with word breaks, over kBreakSymbols: its top order as one byte an
+    // n-gram, each the index of its value in a list of kBreakTopLevels (16 bits each),
+    kBreakTopLevelsSection = kStartTablesSection + kModelOrder - 1,
+    kBreakTopSection,
+    kBreakStartTablesSection, // and orders 1..4 of a text's start
+    kModelSections = kBreakStartTablesSection + kModelOrder - 1,
 };
+inline constexpr int kBreakTopLevels = 256;
 
 struct ModelFileSection {
     std::string_view bytes;

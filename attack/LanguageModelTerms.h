@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // The terms the letter model is written in, shared by the model, its file, its builder and the
 // scores. Letters are 0..25 for A-Z; an n-gram's code is its letters as a number to base 26, the
@@ -14,11 +15,17 @@ inline constexpr int kModelLetters = 26;
 // Log-probabilities in natural units times kLogScale, rounded, as 16-bit integers.
 inline constexpr double kLogScale = 1024.0;
 
-// 26^n.
-constexpr std::uint32_t NGramCodes(int order) {
+// A text that keeps its word breaks has a model of its own, over the letters and the break,
+// whose symbols are 0..25 for A-Z and kBreakSymbol for the break; its codes go to base
+// kBreakSymbols.
+inline constexpr int kBreakSymbols = kModelLetters + 1;
+inline constexpr int kBreakSymbol = kModelLetters;
+
+// symbols^n: 26^n for the letter model.
+constexpr std::uint32_t NGramCodes(int order, int symbols = kModelLetters) {
     std::uint32_t codes = 1;
     for (int k = 0; k < order; ++k)
-        codes *= kModelLetters;
+        codes *= std::uint32_t(symbols);
     return codes;
 }
 
@@ -36,3 +43,19 @@ struct WordEntry {
     bool operator==(const WordEntry&) const = default;
 };
 inline constexpr std::size_t kLongestWord = 24;
+
+// What stands between two words of a text that keeps its word breaks.
+inline constexpr char kWordBreak = ' ';
+
+// The text that the model of texts with word breaks reads: a text of whole words, with a break
+// before the first and after the last.
+inline std::string BreakModelText(std::string_view words) {
+    std::string text(1, kWordBreak);
+    text.append(words).push_back(kWordBreak);
+    return text;
+}
+
+// The symbol of a capital or a word break.
+constexpr int SymbolOf(char c) {
+    return c == kWordBreak ? kBreakSymbol : c - 'A';
+}

@@ -404,11 +404,12 @@ public:
     ResultScale(std::string_view cipherText, const LanguageModel& model, const TextNGrams& searched,
                 std::uint64_t letters, const std::vector<FixedPairs>& placings)
         : cipherText_(cipherText), model_(model), placings_(placings),
-          rerank_(double(letters) < kRerankBelow),
+          rerank_(double(letters) < kRerankBelow && !searched.Breaks()),
           whole_(searched.Shortened() ? cipherText : std::string_view(), model),
           grams_(searched.Shortened() ? whole_ : searched), climber_(grams_) {}
 
     bool Reranks() const { return rerank_; }
+    bool Breaks() const { return grams_.Breaks(); }
 
     std::int64_t Of(const Pairing& key) const {
         if (!rerank_)
@@ -545,7 +546,8 @@ std::vector<PairMargin> PairMargins(const std::vector<Scored>& ranked, const Let
 // agree, is not sure.
 void Judge(const std::vector<Scored>& ranked, const ResultScale& scale, std::uint64_t letters,
            SolverResult& result) {
-    const double sureMargin = SureMargin(double(letters));
+    const double sureMargin =
+        scale.Breaks() ? BreakSureMargin(double(letters)) : SureMargin(double(letters));
     for (const PairMargin& margin : PairMargins(ranked, result.present))
         if (margin.margin < sureMargin)
             result.uncertain.push_back(margin);
@@ -581,12 +583,6 @@ double SureMargin(double letters) {
 
 SolverResult SolvePairing(std::string_view cipherText, const LanguageModel& model,
                           const SolverOptions& options) {
-    if (cipherText.find(kWordBreak) != std::string_view::npos) {
-        // Until the model scores word breaks, a text with them is solved by its letters alone.
-        std::string letters(cipherText);
-        std::erase(letters, kWordBreak);
-        return SolvePairing(letters, model, options);
-    }
     // The cap holds the whole call: the search stops early enough for the scoring after it.
     const Clock::time_point deadline =
         Clock::now() + std::chrono::duration_cast<Clock::duration>(
@@ -620,4 +616,9 @@ SolverResult SolvePairing(std::string_view cipherText, const LanguageModel& mode
     for (const auto& [score, key] : ranked)
         result.candidates.push_back({key, double(score) / kLogScale});
     return result;
+}
+
+double BreakSureMargin(double letters) {
+    (void)letters;
+    return 4;
 }

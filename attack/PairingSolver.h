@@ -36,9 +36,6 @@ struct PairMargin {
     SolverCandidate other;
 };
 
-// What stands between two words of a cipher text that keeps its word breaks.
-inline constexpr char kWordBreak = ' ';
-
 // The gap of a result with no other candidate.
 inline constexpr double kNoRivalGap = 1e9;
 
@@ -63,6 +60,9 @@ struct SolverResult {
 // above every other candidate that reads a pair otherwise for that pair to be certain. Chosen
 // on the dev split of the held-out documents of every source of the model (bench/README.md).
 double SureMargin(double letters);
+
+// The same for a text that keeps its word breaks.
+double BreakSureMargin(double letters);
 
 // Recovers the pairing of a clean cipher text: capitals A-Z, or, for a text that keeps its word
 // breaks, words of capitals with one space (kWordBreak) between each two. For a seed and a

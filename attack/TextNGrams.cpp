@@ -5,18 +5,21 @@
 
 TextNGrams::TextNGrams(std::string_view cleanText, const LanguageModel& model,
                        std::size_t mostFiveGrams)
-    : model_(model), letters_(LettersOf(cleanText)) {
+    : model_(model), letters_(LettersOf(cleanText)),
+      breaks_(cleanText.find(kWordBreak) != std::string_view::npos) {
+    const int symbols = breaks_ ? kBreakSymbols : kModelLetters;
     std::string letters;
-    for (const char c : cleanText)
-        if (c >= 'A' && c <= 'Z')
-            letters.push_back(static_cast<char>(c - 'A'));
+    for (const char c : breaks_ ? BreakModelText(cleanText) : std::string(cleanText))
+        if ((c >= 'A' && c <= 'Z') || (breaks_ && c == kWordBreak))
+            letters.push_back(static_cast<char>(SymbolOf(c)));
     auto add = [&](std::size_t start, int order, std::int32_t count) {
         Gram gram{};
         gram.order = static_cast<std::uint8_t>(order);
         gram.count = count;
         for (int k = 0; k < order; ++k) {
             gram.letters[k] = static_cast<std::uint8_t>(letters[start + k]);
-            gram.mask |= 1u << gram.letters[k];
+            if (gram.letters[k] != kBreakSymbol)
+                gram.mask |= 1u << gram.letters[k];
         }
         grams_.push_back(gram);
     };
@@ -26,7 +29,7 @@ TextNGrams::TextNGrams(std::string_view cleanText, const LanguageModel& model,
     for (std::size_t start = 0; start + kModelOrder <= letters.size(); ++start) {
         std::uint32_t code = 0;
         for (int k = 0; k < kModelOrder; ++k)
-            code = code * kModelLetters + std::uint32_t(letters[start + k]);
+            code = code * std::uint32_t(symbols) + std::uint32_t(letters[start + k]);
         auto [entry, fresh] = seen.try_emplace(code, start, 0);
         ++entry->second.second;
     }
@@ -51,6 +54,13 @@ TextNGrams::TextNGrams(std::string_view cleanText, const LanguageModel& model,
 std::int64_t TextNGrams::ScoreOf(std::uint32_t ngram, const Pairing& pairing) const {
     const Gram& gram = grams_[ngram];
     std::uint32_t code = 0;
+    if (breaks_) {
+        for (int k = 0; k < gram.order; ++k) {
+            const std::uint8_t symbol = gram.letters[k];
+            code = code * kBreakSymbols + (symbol == kBreakSymbol ? symbol : pairing[symbol]);
+        }
+        return std::int64_t(gram.count) * model_.BreakLetterLogProbability(gram.order, code);
+    }
     for (int k = 0; k < gram.order; ++k)
         code = code * kModelLetters + pairing[gram.letters[k]];
     return std::int64_t(gram.count) * model_.LetterLogProbability(gram.order, code);

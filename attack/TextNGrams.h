@@ -11,7 +11,9 @@
 // A clean cipher text as its own n-grams, for scoring decodings without walking the text: every
 // distinct 5-gram with its count, and the first four letters as the n-grams of order 1-4 that
 // open the text. The score of a pairing is the log-probability of the decoded text under the
-// model; a change of a few letters' partners touches only the n-grams holding them.
+// model; a change of a few letters' partners touches only the n-grams holding them. A text that
+// keeps its word breaks (kWordBreak between words) is scored so under the model of such texts:
+// its n-grams are of letters and breaks, and a break stays a break under every pairing.
 class TextNGrams {
 public:
     // With mostFiveGrams, only that many of the most frequent 5-grams: on a long text the
@@ -30,6 +32,9 @@ public:
 
     std::int64_t ScoreOf(std::uint32_t ngram, const Pairing& pairing) const;
 
+    // Whether the text keeps its word breaks.
+    bool Breaks() const { return breaks_; }
+
     std::size_t size() const { return grams_.size(); }
     // Whether 5-grams were left out for mostFiveGrams.
     bool Shortened() const { return shortened_; }
@@ -45,6 +50,7 @@ private:
     const LanguageModel& model_;
     std::vector<Gram> grams_;
     LetterSet letters_{};
+    bool breaks_ = false;
     bool shortened_ = false;
     std::vector<std::uint32_t> withLetter_[26];
 };

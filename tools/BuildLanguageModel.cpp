@@ -9,6 +9,7 @@
 #include "RoffText.h"
 #include "TextCleaning.h"
 #include "TextDecoder.h"
+#include "WordBreakText.h"
 #include "WordCounts.h"
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -26,7 +28,7 @@
 #include <vector>
 
 // Builds the German letter model from the German texts of Debian's documentation packages:
-//   build-language-model [--baseline SOURCE]... MODEL TRAINING HELD-OUT LIST...
+//   build-language-model [--baseline SOURCE]... MODEL TRAINING HELD-OUT HELD-OUT-WORDS LIST...
 // Each LIST is a file naming the files of one source, one a line; the source's name is the
 // LIST's own name without its extension. A file ending in .html is a page whose sections are
 // documents, one ending in .gz a manual page whose sections are, any other a fortune file whose
@@ -35,7 +37,8 @@
 // is held out and never counted; of those, half, again by the text, are for development
 // (fitting the mixture, choosing constants) and half for testing. TRAINING gets the clean
 // documents, one a line; HELD-OUT the held-out ones as "SOURCE<tab>SPLIT<tab>TEXT", SPLIT "dev"
-// or "test"; MODEL the model.
+// or "test"; HELD-OUT-WORDS the same documents with their word breaks (WordBreakText); MODEL the
+// model.
 //
 // Each source has a model of its own, and the --baseline sources also one together, the model
 // as it was made from them; the model written mixes them, with weights that leave no source's
@@ -48,9 +51,15 @@ constexpr int kHeldOutOneIn = 10;
 // Words seen fewer times stay out of the model.
 constexpr std::uint64_t kFewestWordCount = 3;
 
+// The documents of one side of the split, as the pieces of their running text: clean, and
+// with their word breaks.
+struct Side {
+    std::vector<Text> clean, words;
+};
+
 struct Source {
     std::string name;
-    std::vector<Text> training, development, test;
+    Side training, development, test;
     WordCountMap words;
     std::size_t english = 0, repeats = 0;
 };
@@ -118,12 +127,13 @@ bool ReadSource(const char* program, const std::vector<std::string>& paths,
             return false;
         }
         for (const Document& document : Documents(path, *file)) {
-            std::vector<Text> texts, pieces;
+            std::vector<Text> texts, pieces, words;
             Text whole, clean;
             for (const std::string& piece : document) {
                 texts.push_back(textinput::DecodeText(piece, textinput::Encoding::Utf8));
                 whole += texts.back() + ' ';
                 pieces.push_back(CleanInputText(texts.back()));
+                words.push_back(WordBreakText(texts.back()));
                 clean += pieces.back();
             }
             if (LooksEnglish(whole)) {
@@ -137,12 +147,15 @@ bool ReadSource(const char* program, const std::vector<std::string>& paths,
                 continue;
             }
             const std::uint64_t hash = Fnv1a64(clean);
-            std::vector<Text>& side = hash % kHeldOutOneIn != 0       ? source.training
-                                      : hash / kHeldOutOneIn % 2 == 0 ? source.development
-                                                                      : source.test;
+            Side& side = hash % kHeldOutOneIn != 0       ? source.training
+                         : hash / kHeldOutOneIn % 2 == 0 ? source.development
+                                                         : source.test;
             for (Text& piece : pieces)
                 if (!piece.empty())
-                    side.push_back(std::move(piece));
+                    side.clean.push_back(std::move(piece));
+            for (Text& piece : words)
+                if (!piece.empty())
+                    side.words.push_back(std::move(piece));
             if (&side == &source.training)
                 for (const Text& text : texts)
                     CountWords(text, source.words);
@@ -159,6 +172,15 @@ bool WriteLines(const std::string& path, const std::vector<const std::vector<Tex
     return bool(out.flush());
 }
 
+// The held-out documents of a source as "SOURCE<tab>SPLIT<tab>TEXT" lines.
+void WriteHeldOut(std::ostream& out, const std::string& source,
+                  const std::vector<Text>& development, const std::vector<Text>& test) {
+    for (const Text& text : development)
+        out << source << "\tdev\t" << text << '\n';
+    for (const Text& text : test)
+        out << source << "\ttest\t" << text << '\n';
+}
+
 std::size_t Letters(const std::vector<Text>& texts) {
     std::size_t letters = 0;
     for (const Text& text : texts)
@@ -166,14 +188,35 @@ std::size_t Letters(const std::vector<Text>& texts) {
     return letters;
 }
 
+// The documents of a side in the form a model of so many symbols reads them: clean, or with
+// their word breaks and a break at either end.
+std::vector<Text> FormOf(const Side& side, int symbols) {
+    if (symbols == kModelLetters)
+        return side.clean;
+    std::vector<Text> documents;
+    for (const Text& words : side.words)
+        documents.push_back(BreakModelText(words));
+    return documents;
+}
+
+std::size_t Breaks(const std::vector<Text>& texts) {
+    std::size_t breaks = 0;
+    for (const Text& text : texts)
+        breaks += std::size_t(std::count(text.begin(), text.end(), kWordBreak));
+    return breaks;
+}
+
 // Each model to mix: the sources whose training documents it counts.
 struct Component {
     std::string name;
     std::vector<const Source*> sources;
-    std::vector<Text> Training() const {
+    std::vector<Text> Training(int symbols) const {
         std::vector<Text> documents;
-        for (const Source* source : sources)
-            documents.insert(documents.end(), source->training.begin(), source->training.end());
+        for (const Source* source : sources) {
+            std::vector<Text> form = FormOf(source->training, symbols);
+            documents.insert(documents.end(), std::make_move_iterator(form.begin()),
+                             std::make_move_iterator(form.end()));
+        }
         return documents;
     }
     WordCountMap Words() const {
@@ -185,18 +228,80 @@ struct Component {
     }
 };
 
-// What the model says of each letter of the documents, as the solver reads a text.
+// What the model says of each symbol of the documents, as the solver reads a text.
 void AppendEvidence(const FullLanguageModel& model, const std::vector<Text>& documents,
                     LetterEvidence& evidence) {
     for (const Text& document : documents) {
         std::uint32_t code = 0;
         for (std::size_t k = 0; k < document.size(); ++k) {
-            code = code % NGramCodes(kModelOrder - 1) * kModelLetters +
-                   std::uint32_t(document[k] - 'A');
+            code =
+                code % NGramCodes(kModelOrder - 1, model.symbols) * std::uint32_t(model.symbols) +
+                std::uint32_t(SymbolOf(document[k]));
             evidence.probabilities.push_back(float(model.LetterProbability(k, code)));
             evidence.contexts.push_back(float(model.LetterContextOccurrences(k, code)));
         }
     }
+}
+
+// The model over so many symbols mixed from the components (the first alone when it pools
+// every source), and its weights; what it found goes to report.
+SparseLanguageModel MixedModel(const std::vector<Source>& sources,
+                               const std::vector<Component>& components, bool pooled, int symbols,
+                               std::vector<double>& weights, std::string& report) {
+    if (pooled) {
+        weights.assign(components.size(), 0.0);
+        weights.front() = 1;
+        return BuildFullKneserNeyModel(components.front().Training(symbols), symbols).sparse;
+    }
+    const char* title = symbols == kModelLetters ? "letter model" : "word break model";
+    // What each model says of every development symbol, the sources one after another.
+    std::vector<LetterEvidence> evidence(components.size());
+    std::vector<std::vector<Text>> development;
+    std::vector<std::size_t> counted, letters;
+    for (const Source& source : sources) {
+        development.push_back(FormOf(source.development, symbols));
+        counted.push_back(Letters(development.back()));
+        letters.push_back(Letters(development.back()) -
+                          (symbols == kModelLetters ? 0 : Breaks(development.back())));
+    }
+    for (std::size_t m = 0; m < components.size(); ++m) {
+        const FullLanguageModel model =
+            BuildFullKneserNeyModel(components[m].Training(symbols), symbols);
+        for (const std::vector<Text>& documents : development)
+            AppendEvidence(model, documents, evidence[m]);
+    }
+    std::vector<double> alone(components.size(), 0.0);
+    alone.front() = 1;
+    const std::vector<double> before = CrossEntropies(evidence, alone, counted);
+    weights = FitMixtureWeights(evidence, counted);
+    const std::vector<double> after = CrossEntropies(evidence, weights, counted);
+    char line[400];
+    for (std::size_t m = 0; m < components.size(); ++m) {
+        std::snprintf(line, sizeof line, "German %s: %s weighs %.3f\n", title,
+                      components[m].name.c_str(), weights[m]);
+        report += line;
+    }
+    // Bits a letter: what a text costs, its breaks included, over its letters.
+    for (std::size_t s = 0; s < sources.size(); ++s) {
+        const double perLetter = double(counted[s]) / double(letters[s]);
+        std::snprintf(line, sizeof line,
+                      "German %s: %s development documents, %.4f bits a letter under the %s "
+                      "model, %.4f under the mixture\n",
+                      title, sources[s].name.c_str(), before[s] * perLetter,
+                      components.front().name.c_str(), after[s] * perLetter);
+        report += line;
+    }
+
+    std::vector<std::vector<Text>> training;
+    for (const Source& source : sources)
+        training.push_back(FormOf(source.training, symbols));
+    std::vector<const std::vector<Text>*> parts;
+    for (const std::vector<Text>& part : training)
+        parts.push_back(&part);
+    ModelMixture mixture(parts, symbols);
+    for (std::size_t m = 0; m < components.size(); ++m)
+        mixture.Add(BuildFullKneserNeyModel(components[m].Training(symbols), symbols), weights[m]);
+    return mixture.Mixed();
 }
 
 } // namespace
@@ -208,17 +313,20 @@ int main(int argc, char** argv) {
         baseline.push_back(argv[first + 1]);
         first += 2;
     }
-    if (argc - first < 4) {
-        std::fprintf(stderr, "usage: %s [--baseline SOURCE]... MODEL TRAINING HELD-OUT LIST...\n",
+    if (argc - first < 5) {
+        std::fprintf(stderr,
+                     "usage: %s [--baseline SOURCE]... MODEL TRAINING HELD-OUT HELD-OUT-WORDS "
+                     "LIST...\n",
                      argv[0]);
         return 2;
     }
     const char* modelPath = argv[first];
-    const std::string trainingPath = argv[first + 1], heldOutPath = argv[first + 2];
+    const std::string trainingPath = argv[first + 1], heldOutPath = argv[first + 2],
+                      heldOutWordsPath = argv[first + 3];
 
     std::vector<Source> sources;
     std::unordered_set<Text> seen;
-    for (int k = first + 3; k < argc; ++k) {
+    for (int k = first + 4; k < argc; ++k) {
         sources.emplace_back();
         sources.back().name = std::filesystem::path(argv[k]).stem().string();
         if (!ReadSource(argv[0], ReadLines(argv[k]), seen, sources.back()))
@@ -236,42 +344,21 @@ int main(int argc, char** argv) {
         components.erase(components.begin());
     const bool hasBaseline = components.front().name == "baseline";
 
-    SparseLanguageModel built;
-    if (hasBaseline && components.front().sources.size() == sources.size()) {
-        built = BuildKneserNeyModel(components.front().Training());
+    // The letter model, and beside it the model of texts with word breaks.
+    const bool pooled = hasBaseline && components.front().sources.size() == sources.size();
+    std::vector<double> weights, breakWeights;
+    std::string report, breakReport;
+    auto breaks = std::async(std::launch::async, [&] {
+        return MixedModel(sources, components, pooled, kBreakSymbols, breakWeights, breakReport);
+    });
+    SparseLanguageModel built =
+        MixedModel(sources, components, pooled, kModelLetters, weights, report);
+    TakeBreakModel(built, breaks.get());
+    std::fputs(report.c_str(), stdout);
+    std::fputs(breakReport.c_str(), stdout);
+    if (pooled) {
         built.words = FrequentWords(components.front().Words(), kFewestWordCount);
     } else {
-        // What each model says of every development letter, the sources one after another.
-        std::vector<LetterEvidence> evidence(components.size());
-        std::vector<std::size_t> letters;
-        for (const Source& source : sources)
-            letters.push_back(Letters(source.development));
-        for (std::size_t m = 0; m < components.size(); ++m) {
-            const FullLanguageModel model = BuildFullKneserNeyModel(components[m].Training());
-            for (const Source& source : sources)
-                AppendEvidence(model, source.development, evidence[m]);
-        }
-        std::vector<double> alone(components.size(), 0.0);
-        alone.front() = 1;
-        const std::vector<double> before = CrossEntropies(evidence, alone, letters);
-        const std::vector<double> weights = FitMixtureWeights(evidence, letters);
-        const std::vector<double> after = CrossEntropies(evidence, weights, letters);
-        for (std::size_t m = 0; m < components.size(); ++m)
-            std::printf("German letter model: %s weighs %.3f\n", components[m].name.c_str(),
-                        weights[m]);
-        for (std::size_t s = 0; s < sources.size(); ++s)
-            std::printf("German letter model: %s development documents, %.4f bits a letter "
-                        "under the %s model, %.4f under the mixture\n",
-                        sources[s].name.c_str(), before[s], components.front().name.c_str(),
-                        after[s]);
-
-        std::vector<const std::vector<Text>*> training;
-        for (const Source& source : sources)
-            training.push_back(&source.training);
-        ModelMixture mixture(training);
-        for (std::size_t m = 0; m < components.size(); ++m)
-            mixture.Add(BuildFullKneserNeyModel(components[m].Training()), weights[m]);
-        built = mixture.Mixed();
         std::vector<WordCountMap> words;
         std::vector<const WordCountMap*> counts;
         for (const Component& component : components)
@@ -285,15 +372,15 @@ int main(int argc, char** argv) {
     std::ofstream model(modelPath, std::ios::binary);
     model.write(bytes.data(), std::streamsize(bytes.size()));
     std::vector<const std::vector<Text>*> training;
-    std::ofstream heldOut(heldOutPath, std::ios::binary);
+    std::ofstream heldOut(heldOutPath, std::ios::binary),
+        heldOutWords(heldOutWordsPath, std::ios::binary);
     for (const Source& source : sources) {
-        training.push_back(&source.training);
-        for (const Text& text : source.development)
-            heldOut << source.name << "\tdev\t" << text << '\n';
-        for (const Text& text : source.test)
-            heldOut << source.name << "\ttest\t" << text << '\n';
+        training.push_back(&source.training.clean);
+        WriteHeldOut(heldOut, source.name, source.development.clean, source.test.clean);
+        WriteHeldOut(heldOutWords, source.name, source.development.words, source.test.words);
     }
-    if (!model.flush() || !heldOut.flush() || !WriteLines(trainingPath, training)) {
+    if (!model.flush() || !heldOut.flush() || !heldOutWords.flush() ||
+        !WriteLines(trainingPath, training)) {
         std::fprintf(stderr, "%s: cannot write the model or its texts\n", argv[0]);
         return 1;
     }
@@ -301,8 +388,9 @@ int main(int argc, char** argv) {
         std::printf("German letter model: %s: %zu letters for training, %zu held out for "
                     "development and %zu for testing; %zu English and %zu repeated documents "
                     "dropped\n",
-                    source.name.c_str(), Letters(source.training), Letters(source.development),
-                    Letters(source.test), source.english, source.repeats);
+                    source.name.c_str(), Letters(source.training.clean),
+                    Letters(source.development.clean), Letters(source.test.clean), source.english,
+                    source.repeats);
     std::printf("German letter model: %zu bytes\n", bytes.size());
     return 0;
 }

@@ -33,25 +33,26 @@ std::array<double, 4> Discounts(const Counts& counts) {
     return discount;
 }
 
-// The n-grams of one order from their counts, backing off to lower, the probabilities of the
-// order below (of every n-1 letters); keeps every probability in `kept`.
-void Smooth(int n, const Counts& count, const std::vector<double>& lower,
+// The n-grams of one order over so many symbols from their counts, backing off to lower, the
+// probabilities of the order below (of every n-1 symbols); keeps every probability in `kept`.
+void Smooth(int n, int symbols, const Counts& count, const std::vector<double>& lower,
             std::vector<NGramEntry>& logProbabilities, std::vector<NGramEntry>& logBackoffs,
             std::vector<double>& kept) {
     const std::array<double, 4> discount = Discounts(count);
-    kept.assign(NGramCodes(n), 0.0);
-    for (std::uint32_t context = 0; context < NGramCodes(n - 1); ++context) {
-        const std::uint32_t first = context * kModelLetters;
-        const std::uint32_t shorter = n == 1 ? 0 : context % NGramCodes(n - 2) * kModelLetters;
+    kept.assign(NGramCodes(n, symbols), 0.0);
+    for (std::uint32_t context = 0; context < NGramCodes(n - 1, symbols); ++context) {
+        const std::uint32_t first = context * symbols;
+        const std::uint32_t shorter =
+            n == 1 ? 0 : context % NGramCodes(n - 2, symbols) * std::uint32_t(symbols);
         double total = 0, mass = 0;
-        for (int c = 0; c < kModelLetters; ++c) {
+        for (int c = 0; c < symbols; ++c) {
             total += count[first + c];
             mass += discount[std::min<std::uint32_t>(count[first + c], 3)];
         }
         const double backoff = total > 0 ? mass / total : 1.0;
         if (n > 1 && total > 0)
             logBackoffs.push_back({context, Quantised(std::log(backoff))});
-        for (int c = 0; c < kModelLetters; ++c) {
+        for (int c = 0; c < symbols; ++c) {
             const std::uint32_t code = first + c;
             const double below = n == 1 ? lower[0] : lower[shorter + c];
             const double seen =
@@ -92,7 +93,8 @@ void AddSixGrams(const std::vector<Text>& documents, const std::vector<double>& 
         ++preceded[code % NGramCodes(kModelOrder)];
     }
     std::vector<NGramEntry> unused, unusedBackoffs;
-    Smooth(kModelOrder, preceded, four, unused, unusedBackoffs, full.continuationFive);
+    Smooth(kModelOrder, kModelLetters, preceded, four, unused, unusedBackoffs,
+           full.continuationFive);
     const std::vector<double>& five = full.continuationFive;
 
     const std::array<double, 4> discount = Discounts(counts);
@@ -120,48 +122,52 @@ void AddSixGrams(const std::vector<Text>& documents, const std::vector<double>& 
 
 } // namespace
 
-FullLanguageModel BuildFullKneserNeyModel(const std::vector<Text>& documents) {
+FullLanguageModel BuildFullKneserNeyModel(const std::vector<Text>& documents, int symbols) {
     FullLanguageModel full;
+    full.symbols = symbols;
     SparseLanguageModel& model = full.sparse;
     // counts[n - 1]: the highest order counts every n-gram, the lower ones count how many
     // different letters precede it (continuation counts).
     std::array<Counts, kModelOrder> counts;
-    counts[kModelOrder - 1].assign(NGramCodes(kModelOrder), 0);
+    counts[kModelOrder - 1].assign(NGramCodes(kModelOrder, symbols), 0);
     // raw[n - 1]: how often each n-gram occurs, for the orders below the highest, which score
     // the first letters of a text.
     std::array<Counts, kModelOrder - 1> raw;
     for (int n = 1; n < kModelOrder; ++n)
-        raw[n - 1].assign(NGramCodes(n), 0);
+        raw[n - 1].assign(NGramCodes(n, symbols), 0);
     for (const Text& document : documents) {
         std::uint32_t code = 0;
         for (std::size_t k = 0; k < document.size(); ++k) {
-            const int letter = document[k] - 'A';
-            ++model.letterCounts[letter];
-            code = code % NGramCodes(kModelOrder - 1) * kModelLetters + letter;
+            const int symbol = SymbolOf(document[k]);
+            if (symbol < kModelLetters)
+                ++model.letterCounts[symbol];
+            ++full.symbolCount;
+            code = code % NGramCodes(kModelOrder - 1, symbols) * symbols + symbol;
             for (int n = 1; n < kModelOrder && std::size_t(n) <= k + 1; ++n)
-                ++raw[n - 1][code % NGramCodes(n)];
+                ++raw[n - 1][code % NGramCodes(n, symbols)];
             if (k + 1 >= kModelOrder)
                 ++counts[kModelOrder - 1][code];
         }
     }
     for (int n = kModelOrder - 1; n >= 1; --n) {
-        counts[n - 1].assign(NGramCodes(n), 0);
+        counts[n - 1].assign(NGramCodes(n, symbols), 0);
         const Counts& higher = counts[n];
         for (std::uint32_t code = 0; code < higher.size(); ++code)
             if (higher[code] > 0)
-                ++counts[n - 1][code % NGramCodes(n)];
+                ++counts[n - 1][code % NGramCodes(n, symbols)];
     }
 
-    const std::vector<double> uniform(1, 1.0 / kModelLetters);
+    const std::vector<double> uniform(1, 1.0 / symbols);
     for (int n = 1; n <= kModelOrder; ++n) {
         const std::vector<double>& lower = n == 1 ? uniform : full.probabilities[n - 2];
         if (n < kModelOrder)
-            Smooth(n, raw[n - 1], lower, model.startLogProbabilities[n - 1],
+            Smooth(n, symbols, raw[n - 1], lower, model.startLogProbabilities[n - 1],
                    model.startLogBackoffs[n - 1], full.startProbabilities[n - 1]);
-        Smooth(n, counts[n - 1], lower, model.logProbabilities[n - 1], model.logBackoffs[n - 1],
-               full.probabilities[n - 1]);
+        Smooth(n, symbols, counts[n - 1], lower, model.logProbabilities[n - 1],
+               model.logBackoffs[n - 1], full.probabilities[n - 1]);
     }
-    AddSixGrams(documents, full.probabilities[kModelOrder - 2], full);
+    if (symbols == kModelLetters)
+        AddSixGrams(documents, full.probabilities[kModelOrder - 2], full);
     for (int n = 1; n < kModelOrder; ++n)
         full.occurrences[n - 1] = std::move(raw[n - 1]);
     full.occurrences[kModelOrder - 1] = std::move(counts[kModelOrder - 1]);
@@ -169,17 +175,20 @@ FullLanguageModel BuildFullKneserNeyModel(const std::vector<Text>& documents) {
 }
 
 double FullLanguageModel::ContextOccurrences(int order, std::uint32_t context) const {
-    if (order == 1) {
-        double letters = 0;
-        for (const std::uint64_t count : sparse.letterCounts)
-            letters += double(count);
-        return letters;
-    }
+    if (order == 1)
+        return double(symbolCount);
     return occurrences[order - 2][context];
 }
 
 SparseLanguageModel BuildKneserNeyModel(const std::vector<Text>& documents) {
-    return BuildFullKneserNeyModel(documents).sparse;
+    return BuildFullKneserNeyModel(documents, kModelLetters).sparse;
+}
+
+void TakeBreakModel(SparseLanguageModel& model, const SparseLanguageModel& breaks) {
+    model.breakLogProbabilities = breaks.logProbabilities;
+    model.breakLogBackoffs = breaks.logBackoffs;
+    model.breakStartLogProbabilities = breaks.startLogProbabilities;
+    model.breakStartLogBackoffs = breaks.startLogBackoffs;
 }
 
 double FullLanguageModel::SixGramProbability(std::uint32_t code) const {
@@ -193,11 +202,12 @@ double FullLanguageModel::SixGramProbability(std::uint32_t code) const {
 
 double FullLanguageModel::LetterProbability(std::size_t position, std::uint32_t code) const {
     const int order = int(std::min<std::size_t>(position + 1, kModelOrder));
-    return order < kModelOrder ? startProbabilities[order - 1][code % NGramCodes(order)]
-                               : probabilities[kModelOrder - 1][code % NGramCodes(kModelOrder)];
+    const std::uint32_t gram = code % NGramCodes(order, symbols);
+    return order < kModelOrder ? startProbabilities[order - 1][gram]
+                               : probabilities[kModelOrder - 1][gram];
 }
 
 double FullLanguageModel::LetterContextOccurrences(std::size_t position, std::uint32_t code) const {
     const int order = int(std::min<std::size_t>(position + 1, kModelOrder));
-    return ContextOccurrences(order, code % NGramCodes(order) / kModelLetters);
+    return ContextOccurrences(order, code % NGramCodes(order, symbols) / std::uint32_t(symbols));
 }

@@ -11,7 +11,11 @@
 // A model with every probability worked out, for mixing it with others: the model as its file
 // holds it, and the probability of every n-gram it scores.
 struct FullLanguageModel {
+    // kModelLetters, or kBreakSymbols for the model of texts with word breaks.
+    int symbols = kModelLetters;
     SparseLanguageModel sparse;
+    // The symbols of the documents it was built from.
+    std::uint64_t symbolCount = 0;
     // [n - 1]: P(last letter | the others) of every n-gram of order n, listed or not.
     std::array<std::vector<double>, kModelOrder> probabilities;
     // [n - 1]: the same for the n-th letter of a text.
@@ -40,6 +44,12 @@ std::int16_t Quantised(double logValue);
 
 // The interpolated modified Kneser-Ney model of order kModelOrder over the documents, each a
 // clean text of capitals A-Z, with a 6-gram layer over it; n-grams never cross from one
-// document into the next.
-FullLanguageModel BuildFullKneserNeyModel(const std::vector<Text>& documents);
+// document into the next. With kBreakSymbols, the documents keep their word breaks
+// (kWordBreak), which are a symbol of the model, and it has no 6-gram layer.
+FullLanguageModel BuildFullKneserNeyModel(const std::vector<Text>& documents,
+                                          int symbols = kModelLetters);
 SparseLanguageModel BuildKneserNeyModel(const std::vector<Text>& documents);
+
+// Puts the orders of a model over kBreakSymbols into model as its model of texts with word
+// breaks.
+void TakeBreakModel(SparseLanguageModel& model, const SparseLanguageModel& breaks);

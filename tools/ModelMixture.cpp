@@ -19,18 +19,20 @@ double BackoffWeight(double listed, double lowerOfListed) {
 
 // One order n of the mixture: the listed n-grams with their mixed probabilities, the others
 // backing off to lower, the order below as written; `written` gets every probability.
-void WriteOrder(int n, const std::vector<double>& mixed, const std::vector<bool>& listed,
-                const std::vector<double>& lower, std::vector<NGramEntry>& logProbabilities,
-                std::vector<NGramEntry>& logBackoffs, std::vector<double>* written) {
+void WriteOrder(int n, int symbols, const std::vector<double>& mixed,
+                const std::vector<bool>& listed, const std::vector<double>& lower,
+                std::vector<NGramEntry>& logProbabilities, std::vector<NGramEntry>& logBackoffs,
+                std::vector<double>* written) {
     if (written)
-        written->assign(NGramCodes(n), 0.0);
-    for (std::uint32_t context = 0; context < NGramCodes(n - 1); ++context) {
-        const std::uint32_t first = context * kModelLetters;
-        const std::uint32_t shorter = n == 1 ? 0 : context % NGramCodes(n - 2) * kModelLetters;
+        written->assign(NGramCodes(n, symbols), 0.0);
+    for (std::uint32_t context = 0; context < NGramCodes(n - 1, symbols); ++context) {
+        const std::uint32_t first = context * std::uint32_t(symbols);
+        const std::uint32_t shorter =
+            n == 1 ? 0 : context % NGramCodes(n - 2, symbols) * std::uint32_t(symbols);
         const auto below = [&](int c) { return n == 1 ? lower[0] : lower[shorter + c]; };
         double listedShare = 0, lowerShare = 0;
         bool any = false;
-        for (int c = 0; c < kModelLetters; ++c)
+        for (int c = 0; c < symbols; ++c)
             if (listed[first + c]) {
                 listedShare += mixed[first + c];
                 lowerShare += below(c);
@@ -39,7 +41,7 @@ void WriteOrder(int n, const std::vector<double>& mixed, const std::vector<bool>
         const double backoff = any ? BackoffWeight(listedShare, lowerShare) : 1.0;
         if (n > 1 && any)
             logBackoffs.push_back({context, Quantised(std::log(backoff))});
-        for (int c = 0; c < kModelLetters; ++c) {
+        for (int c = 0; c < symbols; ++c) {
             const std::uint32_t code = first + c;
             const double p = listed[code] ? mixed[code] : backoff * below(c);
             if (written)
@@ -55,39 +57,44 @@ void AddSaid(std::vector<double>& sum, const std::vector<double>& add, int n,
              const FullLanguageModel& model, double weight) {
     if (sum.empty())
         sum.assign(add.size(), 0.0);
-    for (std::uint32_t context = 0; context < NGramCodes(n - 1); ++context) {
+    const auto symbols = std::uint32_t(model.symbols);
+    for (std::uint32_t context = 0; context < NGramCodes(n - 1, model.symbols); ++context) {
         const double say = weight * (model.ContextOccurrences(n, context) + kContextPrior);
-        for (std::uint32_t code = context * kModelLetters; code < (context + 1) * kModelLetters;
-             ++code)
+        for (std::uint32_t code = context * symbols; code < (context + 1) * symbols; ++code)
             sum[code] += say * add[code];
     }
 }
 
 void AddSays(std::vector<double>& sum, int n, const FullLanguageModel& model, double weight) {
     if (sum.empty())
-        sum.assign(NGramCodes(n - 1), 0.0);
-    for (std::uint32_t context = 0; context < NGramCodes(n - 1); ++context)
+        sum.assign(NGramCodes(n - 1, model.symbols), 0.0);
+    for (std::uint32_t context = 0; context < NGramCodes(n - 1, model.symbols); ++context)
         sum[context] += weight * (model.ContextOccurrences(n, context) + kContextPrior);
 }
 
 // The mixed probabilities of one order: the sums of the said probabilities over their says.
-std::vector<double> Mixed(const std::vector<double>& said, const std::vector<double>& says) {
+std::vector<double> Mixed(const std::vector<double>& said, const std::vector<double>& says,
+                          int symbols) {
     std::vector<double> mixed(said.size());
     for (std::size_t code = 0; code < said.size(); ++code)
-        mixed[code] = said[code] / says[code / kModelLetters];
+        mixed[code] = said[code] / says[code / std::size_t(symbols)];
     return mixed;
 }
 
-void MarkListed(std::vector<bool>& listed, int n, const std::vector<NGramEntry>& entries) {
+void MarkListed(std::vector<bool>& listed, int n, int symbols,
+                const std::vector<NGramEntry>& entries) {
     if (listed.empty())
-        listed.assign(NGramCodes(n), false);
+        listed.assign(NGramCodes(n, symbols), false);
     for (const NGramEntry& entry : entries)
         listed[entry.code] = true;
 }
 
 } // namespace
 
-ModelMixture::ModelMixture(const std::vector<const std::vector<Text>*>& documents) {
+ModelMixture::ModelMixture(const std::vector<const std::vector<Text>*>& documents, int symbols)
+    : symbols_(symbols) {
+    if (symbols != kModelLetters)
+        return;
     std::unordered_set<std::uint32_t> seen;
     for (const std::vector<Text>* part : documents)
         for (const Text& document : *part) {
@@ -109,10 +116,10 @@ void ModelMixture::Add(const FullLanguageModel& model, double weight) {
     for (int n = 1; n <= kModelOrder; ++n) {
         AddSaid(probabilities_[n - 1], model.probabilities[n - 1], n, model, weight);
         AddSays(says_[n - 1], n, model, weight);
-        MarkListed(listed_[n - 1], n, model.sparse.logProbabilities[n - 1]);
+        MarkListed(listed_[n - 1], n, symbols_, model.sparse.logProbabilities[n - 1]);
         if (n < kModelOrder) {
             AddSaid(startProbabilities_[n - 1], model.startProbabilities[n - 1], n, model, weight);
-            MarkListed(startListed_[n - 1], n, model.sparse.startLogProbabilities[n - 1]);
+            MarkListed(startListed_[n - 1], n, symbols_, model.sparse.startLogProbabilities[n - 1]);
         }
     }
     for (std::size_t k = 0; k < sixGrams_.size(); ++k) {
@@ -123,7 +130,7 @@ void ModelMixture::Add(const FullLanguageModel& model, double weight) {
         sixSays_[k] += say;
     }
     const auto& counts = model.sparse.letterCounts;
-    const double total = double(std::accumulate(counts.begin(), counts.end(), std::uint64_t(0)));
+    const auto total = double(std::accumulate(counts.begin(), counts.end(), std::uint64_t(0)));
     for (int c = 0; c < kModelLetters; ++c)
         letterShares_[c] += weight * double(counts[c]);
     said_ += weight * total;
@@ -135,15 +142,16 @@ SparseLanguageModel ModelMixture::Mixed() const {
     for (int c = 0; c < kModelLetters; ++c)
         model.letterCounts[c] =
             said_ > 0 ? std::uint64_t(std::llround(letterShares_[c] / said_ * letters_)) : 0;
-    const std::vector<double> uniform(1, 1.0 / kModelLetters);
+    const std::vector<double> uniform(1, 1.0 / symbols_);
     std::vector<double> lower = uniform, written;
     for (int n = 1; n <= kModelOrder; ++n) {
         if (n < kModelOrder)
-            WriteOrder(n, ::Mixed(startProbabilities_[n - 1], says_[n - 1]), startListed_[n - 1],
-                       lower, model.startLogProbabilities[n - 1], model.startLogBackoffs[n - 1],
-                       nullptr);
-        WriteOrder(n, ::Mixed(probabilities_[n - 1], says_[n - 1]), listed_[n - 1], lower,
-                   model.logProbabilities[n - 1], model.logBackoffs[n - 1], &written);
+            WriteOrder(n, symbols_, ::Mixed(startProbabilities_[n - 1], says_[n - 1], symbols_),
+                       startListed_[n - 1], lower, model.startLogProbabilities[n - 1],
+                       model.startLogBackoffs[n - 1], nullptr);
+        WriteOrder(n, symbols_, ::Mixed(probabilities_[n - 1], says_[n - 1], symbols_),
+                   listed_[n - 1], lower, model.logProbabilities[n - 1], model.logBackoffs[n - 1],
+                   &written);
         lower.swap(written);
     }
     // The 6-grams, by context: an unlisted one backs off to the 5-grams as written.

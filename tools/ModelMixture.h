@@ -14,8 +14,10 @@
 class ModelMixture {
 public:
     // documents: the training documents of all the models to be added, whose 6-grams the
-    // mixture lists.
-    explicit ModelMixture(const std::vector<const std::vector<Text>*>& documents);
+    // mixture lists. The models are over so many symbols (those of kBreakSymbols have no
+    // 6-grams).
+    explicit ModelMixture(const std::vector<const std::vector<Text>*>& documents,
+                          int symbols = kModelLetters);
 
     // Adds a model with its weight.
     void Add(const FullLanguageModel& model, double weight);
@@ -25,6 +27,7 @@ public:
     SparseLanguageModel Mixed() const;
 
 private:
+    int symbols_;
     // Each order's probabilities, each times its model's say, and the says of each context.
     std::array<std::vector<double>, kModelOrder> probabilities_, says_;
     std::array<std::vector<bool>, kModelOrder> listed_;

@@ -18,14 +18,22 @@ namespace {
 SparseLanguageModel SmallModel() {
     SparseLanguageModel model =
         BuildKneserNeyModel({"DERHUNDUNDDIEKATZE", "DIEKATZEUNDDERHUND", "EINHUNDBELLT"});
+    TakeBreakModel(model, BuildFullKneserNeyModel({BreakModelText("DER HUND UND DIE KATZE"),
+                                                   BreakModelText("DIE KATZE UND DER HUND"),
+                                                   BreakModelText("EIN HUND BELLT")},
+                                                  kBreakSymbols)
+                              .sparse);
     model.words = {{"DER", -2000}, {"HUND", -3000}, {"KATZE", -3500}};
     return model;
 }
 
-std::uint32_t Code(std::string_view letters) {
+// The code of an n-gram of letters, or with breaks of letters and breaks.
+std::uint32_t Code(std::string_view symbols) {
+    const bool breaks = symbols.find(kWordBreak) != std::string_view::npos;
     std::uint32_t code = 0;
-    for (const char c : letters)
-        code = code * kModelLetters + std::uint32_t(c - 'A');
+    for (const char c : symbols)
+        code = code * std::uint32_t(breaks ? kBreakSymbols : kModelLetters) +
+               std::uint32_t(SymbolOf(c));
     return code;
 }
 
@@ -72,6 +80,7 @@ private slots:
     void letterCountsAreReadAlone();
     void unlistedNGramsBackOff();
     void probabilitiesOfEachContextAddUp();
+    void wordBreakProbabilitiesAddUp();
     void builtModelPrefersGerman();
     void wordsReadAsGerman_data();
     void wordsReadAsGerman();
@@ -115,14 +124,18 @@ void TestLanguageModel::damagedFilesAreRefused_data() {
     QTest::newRow("foreign file") << QByteArray("\x89PNG\r\n\x1a\n0000000000000000000000000000")
                                   << QString("not a language model file of this program");
     QTest::newRow("newer version")
-        << changed(8, 4) << QString("language model version 4, this program reads version 3");
-    QTest::newRow("older version")
-        << changed(8, 2) << QString("language model version 2, this program reads version 3");
+        << changed(8, 5) << QString("language model version 5, this program reads version 4");
+    QTest::newRow("older version, without word breaks")
+        << changed(8, 3) << QString("language model version 3, this program reads version 4");
     QTest::newRow("flipped byte in the directory") << flipped(48) << damaged;
     QTest::newRow("flipped byte in the words")
         << flipped(Offset(good, kWordNodesSection) + 5) << damaged;
     QTest::newRow("flipped byte in the 5-grams")
         << flipped(Offset(good, ModelSection(kTablesSection + 4)) + 1000000) << damaged;
+    QTest::newRow("flipped byte in the word breaks' top order")
+        << flipped(Offset(good, kBreakTopSection) + 2000000) << damaged;
+    QTest::newRow("flipped byte in the word breaks' levels")
+        << flipped(Offset(good, kBreakTopLevelsSection) + 100) << damaged;
     QTest::newRow("flipped byte in the last table") << flipped(good.size() - 1) << damaged;
     QTest::newRow("byte between sections") << changed(Offset(good, kSixGramIndexSection) - 1, 'x')
                                            << QString("malformed: data between sections");
@@ -174,6 +187,12 @@ void TestLanguageModel::badLayoutsAreRefused_data() {
     QTest::newRow("table one entry short") << with([](auto& sections) {
         sections[kTablesSection + 2].resize(sections[kTablesSection + 2].size() - 2);
     }) << QString("malformed: section size");
+    QTest::newRow("word breaks' top order one entry short")
+        << with([](auto& sections) { sections[kBreakTopSection].pop_back(); })
+        << QString("malformed: section size");
+    QTest::newRow("word breaks' levels missing")
+        << with([](auto& sections) { sections[kBreakTopLevelsSection].clear(); })
+        << QString("malformed: section size");
     QTest::newRow("half a letter count")
         << with([](auto& sections) { sections[kLetterCountsSection].resize(4); })
         << QString("malformed: section size");
@@ -279,11 +298,34 @@ void TestLanguageModel::probabilitiesOfEachContextAddUp() {
     }
 }
 
+// The model of texts with word breaks: every symbol after a context, the break among them, at
+// each order; the top order's one-byte levels round each value by a few hundredths of a nat.
+void TestLanguageModel::wordBreakProbabilitiesAddUp() {
+    const LanguageModel model(SmallModel());
+    for (const std::string_view context : {" ", " DE", " HUN", "UND ", "QQQQ", "KATZ"}) {
+        const int order = int(context.size()) + 1;
+        double sum = 0;
+        for (int symbol = 0; symbol < kBreakSymbols; ++symbol)
+            sum += std::exp(
+                model.BreakLetterLogProbability(order, Code(context) * kBreakSymbols + symbol) /
+                kLogScale);
+        QVERIFY2(std::abs(sum - 1) < (order == kModelOrder ? 0.05 : 0.01), context.data());
+    }
+}
+
 void TestLanguageModel::builtModelPrefersGerman() {
     const LanguageModel model = LanguageModel::Open(KC_LANGUAGE_MODEL);
     QVERIFY(model.LogProbability(5, Code("SCHEN")) > model.LogProbability(5, Code("SCHEQ")));
     QVERIFY(model.LogProbability(2, Code("ER")) > model.LogProbability(2, Code("XQ")));
     QVERIFY(model.LetterCounts()['E' - 'A'] > model.LetterCounts()['Q' - 'A'] * 50);
+    // With word breaks: a word ends after "UND", goes on after "DI", and starts rather with S
+    // than with X.
+    const auto breaks = [&](std::string_view gram) {
+        return model.BreakLetterLogProbability(int(gram.size()), Code(gram));
+    };
+    QVERIFY(breaks(" UND ") > breaks(" UNDE"));
+    QVERIFY(breaks(" DIE") > breaks(" DI "));
+    QVERIFY(breaks(" S") > breaks(" X"));
 }
 
 void TestLanguageModel::wordsReadAsGerman_data() {
