@@ -89,11 +89,15 @@ std::map<std::string, std::vector<Text>> ReadHeldOut(const char* path, const std
     return sources;
 }
 
+// The share of the plain text's letters that came out right; word breaks do not count.
 double RightShare(const Text& found, const Text& plain) {
-    std::size_t right = 0;
+    std::size_t right = 0, letters = 0;
     for (std::size_t k = 0; k < plain.size(); ++k)
-        right += found[k] == plain[k];
-    return double(right) / double(plain.size());
+        if (plain[k] != kWordBreak) {
+            ++letters;
+            right += found[k] == plain[k];
+        }
+    return double(right) / double(letters);
 }
 
 struct Outcome {
@@ -104,11 +108,13 @@ struct Outcome {
     bool peerSolved = false;
 };
 
-// Runs job(k) for k < count on all cores but one.
+// Runs job(k) for k < count on all cores but one, or on KC_BENCH_THREADS threads.
 template <typename Job> void InParallel(std::size_t count, const Job& job) {
     std::atomic<std::size_t> next = 0;
     std::vector<std::thread> threads;
-    const unsigned cores = std::max(2u, std::thread::hardware_concurrency()) - 1;
+    const char* wanted = std::getenv("KC_BENCH_THREADS");
+    const unsigned cores = wanted ? unsigned(std::max(1, std::atoi(wanted)))
+                                  : std::max(2u, std::thread::hardware_concurrency()) - 1;
     for (unsigned t = 0; t < cores; ++t)
         threads.emplace_back([&] {
             for (std::size_t k; (k = next++) < count;)
@@ -211,25 +217,173 @@ std::vector<Text> Passages(const std::vector<Text>& documents, std::size_t lengt
     return passages;
 }
 
+// Passages of whole words holding at least `length` letters, each from a random word of a
+// document on, taken from the documents in turn as Passages does. A document is its words with
+// one kWordBreak between each two.
+std::vector<Text> WordPassages(const std::vector<Text>& documents, std::size_t length,
+                               std::size_t count, std::mt19937_64& random) {
+    struct Words {
+        std::vector<std::string_view> words;
+        std::vector<std::size_t> lettersFrom; // letters from each word to the end
+    };
+    std::vector<Words> order;
+    for (const Text& document : documents) {
+        Words words;
+        for (std::size_t at = 0; at < document.size();) {
+            const std::size_t end = std::min(document.find(kWordBreak, at), document.size());
+            words.words.push_back(std::string_view(document).substr(at, end - at));
+            at = end + 1;
+        }
+        words.lettersFrom.resize(words.words.size() + 1, 0);
+        for (std::size_t k = words.words.size(); k-- > 0;)
+            words.lettersFrom[k] = words.lettersFrom[k + 1] + words.words[k].size();
+        order.push_back(std::move(words));
+    }
+    std::shuffle(order.begin(), order.end(), random);
+    std::vector<Text> passages;
+    for (std::size_t round = 0; passages.size() < count; ++round) {
+        const std::size_t before = passages.size();
+        for (const Words& document : order) {
+            if (document.lettersFrom.front() < length * (round + 1) || passages.size() >= count)
+                continue;
+            // The words from which enough letters follow are the first ones.
+            std::size_t starts = 0;
+            while (document.lettersFrom[starts] >= length)
+                ++starts;
+            Text passage;
+            std::size_t letters = 0;
+            for (std::size_t k = random() % starts; letters < length; ++k) {
+                if (!passage.empty())
+                    passage += kWordBreak;
+                passage += document.words[k];
+                letters += document.words[k].size();
+            }
+            passages.push_back(std::move(passage));
+        }
+        if (passages.size() == before)
+            break;
+    }
+    return passages;
+}
+
+// One text solved, as the per-source table counts it.
+struct Solve {
+    bool solved = false;
+    bool exact = false;
+    bool sure = false;
+    // A miss the model makes: the right key scores no higher than the answer, so no search
+    // would have found it; otherwise the search missed it.
+    bool modelMiss = false;
+    double seconds = 0;
+};
+
+Solve SolveOnce(const LanguageModel& model, const Text& cipher, const Text& plain,
+                const Pairing& key, const SolverOptions& options) {
+    const auto start = std::chrono::steady_clock::now();
+    const SolverResult result = SolvePairing(cipher, model, options);
+    Solve solve;
+    solve.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const SolverCandidate& answer = result.candidates.front();
+    const Text found = ApplyPairing(answer.pairing, cipher);
+    solve.solved = RightShare(found, plain) >= kRightShare;
+    solve.exact = found == plain;
+    solve.sure = result.sure;
+    if (!solve.solved) {
+        // The right key scored as the answer is: the only key that keeps all its pairs.
+        SolverOptions right = options;
+        right.placings = {key};
+        right.maxRestarts = 1;
+        right.seconds = kRestartCapSeconds;
+        solve.modelMiss =
+            SolvePairing(cipher, model, right).candidates.front().score <= answer.score;
+    }
+    return solve;
+}
+
+// The counts of one cell of the per-source table.
+struct Tally {
+    std::size_t texts = 0, solved = 0, sure = 0, sureRight = 0, modelMisses = 0;
+    std::vector<double> seconds;
+
+    void Add(const Solve& solve) {
+        ++texts;
+        solved += solve.solved;
+        sure += solve.sure;
+        sureRight += solve.sure && solve.exact;
+        modelMisses += !solve.solved && solve.modelMiss;
+        seconds.push_back(solve.seconds);
+    }
+    double Share() const { return texts ? double(solved) / double(texts) : 0; }
+    std::string Solved() const { return Percent(Share()); }
+    // The share flagged sure, and of those the share right letter for letter.
+    std::string Sure() const {
+        return Percent(texts ? double(sure) / double(texts) : 0) + " / " +
+               (sure ? Percent(double(sureRight) / double(sure)) : "–");
+    }
+    // The misses, the model's and the search's.
+    std::string Misses() const {
+        return std::to_string(modelMisses) + " / " + std::to_string(texts - solved - modelMisses);
+    }
+    std::string MedianTime() const { return Significant(Median(seconds) * 1e3) + " ms"; }
+};
+
+struct PeerTally {
+    std::size_t texts = 0, solved = 0;
+    std::string Solved() const {
+        return texts ? Percent(double(solved) / double(texts)) + " (" + std::to_string(texts) + ")"
+                     : "–";
+    }
+};
+
+constexpr std::size_t kSourceLengths[] = {20, 30, 40, 60};
+// The least shares solved, on every source and on the fortunes: without breaks the fortunes keep
+// at least their figures of before (72 / 89 / 97 / 99.6 % when the sources were broadened, 74.2
+// / 93.2 / 98.0 / 99.4 % after); with word breaks no length less than without, and 60 letters
+// held to that alone.
+constexpr double kLetterTargets[] = {0.75, 0.92, 0.98, 0.995};
+constexpr double kFortuneLetterTargets[] = {0.75, 0.932, 0.98, 0.996};
+constexpr double kBreakTargets[] = {0.90, 0.96, 0.99, 0};
+constexpr double kFortuneBreakTargets[] = {0.93, 0.97, 0.995, 0};
+constexpr std::string_view kFortunes = "fortunes-de";
+
+std::string TargetText(double target, bool breaks) {
+    if (!breaks)
+        return "≥ " + Percent(target);
+    return target > 0 ? "≥ " + Percent(target) + " and ≥ without" : "≥ without";
+}
+
+// Each source's figures apart, on its test documents: the model's bits per letter, then per
+// length the share solved of texts cut at random points, and of texts of whole words solved with
+// their word breaks and without, each beside the peers' method and the sure flag's figures.
 int PerSource(std::size_t perLength) {
     const char* beforePath = std::getenv("KC_BENCH_BEFORE");
     const LanguageModel after = LanguageModel::Open(KC_LANGUAGE_MODEL);
     const std::optional<LanguageModel> before =
         beforePath ? std::optional<LanguageModel>(LanguageModel::Open(beforePath)) : std::nullopt;
     std::map<std::string, std::vector<Text>> documentsOf = ReadHeldOut(KC_HELD_OUT_TEXT, "test");
+    const std::map<std::string, std::vector<Text>> wordsOf =
+        ReadHeldOut(KC_HELD_OUT_WORDS_TEXT, "test");
     std::vector<std::string> sources;
     for (const auto& [source, documents] : documentsOf)
         sources.push_back(source);
     if (const char* only = std::getenv("KC_BENCH_SOURCE"))
         sources = {only};
-    constexpr std::size_t kLengths[] = {20, 30, 40, 60};
-    // The targets for every source, at each length.
-    constexpr double kSourceTargets[] = {0.75, 0.92, 0.98, 0.995};
+    const std::string_view texts =
+        std::getenv("KC_BENCH_TEXTS") ? std::getenv("KC_BENCH_TEXTS") : "";
+    const bool letterTexts = texts != "words", wordTexts = texts != "letters";
+    const std::size_t peerTexts = std::getenv("KC_BENCH_NO_PEERS") ? 0
+                                  : std::getenv("KC_BENCH_PEER_TEXTS")
+                                      ? std::size_t(std::atoi(std::getenv("KC_BENCH_PEER_TEXTS")))
+                                      : SIZE_MAX;
+    const QuadgramFitness fitness(peerTexts ? ReadLines(KC_TRAINING_TEXT) : std::vector<Text>{});
 
     struct Job {
         std::size_t source, length;
-        Text plain;
-        Outcome after, before;
+        bool breaks; // a text of whole words, solved with its breaks and without
+        bool peers;
+        Text plain; // with its breaks
+        Solve letters, words, before;
+        bool peerSolved = false;
     };
     std::vector<Job> jobs;
     std::vector<ResultRow> rows;
@@ -247,10 +401,18 @@ int PerSource(std::size_t perLength) {
              Significant(five) + " / " + Significant(six),
              before ? "before " + Significant(fiveBefore) + " / " + Significant(sixBefore) : "", "",
              "", ""});
-        for (std::size_t l = 0; l < std::size(kLengths); ++l) {
-            std::mt19937_64 random(1000 * (s + 1) + kLengths[l]);
-            for (Text& plain : Passages(documents, kLengths[l], perLength, random))
-                jobs.push_back({s, l, std::move(plain), {}, {}});
+        for (std::size_t l = 0; l < std::size(kSourceLengths); ++l) {
+            std::mt19937_64 random(1000 * (s + 1) + kSourceLengths[l]);
+            std::size_t k = 0;
+            if (letterTexts)
+                for (Text& plain : Passages(documents, kSourceLengths[l], perLength, random))
+                    jobs.push_back({s, l, false, k++ < peerTexts, std::move(plain), {}, {}, {}});
+            const auto words = wordsOf.find(sources[s]);
+            k = 0;
+            if (wordTexts && words != wordsOf.end())
+                for (Text& plain :
+                     WordPassages(words->second, kSourceLengths[l], perLength, random))
+                    jobs.push_back({s, l, true, k++ < peerTexts, std::move(plain), {}, {}, {}});
         }
     }
 
@@ -261,57 +423,103 @@ int PerSource(std::size_t perLength) {
         options.maxRestarts = std::atoi(restarts);
         options.seconds = kRestartCapSeconds;
     }
-    const auto solve = [&](const LanguageModel& model, const Text& cipher, const Text& plain,
-                           std::uint64_t seed, Outcome& outcome) {
-        SolverOptions mine = options;
-        mine.seed = seed;
-        const auto start = std::chrono::steady_clock::now();
-        const SolverResult result = SolvePairing(cipher, model, mine);
-        outcome.seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        outcome.solved = RightShare(ApplyPairing(result.candidates.front().pairing, cipher),
-                                    plain) >= kRightShare;
-        outcome.sure = result.sure;
-    };
     InParallel(jobs.size(), [&](std::size_t k) {
         Job& job = jobs[k];
         std::mt19937_64 draw(k * 7919 + 1);
-        const Text cipher = ApplyPairing(RandomPairing(draw), job.plain);
-        // Under both models in turn, so that both meet the same load.
-        solve(after, cipher, job.plain, k + 1, job.after);
-        if (before)
-            solve(*before, cipher, job.plain, k + 1, job.before);
+        const Pairing key = RandomPairing(draw);
+        const Text cipher = ApplyPairing(key, job.plain);
+        Text plainLetters = job.plain, cipherLetters = cipher;
+        std::erase(plainLetters, kWordBreak);
+        std::erase(cipherLetters, kWordBreak);
+        SolverOptions mine = options;
+        mine.seed = k + 1;
+        // The same cipher text with its breaks and without, or under both models, in turn, so
+        // that both meet the same load.
+        job.letters = SolveOnce(after, cipherLetters, plainLetters, key, mine);
+        if (job.breaks)
+            job.words = SolveOnce(after, cipher, job.plain, key, mine);
+        else if (before)
+            job.before = SolveOnce(*before, cipherLetters, plainLetters, key, mine);
+        if (job.peers)
+            job.peerSolved =
+                RightShare(QuadgramHillClimb(cipherLetters, fitness, kCapSeconds, k + 1),
+                           plainLetters) >= kRightShare;
     });
 
-    std::printf("\n%-28s %6s %6s %9s %9s %9s %9s %9s\n", "source", "length", "texts", "solved",
-                "sure", "sure ok", "median", "before");
-    for (std::size_t s = 0; s < sources.size(); ++s)
-        for (std::size_t l = 0; l < std::size(kLengths); ++l) {
-            std::size_t texts = 0, solved = 0, sure = 0, sureRight = 0, solvedBefore = 0;
-            std::vector<double> seconds;
-            for (const Job& job : jobs)
-                if (job.source == s && job.length == l) {
-                    ++texts;
-                    solved += job.after.solved;
-                    sure += job.after.sure;
-                    sureRight += job.after.sure && job.after.solved;
-                    solvedBefore += job.before.solved;
-                    seconds.push_back(job.after.seconds);
-                }
-            if (texts == 0)
+    struct Cell {
+        Tally letters, words, before;
+        PeerTally peers;
+    };
+    // [source][length][breaks]
+    std::vector<std::array<std::array<Cell, 2>, std::size(kSourceLengths)>> cells(sources.size());
+    for (const Job& job : jobs) {
+        Cell& cell = cells[job.source][job.length][job.breaks];
+        cell.letters.Add(job.letters);
+        if (job.breaks)
+            cell.words.Add(job.words);
+        else if (before)
+            cell.before.Add(job.before);
+        cell.peers.texts += job.peers;
+        cell.peers.solved += job.peers && job.peerSolved;
+    }
+
+    const auto met = [](double share, double target) { return share >= target - 1e-9; };
+    std::printf("\nTexts cut at random points, without breaks: solved; sure and right; misses, "
+                "the model's / the search's\n"
+                "| source | letters | texts | solved | target | sure / right | misses | peers "
+                "(texts) | median |%s\n|---|---|---|---|---|---|---|---|---|%s\n",
+                before ? " before |" : "", before ? "---|" : "");
+    for (std::size_t s = 0; s < sources.size() && letterTexts; ++s)
+        for (std::size_t l = 0; l < std::size(kSourceLengths); ++l) {
+            const Cell& cell = cells[s][l][false];
+            if (cell.letters.texts == 0)
                 continue;
-            const double n = double(texts), share = double(solved) / n;
-            const double precision = sure ? double(sureRight) / double(sure) : 1.0;
-            std::printf("%-28s %6zu %6zu %9s %9s %9s %6.0f ms %9s\n", sources[s].c_str(),
-                        kLengths[l], texts, Percent(share).c_str(), Percent(sure / n).c_str(),
-                        Percent(precision).c_str(), Median(seconds) * 1e3,
-                        before ? Percent(solvedBefore / n).c_str() : "");
-            rows.push_back({"solve: " + sources[s] + ", " + std::to_string(kLengths[l]) +
-                                " letters, solved (" + std::to_string(texts) + " texts)",
-                            Percent(share), before ? "before " + Percent(solvedBefore / n) : "",
-                            "sure " + Percent(sure / n) + ", right " + Percent(precision),
-                            "≥ " + Percent(kSourceTargets[l]),
-                            Verdict(share >= kSourceTargets[l] - 1e-9)});
+            const double target =
+                (sources[s] == kFortunes ? kFortuneLetterTargets : kLetterTargets)[l];
+            const std::string verdict = Verdict(met(cell.letters.Share(), target));
+            std::printf("| %s | %zu | %zu | %s | %s: %s | %s | %s | %s | %s |%s\n",
+                        sources[s].c_str(), kSourceLengths[l], cell.letters.texts,
+                        cell.letters.Solved().c_str(), TargetText(target, false).c_str(),
+                        verdict.c_str(), cell.letters.Sure().c_str(), cell.letters.Misses().c_str(),
+                        cell.peers.Solved().c_str(), cell.letters.MedianTime().c_str(),
+                        before ? (" " + cell.before.Solved() + " |").c_str() : "");
+            rows.push_back({"solve: " + sources[s] + ", " + std::to_string(kSourceLengths[l]) +
+                                " letters, solved (" + std::to_string(cell.letters.texts) +
+                                " texts)",
+                            cell.letters.Solved(), "peers " + cell.peers.Solved(),
+                            "sure / right " + cell.letters.Sure() + ", misses model / search " +
+                                cell.letters.Misses(),
+                            TargetText(target, false), verdict});
+        }
+    std::printf("\nTexts of whole words holding at least so many letters, with their word breaks "
+                "and the same without\n"
+                "| source | letters | texts | with breaks | target | sure / right | misses | "
+                "without breaks | sure / right | misses | peers (texts) | median with |\n"
+                "|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+    for (std::size_t s = 0; s < sources.size() && wordTexts; ++s)
+        for (std::size_t l = 0; l < std::size(kSourceLengths); ++l) {
+            const Cell& cell = cells[s][l][true];
+            if (cell.words.texts == 0)
+                continue;
+            const double target =
+                (sources[s] == kFortunes ? kFortuneBreakTargets : kBreakTargets)[l];
+            const std::string verdict = Verdict(met(cell.words.Share(), target) &&
+                                                cell.words.solved >= cell.letters.solved);
+            std::printf("| %s | %zu | %zu | %s | %s: %s | %s | %s | %s | %s | %s | %s | %s |\n",
+                        sources[s].c_str(), kSourceLengths[l], cell.words.texts,
+                        cell.words.Solved().c_str(), TargetText(target, true).c_str(),
+                        verdict.c_str(), cell.words.Sure().c_str(), cell.words.Misses().c_str(),
+                        cell.letters.Solved().c_str(), cell.letters.Sure().c_str(),
+                        cell.letters.Misses().c_str(), cell.peers.Solved().c_str(),
+                        cell.words.MedianTime().c_str());
+            rows.push_back({"solve with word breaks: " + sources[s] + ", " +
+                                std::to_string(kSourceLengths[l]) + " letters, solved (" +
+                                std::to_string(cell.words.texts) + " texts)",
+                            cell.words.Solved(),
+                            "without " + cell.letters.Solved() + ", peers " + cell.peers.Solved(),
+                            "sure / right " + cell.words.Sure() + ", misses model / search " +
+                                cell.words.Misses(),
+                            TargetText(target, true), verdict});
         }
     ReportResultRows(rows);
     return 0;
