@@ -1,25 +1,23 @@
 #include "CribPlaces.h"
+#include "HeldOutText.h"
 #include "LanguageModel.h"
 #include "Median.h"
 #include "Pairing.h"
 #include "PairingSolver.h"
+#include "PerSourceTable.h"
 #include "QuadgramHillClimb.h"
 #include "ResultTable.h"
+#include "SolverTrials.h"
 
 #include <algorithm>
-#include <array>
-#include <atomic>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
-#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 // Breaking the cipher from the cipher text alone, on held-out German: texts of each length cut
@@ -38,15 +36,16 @@
 // alone.
 //
 // solver_benchmarks --per-source [TEXTS-PER-LENGTH] gives each source's figures apart, on its
-// test documents (500 texts per length by default, as many as the documents hold): the
-// model's bits per letter and the share solved; with KC_BENCH_BEFORE naming another model file,
-// that model's beside, each text solved under both in turn. KC_BENCH_SOURCE=SOURCE takes that
-// source alone, KC_BENCH_RESTARTS=N caps the restarts in place of the time.
+// test documents (500 texts of each kind per length by default, as many as the documents hold):
+// texts cut at random points, and texts of whole words with their word breaks and without.
+// KC_BENCH_SOURCE=SOURCE takes that source alone, KC_BENCH_TEXTS=letters or words one kind of
+// text, KC_BENCH_RESTARTS=N caps the restarts in place of the time, KC_BENCH_PEER_TEXTS=N gives
+// the peers' method the first N texts of each row only (KC_BENCH_NO_PEERS=1 none), and
+// KC_BENCH_BEFORE=MODEL solves the texts without breaks under another model file too, each
+// right after this one. KC_BENCH_THREADS=N solves N texts side by side (all cores but one by
+// default).
 namespace {
 
-constexpr double kCapSeconds = 1.0;
-constexpr double kRestartCapSeconds = 60.0; // only a guard where restarts are capped
-constexpr double kRightShare = 0.95;
 constexpr std::size_t kLongText = 10 * 1024;
 
 struct Target {
@@ -61,45 +60,6 @@ constexpr std::size_t kSureTextsPerSource = 400;
 constexpr double kSureRight = 0.995;
 constexpr double kFlaggedAt60 = 0.85;
 
-std::vector<Text> ReadLines(const char* path) {
-    std::ifstream in(path);
-    std::vector<Text> lines;
-    for (Text line; std::getline(in, line);)
-        if (!line.empty())
-            lines.push_back(line);
-    if (lines.empty()) {
-        std::fprintf(stderr, "solver_benchmarks: %s: no texts\n", path);
-        std::exit(1);
-    }
-    return lines;
-}
-
-// The held-out documents of one split ("SOURCE<tab>SPLIT<tab>TEXT" a line), by source.
-std::map<std::string, std::vector<Text>> ReadHeldOut(const char* path, const std::string& split) {
-    std::map<std::string, std::vector<Text>> sources;
-    for (const Text& line : ReadLines(path)) {
-        const std::size_t tab = line.find('\t'), second = line.find('\t', tab + 1);
-        if (second == Text::npos) {
-            std::fprintf(stderr, "solver_benchmarks: %s: not SOURCE, SPLIT and TEXT\n", path);
-            std::exit(1);
-        }
-        if (line.compare(tab + 1, second - tab - 1, split) == 0)
-            sources[line.substr(0, tab)].push_back(line.substr(second + 1));
-    }
-    return sources;
-}
-
-// The share of the plain text's letters that came out right; word breaks do not count.
-double RightShare(const Text& found, const Text& plain) {
-    std::size_t right = 0, letters = 0;
-    for (std::size_t k = 0; k < plain.size(); ++k)
-        if (plain[k] != kWordBreak) {
-            ++letters;
-            right += found[k] == plain[k];
-        }
-    return double(right) / double(letters);
-}
-
 struct Outcome {
     bool solved = false;
     bool exact = false; // right letter for letter
@@ -107,28 +67,6 @@ struct Outcome {
     double seconds = 0;
     bool peerSolved = false;
 };
-
-// Runs job(k) for k < count on all cores but one, or on KC_BENCH_THREADS threads.
-template <typename Job> void InParallel(std::size_t count, const Job& job) {
-    std::atomic<std::size_t> next = 0;
-    std::vector<std::thread> threads;
-    const char* wanted = std::getenv("KC_BENCH_THREADS");
-    const unsigned cores = wanted ? unsigned(std::max(1, std::atoi(wanted)))
-                                  : std::max(2u, std::thread::hardware_concurrency()) - 1;
-    for (unsigned t = 0; t < cores; ++t)
-        threads.emplace_back([&] {
-            for (std::size_t k; (k = next++) < count;)
-                job(k);
-        });
-    for (std::thread& thread : threads)
-        thread.join();
-}
-
-std::string Percent(double share) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f %%", share * 100);
-    return text;
-}
 
 struct SureCase {
     std::string source;
@@ -174,355 +112,6 @@ std::vector<SureCase> SureCases(const std::map<std::string, std::vector<Text>>& 
                 cases.push_back({source, length, std::move(passage), {}});
         }
     return cases;
-}
-
-// Bits per letter of the documents, as the search scores a text (5-grams) and as the best
-// candidates are ranked (the 6-gram layer).
-std::pair<double, double> BitsPerLetter(const LanguageModel& model,
-                                        const std::vector<Text>& documents) {
-    double five = 0, six = 0, letters = 0;
-    for (const Text& document : documents) {
-        std::uint32_t code = 0;
-        for (std::size_t k = 0; k < document.size(); ++k) {
-            code =
-                code % NGramCodes(kModelOrder) * kModelLetters + std::uint32_t(document[k] - 'A');
-            const int order = int(std::min<std::size_t>(k + 1, kModelOrder));
-            five -= model.LetterLogProbability(order, code % NGramCodes(order));
-        }
-        six -= double(model.TopOrderLogProbability(document));
-        letters += double(document.size());
-    }
-    const double bits = kLogScale * std::log(2.0) * letters;
-    return {five / bits, six / bits};
-}
-
-// Passages of a length cut at random places from the documents long enough, one from each in
-// turn, then a second from each that holds two, and so on, up to `count`.
-std::vector<Text> Passages(const std::vector<Text>& documents, std::size_t length,
-                           std::size_t count, std::mt19937_64& random) {
-    std::vector<const Text*> order;
-    for (const Text& document : documents)
-        order.push_back(&document);
-    std::shuffle(order.begin(), order.end(), random);
-    std::vector<Text> passages;
-    for (std::size_t round = 0; passages.size() < count; ++round) {
-        const std::size_t before = passages.size();
-        for (const Text* document : order)
-            if (document->size() >= length * (round + 1) && passages.size() < count)
-                passages.push_back(
-                    document->substr(random() % (document->size() - length + 1), length));
-        if (passages.size() == before)
-            break;
-    }
-    return passages;
-}
-
-// Passages of whole words holding at least `length` letters, each from a random word of a
-// document on, taken from the documents in turn as Passages does. A document is its words with
-// one kWordBreak between each two.
-std::vector<Text> WordPassages(const std::vector<Text>& documents, std::size_t length,
-                               std::size_t count, std::mt19937_64& random) {
-    struct Words {
-        std::vector<std::string_view> words;
-        std::vector<std::size_t> lettersFrom; // letters from each word to the end
-    };
-    std::vector<Words> order;
-    for (const Text& document : documents) {
-        Words words;
-        for (std::size_t at = 0; at < document.size();) {
-            const std::size_t end = std::min(document.find(kWordBreak, at), document.size());
-            words.words.push_back(std::string_view(document).substr(at, end - at));
-            at = end + 1;
-        }
-        words.lettersFrom.resize(words.words.size() + 1, 0);
-        for (std::size_t k = words.words.size(); k-- > 0;)
-            words.lettersFrom[k] = words.lettersFrom[k + 1] + words.words[k].size();
-        order.push_back(std::move(words));
-    }
-    std::shuffle(order.begin(), order.end(), random);
-    std::vector<Text> passages;
-    for (std::size_t round = 0; passages.size() < count; ++round) {
-        const std::size_t before = passages.size();
-        for (const Words& document : order) {
-            if (document.lettersFrom.front() < length * (round + 1) || passages.size() >= count)
-                continue;
-            // The words from which enough letters follow are the first ones.
-            std::size_t starts = 0;
-            while (document.lettersFrom[starts] >= length)
-                ++starts;
-            Text passage;
-            std::size_t letters = 0;
-            for (std::size_t k = random() % starts; letters < length; ++k) {
-                if (!passage.empty())
-                    passage += kWordBreak;
-                passage += document.words[k];
-                letters += document.words[k].size();
-            }
-            passages.push_back(std::move(passage));
-        }
-        if (passages.size() == before)
-            break;
-    }
-    return passages;
-}
-
-// One text solved, as the per-source table counts it.
-struct Solve {
-    bool solved = false;
-    bool exact = false;
-    bool sure = false;
-    // A miss the model makes: the right key scores no higher than the answer, so no search
-    // would have found it; otherwise the search missed it.
-    bool modelMiss = false;
-    double seconds = 0;
-};
-
-Solve SolveOnce(const LanguageModel& model, const Text& cipher, const Text& plain,
-                const Pairing& key, const SolverOptions& options) {
-    const auto start = std::chrono::steady_clock::now();
-    const SolverResult result = SolvePairing(cipher, model, options);
-    Solve solve;
-    solve.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const SolverCandidate& answer = result.candidates.front();
-    const Text found = ApplyPairing(answer.pairing, cipher);
-    solve.solved = RightShare(found, plain) >= kRightShare;
-    solve.exact = found == plain;
-    solve.sure = result.sure;
-    if (!solve.solved) {
-        // The right key scored as the answer is: the only key that keeps all its pairs.
-        SolverOptions right = options;
-        right.placings = {key};
-        right.maxRestarts = 1;
-        right.seconds = kRestartCapSeconds;
-        solve.modelMiss =
-            SolvePairing(cipher, model, right).candidates.front().score <= answer.score;
-    }
-    return solve;
-}
-
-// The counts of one cell of the per-source table.
-struct Tally {
-    std::size_t texts = 0, solved = 0, sure = 0, sureRight = 0, modelMisses = 0;
-    std::vector<double> seconds;
-
-    void Add(const Solve& solve) {
-        ++texts;
-        solved += solve.solved;
-        sure += solve.sure;
-        sureRight += solve.sure && solve.exact;
-        modelMisses += !solve.solved && solve.modelMiss;
-        seconds.push_back(solve.seconds);
-    }
-    double Share() const { return texts ? double(solved) / double(texts) : 0; }
-    std::string Solved() const { return Percent(Share()); }
-    // The share flagged sure, and of those the share right letter for letter.
-    std::string Sure() const {
-        return Percent(texts ? double(sure) / double(texts) : 0) + " / " +
-               (sure ? Percent(double(sureRight) / double(sure)) : "–");
-    }
-    // The misses, the model's and the search's.
-    std::string Misses() const {
-        return std::to_string(modelMisses) + " / " + std::to_string(texts - solved - modelMisses);
-    }
-    std::string MedianTime() const { return Significant(Median(seconds) * 1e3) + " ms"; }
-};
-
-struct PeerTally {
-    std::size_t texts = 0, solved = 0;
-    std::string Solved() const {
-        return texts ? Percent(double(solved) / double(texts)) + " (" + std::to_string(texts) + ")"
-                     : "–";
-    }
-};
-
-constexpr std::size_t kSourceLengths[] = {20, 30, 40, 60};
-// The least shares solved, on every source and on the fortunes: without breaks the fortunes keep
-// at least their figures of before (72 / 89 / 97 / 99.6 % when the sources were broadened, 74.2
-// / 93.2 / 98.0 / 99.4 % after); with word breaks no length less than without, and 60 letters
-// held to that alone.
-constexpr double kLetterTargets[] = {0.75, 0.92, 0.98, 0.995};
-constexpr double kFortuneLetterTargets[] = {0.75, 0.932, 0.98, 0.996};
-constexpr double kBreakTargets[] = {0.90, 0.96, 0.99, 0};
-constexpr double kFortuneBreakTargets[] = {0.93, 0.97, 0.995, 0};
-constexpr std::string_view kFortunes = "fortunes-de";
-
-std::string TargetText(double target, bool breaks) {
-    if (!breaks)
-        return "≥ " + Percent(target);
-    return target > 0 ? "≥ " + Percent(target) + " and ≥ without" : "≥ without";
-}
-
-// Each source's figures apart, on its test documents: the model's bits per letter, then per
-// length the share solved of texts cut at random points, and of texts of whole words solved with
-// their word breaks and without, each beside the peers' method and the sure flag's figures.
-int PerSource(std::size_t perLength) {
-    const char* beforePath = std::getenv("KC_BENCH_BEFORE");
-    const LanguageModel after = LanguageModel::Open(KC_LANGUAGE_MODEL);
-    const std::optional<LanguageModel> before =
-        beforePath ? std::optional<LanguageModel>(LanguageModel::Open(beforePath)) : std::nullopt;
-    std::map<std::string, std::vector<Text>> documentsOf = ReadHeldOut(KC_HELD_OUT_TEXT, "test");
-    const std::map<std::string, std::vector<Text>> wordsOf =
-        ReadHeldOut(KC_HELD_OUT_WORDS_TEXT, "test");
-    std::vector<std::string> sources;
-    for (const auto& [source, documents] : documentsOf)
-        sources.push_back(source);
-    if (const char* only = std::getenv("KC_BENCH_SOURCE"))
-        sources = {only};
-    const std::string_view texts =
-        std::getenv("KC_BENCH_TEXTS") ? std::getenv("KC_BENCH_TEXTS") : "";
-    const bool letterTexts = texts != "words", wordTexts = texts != "letters";
-    const std::size_t peerTexts = std::getenv("KC_BENCH_NO_PEERS") ? 0
-                                  : std::getenv("KC_BENCH_PEER_TEXTS")
-                                      ? std::size_t(std::atoi(std::getenv("KC_BENCH_PEER_TEXTS")))
-                                      : SIZE_MAX;
-    const QuadgramFitness fitness(peerTexts ? ReadLines(KC_TRAINING_TEXT) : std::vector<Text>{});
-
-    struct Job {
-        std::size_t source, length;
-        bool breaks; // a text of whole words, solved with its breaks and without
-        bool peers;
-        Text plain; // with its breaks
-        Solve letters, words, before;
-        bool peerSolved = false;
-    };
-    std::vector<Job> jobs;
-    std::vector<ResultRow> rows;
-    std::printf("%-28s %9s %9s %9s %9s\n", "bits per letter", "5-gram", "6-gram", "before 5",
-                "before 6");
-    for (std::size_t s = 0; s < sources.size(); ++s) {
-        const std::vector<Text>& documents = documentsOf[sources[s]];
-        const auto [five, six] = BitsPerLetter(after, documents);
-        const auto [fiveBefore, sixBefore] =
-            before ? BitsPerLetter(*before, documents) : std::pair<double, double>{0, 0};
-        std::printf("%-28s %9.4f %9.4f %9.4f %9.4f\n", sources[s].c_str(), five, six, fiveBefore,
-                    sixBefore);
-        rows.push_back(
-            {"model: " + sources[s] + ", bits per letter (5-gram / 6-gram)",
-             Significant(five) + " / " + Significant(six),
-             before ? "before " + Significant(fiveBefore) + " / " + Significant(sixBefore) : "", "",
-             "", ""});
-        for (std::size_t l = 0; l < std::size(kSourceLengths); ++l) {
-            std::mt19937_64 random(1000 * (s + 1) + kSourceLengths[l]);
-            std::size_t k = 0;
-            if (letterTexts)
-                for (Text& plain : Passages(documents, kSourceLengths[l], perLength, random))
-                    jobs.push_back({s, l, false, k++ < peerTexts, std::move(plain), {}, {}, {}});
-            const auto words = wordsOf.find(sources[s]);
-            k = 0;
-            if (wordTexts && words != wordsOf.end())
-                for (Text& plain :
-                     WordPassages(words->second, kSourceLengths[l], perLength, random))
-                    jobs.push_back({s, l, true, k++ < peerTexts, std::move(plain), {}, {}, {}});
-        }
-    }
-
-    SolverOptions options;
-    options.seconds = kCapSeconds;
-    // A cap of restarts in place of the time: the same result however loaded the machine is.
-    if (const char* restarts = std::getenv("KC_BENCH_RESTARTS")) {
-        options.maxRestarts = std::atoi(restarts);
-        options.seconds = kRestartCapSeconds;
-    }
-    InParallel(jobs.size(), [&](std::size_t k) {
-        Job& job = jobs[k];
-        std::mt19937_64 draw(k * 7919 + 1);
-        const Pairing key = RandomPairing(draw);
-        const Text cipher = ApplyPairing(key, job.plain);
-        Text plainLetters = job.plain, cipherLetters = cipher;
-        std::erase(plainLetters, kWordBreak);
-        std::erase(cipherLetters, kWordBreak);
-        SolverOptions mine = options;
-        mine.seed = k + 1;
-        // The same cipher text with its breaks and without, or under both models, in turn, so
-        // that both meet the same load.
-        job.letters = SolveOnce(after, cipherLetters, plainLetters, key, mine);
-        if (job.breaks)
-            job.words = SolveOnce(after, cipher, job.plain, key, mine);
-        else if (before)
-            job.before = SolveOnce(*before, cipherLetters, plainLetters, key, mine);
-        if (job.peers)
-            job.peerSolved =
-                RightShare(QuadgramHillClimb(cipherLetters, fitness, kCapSeconds, k + 1),
-                           plainLetters) >= kRightShare;
-    });
-
-    struct Cell {
-        Tally letters, words, before;
-        PeerTally peers;
-    };
-    // [source][length][breaks]
-    std::vector<std::array<std::array<Cell, 2>, std::size(kSourceLengths)>> cells(sources.size());
-    for (const Job& job : jobs) {
-        Cell& cell = cells[job.source][job.length][job.breaks];
-        cell.letters.Add(job.letters);
-        if (job.breaks)
-            cell.words.Add(job.words);
-        else if (before)
-            cell.before.Add(job.before);
-        cell.peers.texts += job.peers;
-        cell.peers.solved += job.peers && job.peerSolved;
-    }
-
-    const auto met = [](double share, double target) { return share >= target - 1e-9; };
-    std::printf("\nTexts cut at random points, without breaks: solved; sure and right; misses, "
-                "the model's / the search's\n"
-                "| source | letters | texts | solved | target | sure / right | misses | peers "
-                "(texts) | median |%s\n|---|---|---|---|---|---|---|---|---|%s\n",
-                before ? " before |" : "", before ? "---|" : "");
-    for (std::size_t s = 0; s < sources.size() && letterTexts; ++s)
-        for (std::size_t l = 0; l < std::size(kSourceLengths); ++l) {
-            const Cell& cell = cells[s][l][false];
-            if (cell.letters.texts == 0)
-                continue;
-            const double target =
-                (sources[s] == kFortunes ? kFortuneLetterTargets : kLetterTargets)[l];
-            const std::string verdict = Verdict(met(cell.letters.Share(), target));
-            std::printf("| %s | %zu | %zu | %s | %s: %s | %s | %s | %s | %s |%s\n",
-                        sources[s].c_str(), kSourceLengths[l], cell.letters.texts,
-                        cell.letters.Solved().c_str(), TargetText(target, false).c_str(),
-                        verdict.c_str(), cell.letters.Sure().c_str(), cell.letters.Misses().c_str(),
-                        cell.peers.Solved().c_str(), cell.letters.MedianTime().c_str(),
-                        before ? (" " + cell.before.Solved() + " |").c_str() : "");
-            rows.push_back({"solve: " + sources[s] + ", " + std::to_string(kSourceLengths[l]) +
-                                " letters, solved (" + std::to_string(cell.letters.texts) +
-                                " texts)",
-                            cell.letters.Solved(), "peers " + cell.peers.Solved(),
-                            "sure / right " + cell.letters.Sure() + ", misses model / search " +
-                                cell.letters.Misses(),
-                            TargetText(target, false), verdict});
-        }
-    std::printf("\nTexts of whole words holding at least so many letters, with their word breaks "
-                "and the same without\n"
-                "| source | letters | texts | with breaks | target | sure / right | misses | "
-                "without breaks | sure / right | misses | peers (texts) | median with |\n"
-                "|---|---|---|---|---|---|---|---|---|---|---|---|\n");
-    for (std::size_t s = 0; s < sources.size() && wordTexts; ++s)
-        for (std::size_t l = 0; l < std::size(kSourceLengths); ++l) {
-            const Cell& cell = cells[s][l][true];
-            if (cell.words.texts == 0)
-                continue;
-            const double target =
-                (sources[s] == kFortunes ? kFortuneBreakTargets : kBreakTargets)[l];
-            const std::string verdict = Verdict(met(cell.words.Share(), target) &&
-                                                cell.words.solved >= cell.letters.solved);
-            std::printf("| %s | %zu | %zu | %s | %s: %s | %s | %s | %s | %s | %s | %s | %s |\n",
-                        sources[s].c_str(), kSourceLengths[l], cell.words.texts,
-                        cell.words.Solved().c_str(), TargetText(target, true).c_str(),
-                        verdict.c_str(), cell.words.Sure().c_str(), cell.words.Misses().c_str(),
-                        cell.letters.Solved().c_str(), cell.letters.Sure().c_str(),
-                        cell.letters.Misses().c_str(), cell.peers.Solved().c_str(),
-                        cell.words.MedianTime().c_str());
-            rows.push_back({"solve with word breaks: " + sources[s] + ", " +
-                                std::to_string(kSourceLengths[l]) + " letters, solved (" +
-                                std::to_string(cell.words.texts) + " texts)",
-                            cell.words.Solved(),
-                            "without " + cell.letters.Solved() + ", peers " + cell.peers.Solved(),
-                            "sure / right " + cell.words.Sure() + ", misses model / search " +
-                                cell.words.Misses(),
-                            TargetText(target, true), verdict});
-        }
-    ReportResultRows(rows);
-    return 0;
 }
 
 } // namespace
@@ -590,7 +179,7 @@ void CribTable(const std::map<std::string, std::vector<Text>>& sources, const La
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::string_view(argv[1]) == "--per-source")
-        return PerSource(argc > 2 ? std::size_t(std::atoi(argv[2])) : 500);
+        return PerSourceTable(argc > 2 ? std::size_t(std::atoi(argv[2])) : 500);
     std::string split = "test";
     int arg = 1;
     if (argc > arg + 1 && std::string(argv[arg]) == "--split") {
