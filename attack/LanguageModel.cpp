@@ -40,7 +40,12 @@ LanguageModel LanguageModel::Open(const std::string& path) {
     // header says, is refused before the rest of it is read. Prefaulting the pages of the rest
     // (MAP_POPULATE, MADV_POPULATE_READ) saves nothing measurable over the checksums' faults.
     const ModelFileSections sections = SplitModelFile(file->Bytes());
-    CheckChecksums(sections);
+    // Each section's pages go once checked: the search touches few of them, and the whole file
+    // resident at once would be most of the process's memory.
+    for (const ModelFileSection& section : sections) {
+        CheckSectionChecksum(section);
+        file->Release(section.bytes);
+    }
     return LanguageModel(sections, std::move(file));
 }
 

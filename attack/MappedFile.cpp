@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -38,6 +39,15 @@ MappedFile::MappedFile(const std::string& path) {
         data_ = nullptr;
         throw ModelFileError(std::strerror(errno));
     }
+}
+
+void MappedFile::Release(std::string_view part) const {
+    const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const auto start = (reinterpret_cast<std::uintptr_t>(part.data()) + page - 1) / page * page;
+    const auto end = (reinterpret_cast<std::uintptr_t>(part.data()) + part.size()) / page * page;
+    // Only advice: where it fails, the pages stay.
+    if (end > start)
+        madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
 }
 
 MappedFile::~MappedFile() {

@@ -16,6 +16,10 @@ public:
 
     std::string_view Bytes() const { return {static_cast<const char*>(data_), size_}; }
 
+    // Drops the pages that lie wholly within part of Bytes() from this process's memory, to be
+    // read again from the page cache when touched: once read through, a part need not stay.
+    void Release(std::string_view part) const;
+
 private:
     void* data_ = nullptr;
     std::size_t size_ = 0;

@@ -398,13 +398,15 @@ using Scored = std::pair<std::int64_t, Pairing>;
 
 // The scale that the result's scores are on. Below kRerankBelow letters the 6-gram layer and
 // the words the decoding reads as: there a wrong text often scores above the right one by its
-// 5-grams alone. Else the 5-grams of the whole text, which a long text was not searched on.
+// 5-grams alone. Else the 5-grams of the whole text, which a long text was not searched on. A
+// text with word breaks has no 6-grams: its n-grams with breaks, and below kRerankBelow letters
+// its words, each known or not.
 class ResultScale {
 public:
     ResultScale(std::string_view cipherText, const LanguageModel& model, const TextNGrams& searched,
                 std::uint64_t letters, const std::vector<FixedPairs>& placings)
         : cipherText_(cipherText), model_(model), placings_(placings),
-          rerank_(double(letters) < kRerankBelow && !searched.Breaks()),
+          rerank_(double(letters) < kRerankBelow),
           whole_(searched.Shortened() ? cipherText : std::string_view(), model),
           grams_(searched.Shortened() ? whole_ : searched), climber_(grams_) {}
 
@@ -415,6 +417,10 @@ public:
         if (!rerank_)
             return grams_.Score(key);
         const Text plain = ApplyPairing(key, cipherText_);
+        // A text with word breaks: its words are known exactly.
+        if (grams_.Breaks())
+            return grams_.Score(key) +
+                   std::int64_t(kWordWeight * double(WholeWordScore(plain, model_)));
         return std::int64_t(kSixGramWeight * double(model_.TopOrderLogProbability(plain)) +
                             kFiveGramWeight * double(grams_.Score(key)) +
                             kWordWeight * double(WordScore(plain, model_)));
@@ -619,6 +625,14 @@ SolverResult SolvePairing(std::string_view cipherText, const LanguageModel& mode
 }
 
 double BreakSureMargin(double letters) {
-    (void)letters;
-    return 4;
+    // The same rule on texts of whole words with their breaks (dev split, every source); their
+    // 40-letter texts had a wrong answer 12 nats clear, so longer texts keep that margin.
+    constexpr std::pair<double, double> kTable[] = {{20, 10.75}, {30, 8.5}, {40, 12.25}};
+    const auto above = std::find_if(std::begin(kTable), std::end(kTable),
+                                    [&](const auto& point) { return letters <= point.first; });
+    if (above == std::begin(kTable) || above == std::end(kTable))
+        return above == std::end(kTable) ? std::end(kTable)[-1].second : above->second;
+    const auto [x0, y0] = above[-1];
+    const auto [x1, y1] = *above;
+    return y0 + (y1 - y0) * (letters - x0) / (x1 - x0);
 }

@@ -25,7 +25,8 @@ struct SolverCandidate {
     Pairing pairing{};
     // The log-probability of the decoded text, in nats; below 70 letters half under the 6-gram
     // layer and half under the 5-grams, plus half the score of the words it reads as
-    // (WordScore).
+    // (WordScore). A text with word breaks scores under the model of such texts, below 70
+    // letters plus half the score of its words (WholeWordScore).
     double score = 0;
 };
 

@@ -23,3 +23,14 @@ std::int64_t WordScore(std::string_view text, const LanguageModel& model) {
             score = std::max(score, best[start] + *share);
     return score;
 }
+
+std::int64_t WholeWordScore(std::string_view words, const LanguageModel& model) {
+    std::int64_t score = 0;
+    for (std::size_t start = 0; start <= words.size();) {
+        const std::size_t end = std::min(words.find(kWordBreak, start), words.size());
+        const std::string_view word = words.substr(start, end - start);
+        score += model.WordLogProbability(word).value_or(kUnknownLetterLog * int(word.size()));
+        start = end + 1;
+    }
+    return score;
+}

@@ -13,3 +13,7 @@ inline constexpr int kUnknownLetterLog = -4 * int(kLogScale);
 // A text cut from a longer one may begin and end inside a word: its first letters may be the end
 // of a known word and its last the start of one, at the share of the words that end or start so.
 std::int64_t WordScore(std::string_view text, const LanguageModel& model);
+
+// The same for a text of whole words, kWordBreak between each two: the sum of its words'
+// log-probabilities, each letter of a word the model does not know at kUnknownLetterLog.
+std::int64_t WholeWordScore(std::string_view words, const LanguageModel& model);

@@ -85,6 +85,8 @@ private slots:
     void wordsReadAsGerman_data();
     void wordsReadAsGerman();
     void sharesOfWordsGoingOn();
+    void wholeWordsReadAsGerman_data();
+    void wholeWordsReadAsGerman();
 };
 
 void TestLanguageModel::fileKeepsTheModel() {
@@ -369,6 +371,26 @@ void TestLanguageModel::sharesOfWordsGoingOn() {
     QCOMPARE(model.SuffixShare("HUT"), std::optional<int>());
     const LanguageModel built = LanguageModel::Open(KC_LANGUAGE_MODEL);
     QVERIFY(WordScore("DERHUNDBELLT", built) > WordScore("DEQHUNBBELLT", built));
+}
+
+// With word breaks the words are known: a word is a known one or its letters are unknown, never
+// cut into shorter ones.
+void TestLanguageModel::wholeWordsReadAsGerman_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("score");
+    constexpr qint64 unknown = kUnknownLetterLog;
+    QTest::newRow("two known words") << "DER HUND" << qint64(-5000);
+    QTest::newRow("an unknown word") << "DER QX" << -2000 + 2 * unknown;
+    QTest::newRow("known words run together") << "DERHUND" << 7 * unknown;
+    QTest::newRow("a word cut short") << "HUN DER" << 3 * unknown - 2000;
+    QTest::newRow("one letter") << "Q" << unknown;
+}
+
+void TestLanguageModel::wholeWordsReadAsGerman() {
+    QFETCH(QString, text);
+    QFETCH(qint64, score);
+    const LanguageModel model(SmallModel());
+    QCOMPARE(WholeWordScore(text.toStdString(), model), score);
 }
 
 QTEST_APPLESS_MAIN(TestLanguageModel)

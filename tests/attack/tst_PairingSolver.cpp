@@ -53,6 +53,21 @@ std::int64_t WalkedScore(const Text& text) {
     return score;
 }
 
+// The same for a text that keeps its word breaks, under the model of such texts: a break before
+// the text and after it, and each symbol after the four before.
+std::int64_t WalkedBreakScore(const Text& words) {
+    const Text text = BreakModelText(words);
+    std::int64_t score = 0;
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const int order = int(std::min<std::size_t>(k + 1, kModelOrder));
+        std::uint32_t code = 0;
+        for (std::size_t m = k + 1 - std::size_t(order); m <= k; ++m)
+            code = code * kBreakSymbols + std::uint32_t(SymbolOf(text[m]));
+        score += Model().BreakLetterLogProbability(order, code);
+    }
+    return score;
+}
+
 } // namespace
 
 class TestPairingSolver : public QObject {
@@ -62,7 +77,10 @@ private slots:
     void validPairings_data();
     void validPairings();
     void textScoreAddsUpTheLetters();
+    void textWithWordBreaksScoresThem();
     void germanTextIsSolved();
+    void wordBreaksSolveWhatLettersAloneDoNot_data();
+    void wordBreaksSolveWhatLettersAloneDoNot();
     void resultIsTheSameOnMoreThreads();
     void pairsTheTextLacksAreUndetermined();
     void randomLettersAreNotSure();
@@ -116,6 +134,45 @@ void TestPairingSolver::textScoreAddsUpTheLetters() {
     const TextNGrams shortened(repeated, Model(), 3);
     QVERIFY(shortened.Shortened());
     QCOMPARE(shortened.size(), std::size_t(4 + 3));
+}
+
+void TestPairingSolver::textWithWordBreaksScoresThem() {
+    const Text words = "AUF DEN LEEREN SEITEN DER GESCHICHTE SIND DIE GLUECKLICHSTEN TAGE";
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        const Pairing pairing = Drawn(seed);
+        const Text cipher = ApplyPairing(Drawn(seed + 100), words.substr(0, 20 + seed));
+        const TextNGrams grams(cipher, Model());
+        QVERIFY(grams.Breaks());
+        QCOMPARE(grams.Score(pairing), WalkedBreakScore(ApplyPairing(pairing, cipher)));
+    }
+    // The breaks tell the words apart: the same letters cut otherwise score worse.
+    const TextNGrams right("DIE KATZE", Model()), wrong("DI EKA TZE", Model());
+    const Pairing same = PairingOfKey("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    QVERIFY(right.Score(same) > wrong.Score(same) + 4 * int(kLogScale));
+}
+
+// Short texts from documents the model never saw, which their letters alone decode wrongly: a
+// space where the text has a word break (an umlaut, too, breaks a word).
+void TestPairingSolver::wordBreaksSolveWhatLettersAloneDoNot_data() {
+    QTest::addColumn<Text>("words");
+    QTest::newRow("fortune") << Text("DU SIE DUMM ICH HALT SIE ARM");
+    QTest::newRow("fortune with an umlaut") << Text("WIRD NUR ERTR GLICH DURCH");
+    QTest::newRow("manual") << Text("WEBBROWSER ZUR VERF GUNG");
+}
+
+void TestPairingSolver::wordBreaksSolveWhatLettersAloneDoNot() {
+    QFETCH(Text, words);
+    const Pairing secret = Drawn(words.size());
+    const Text cipher = ApplyPairing(secret, words);
+    Text letters = cipher;
+    std::erase(letters, kWordBreak);
+    const SolverResult withBreaks = SolvePairing(cipher, Model(), Reproducible());
+    QCOMPARE(ApplyPairing(withBreaks.candidates.front().pairing, cipher), words);
+    QVERIFY(withBreaks.readsAsGerman);
+    const SolverResult alone = SolvePairing(letters, Model(), Reproducible());
+    Text plain = words;
+    std::erase(plain, kWordBreak);
+    QVERIFY(ApplyPairing(alone.candidates.front().pairing, letters) != plain);
 }
 
 void TestPairingSolver::germanTextIsSolved() {
@@ -176,13 +233,19 @@ void TestPairingSolver::pairsTheTextLacksAreUndetermined() {
 void TestPairingSolver::randomLettersAreNotSure() {
     std::mt19937_64 random(42);
     for (int text = 0; text < 3; ++text) {
-        Text letters;
-        for (int k = 0; k < 60; ++k)
+        Text letters, words;
+        for (int k = 0; k < 60; ++k) {
             letters.push_back(char('A' + random() % 26));
-        const SolverResult result = SolvePairing(letters, Model(), Reproducible());
-        QVERIFY(IsValidPairing(result.candidates.front().pairing));
-        QVERIFY2(!result.readsAsGerman, letters.c_str());
-        QVERIFY2(!result.sure, letters.c_str());
+            if (k > 0 && random() % 5 == 0)
+                words.push_back(kWordBreak);
+            words.push_back(letters.back());
+        }
+        for (const Text& text : {letters, words}) {
+            const SolverResult result = SolvePairing(text, Model(), Reproducible());
+            QVERIFY(IsValidPairing(result.candidates.front().pairing));
+            QVERIFY2(!result.readsAsGerman, text.c_str());
+            QVERIFY2(!result.sure, text.c_str());
+        }
     }
 }
 
