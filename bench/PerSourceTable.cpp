@@ -1,5 +1,6 @@
 #include "PerSourceTable.h"
 
+#include "Fnv1a.h"
 #include "HeldOutText.h"
 #include "LanguageModel.h"
 #include "Median.h"
@@ -153,7 +154,8 @@ int PerSourceTable(std::size_t perLength) {
         std::size_t source, length;
         bool breaks; // a text of whole words, solved with its breaks and without
         bool peers;
-        Text plain; // with its breaks
+        std::uint64_t seed; // of its key and its search
+        Text plain;         // with its breaks
         Solve letters, words, before;
         bool peerSolved = false;
     };
@@ -173,19 +175,22 @@ int PerSourceTable(std::size_t perLength) {
              Significant(five) + " / " + Significant(six),
              before ? "before " + Significant(fiveBefore) + " / " + Significant(sixBefore) : "", "",
              "", ""});
-        for (std::size_t l = 0; l < std::size(kSourceLengths); ++l) {
-            std::mt19937_64 random(1000 * (s + 1) + kSourceLengths[l]);
-            std::size_t k = 0;
-            if (letterTexts)
-                for (Text& plain : Passages(documents, kSourceLengths[l], perLength, random))
-                    jobs.push_back({s, l, false, k++ < peerTexts, std::move(plain), {}, {}, {}});
-            const auto words = wordsOf.find(sources[s]);
-            k = 0;
-            if (wordTexts && words != wordsOf.end())
-                for (Text& plain :
-                     WordPassages(words->second, kSourceLengths[l], perLength, random))
-                    jobs.push_back({s, l, true, k++ < peerTexts, std::move(plain), {}, {}, {}});
-        }
+        const auto words = wordsOf.find(sources[s]);
+        for (std::size_t l = 0; l < std::size(kSourceLengths); ++l)
+            for (const bool breaks : {false, true}) {
+                if (!(breaks ? wordTexts && words != wordsOf.end() : letterTexts))
+                    continue;
+                // Seeded by the row alone, so that a part of the table has the same texts and
+                // keys as the whole.
+                const std::uint64_t row = Fnv1a64(sources[s]) + 10 * kSourceLengths[l] + breaks;
+                std::mt19937_64 random(row);
+                const std::vector<Text> plains =
+                    breaks ? WordPassages(words->second, kSourceLengths[l], perLength, random)
+                           : Passages(documents, kSourceLengths[l], perLength, random);
+                for (std::size_t k = 0; k < plains.size(); ++k)
+                    jobs.push_back(
+                        {s, l, breaks, k < peerTexts, row * 1000003 + k, plains[k], {}, {}, {}});
+            }
     }
 
     SolverOptions options;
@@ -197,14 +202,14 @@ int PerSourceTable(std::size_t perLength) {
     }
     InParallel(jobs.size(), [&](std::size_t k) {
         Job& job = jobs[k];
-        std::mt19937_64 draw(k * 7919 + 1);
+        std::mt19937_64 draw(job.seed);
         const Pairing key = RandomPairing(draw);
         const Text cipher = ApplyPairing(key, job.plain);
         Text plainLetters = job.plain, cipherLetters = cipher;
         std::erase(plainLetters, kWordBreak);
         std::erase(cipherLetters, kWordBreak);
         SolverOptions mine = options;
-        mine.seed = k + 1;
+        mine.seed = job.seed;
         // The same cipher text with its breaks and without, or under both models, in turn, so
         // that both meet the same load.
         job.letters = SolveOnce(after, cipherLetters, plainLetters, key, mine);
@@ -214,7 +219,7 @@ int PerSourceTable(std::size_t perLength) {
             job.before = SolveOnce(*before, cipherLetters, plainLetters, key, mine);
         if (job.peers)
             job.peerSolved =
-                RightShare(QuadgramHillClimb(cipherLetters, fitness, kCapSeconds, k + 1),
+                RightShare(QuadgramHillClimb(cipherLetters, fitness, kCapSeconds, job.seed),
                            plainLetters) >= kRightShare;
     });
 
