@@ -144,6 +144,8 @@ int PerSourceTable(std::size_t perLength) {
     const std::string_view texts =
         std::getenv("KC_BENCH_TEXTS") ? std::getenv("KC_BENCH_TEXTS") : "";
     const bool letterTexts = texts != "words", wordTexts = texts != "letters";
+    const std::size_t onlyLength =
+        std::getenv("KC_BENCH_LENGTH") ? std::size_t(std::atoi(std::getenv("KC_BENCH_LENGTH"))) : 0;
     const std::size_t peerTexts = std::getenv("KC_BENCH_NO_PEERS") ? 0
                                   : std::getenv("KC_BENCH_PEER_TEXTS")
                                       ? std::size_t(std::atoi(std::getenv("KC_BENCH_PEER_TEXTS")))
@@ -178,7 +180,8 @@ int PerSourceTable(std::size_t perLength) {
         const auto words = wordsOf.find(sources[s]);
         for (std::size_t l = 0; l < std::size(kSourceLengths); ++l)
             for (const bool breaks : {false, true}) {
-                if (!(breaks ? wordTexts && words != wordsOf.end() : letterTexts))
+                if (!(breaks ? wordTexts && words != wordsOf.end() : letterTexts) ||
+                    (onlyLength && onlyLength != kSourceLengths[l]))
                     continue;
                 // Seeded by the row alone, so that a part of the table has the same texts and
                 // keys as the whole.

@@ -38,12 +38,12 @@
 // solver_benchmarks --per-source [TEXTS-PER-LENGTH] gives each source's figures apart, on its
 // test documents (500 texts of each kind per length by default, as many as the documents hold):
 // texts cut at random points, and texts of whole words with their word breaks and without.
-// KC_BENCH_SOURCE=SOURCE takes that source alone, KC_BENCH_TEXTS=letters or words one kind of
-// text, KC_BENCH_RESTARTS=N caps the restarts in place of the time, KC_BENCH_PEER_TEXTS=N gives
-// the peers' method the first N texts of each row only (KC_BENCH_NO_PEERS=1 none), and
-// KC_BENCH_BEFORE=MODEL solves the texts without breaks under another model file too, each
-// right after this one. KC_BENCH_THREADS=N solves N texts side by side (all cores but one by
-// default).
+// KC_BENCH_SOURCE=SOURCE takes that source alone, KC_BENCH_LENGTH=N that length alone,
+// KC_BENCH_TEXTS=letters or words one kind of text, KC_BENCH_RESTARTS=N caps the restarts in place
+// of the time, KC_BENCH_PEER_TEXTS=N gives the peers' method the first N texts of each row only
+// (KC_BENCH_NO_PEERS=1 none), and KC_BENCH_BEFORE=MODEL solves the texts without breaks under
+// another model file too, each right after this one. KC_BENCH_THREADS=N solves N texts side by side
+// (all cores but one by default).
 namespace {
 
 constexpr std::size_t kLongText = 10 * 1024;
