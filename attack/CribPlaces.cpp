@@ -1,5 +1,7 @@
 #include "CribPlaces.h"
 
+#include "PairingSolver.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -9,6 +11,11 @@ namespace {
 std::optional<FixedPairs> Placed(std::string_view cipher, std::string_view word) {
     FixedPairs fixed = kNoFixedPairs;
     for (std::size_t k = 0; k < word.size(); ++k) {
+        if (cipher[k] == kWordBreak || word[k] == kWordBreak) {
+            if (cipher[k] != word[k])
+                return std::nullopt;
+            continue;
+        }
         const int c = cipher[k] - 'A', w = word[k] - 'A';
         if (c == w)
             return std::nullopt;
@@ -38,32 +45,54 @@ std::optional<FixedPairs> Joined(const FixedPairs& x, const FixedPairs& y) {
 
 } // namespace
 
-CribPlaces::CribPlaces(std::vector<Text> cribs) : cribs_(std::move(cribs)), places_(cribs_.size()) {
+CribPlaces::CribPlaces(std::vector<Text> cribs, Fit fit)
+    : cribs_(std::move(cribs)), fit_(fit), places_(cribs_.size()) {
     for (const Text& crib : cribs_)
         longest_ = std::max(longest_, crib.size());
+    if (fit_ == Fit::WholeWords)
+        tail_ = Text(1, kWordBreak);
 }
 
 void CribPlaces::Add(std::string_view clean) {
     if (cribs_.empty() || clean.empty())
         return;
     const Text window = tail_ + Text(clean);
+    const std::string_view text = window;
+    const bool wholeWords = fit_ == Fit::WholeWords;
     for (std::size_t c = 0; c < cribs_.size(); ++c) {
         const std::size_t length = cribs_[c].size();
-        // Each place once: those that end in the new piece.
-        const std::size_t first = tail_.size() + 1 > length ? tail_.size() + 1 - length : 0;
-        for (std::size_t at = first; at + length <= window.size(); ++at) {
+        // Each place once: those that end in the new piece; as whole words, those whose next
+        // byte, a break, is in it, for only then is the word known to end there.
+        const std::size_t end = tail_.size() + (wholeWords ? 0 : 1);
+        const std::size_t first =
+            std::max<std::size_t>(end > length ? end - length : 0, wholeWords);
+        for (std::size_t at = first; at + length + wholeWords <= text.size(); ++at) {
             if (places_[c].size() >= kMostPlaces)
                 break;
-            if (const auto fixed = Placed(std::string_view(window).substr(at, length), cribs_[c]))
+            if (wholeWords && (text[at - 1] != kWordBreak || text[at + length] != kWordBreak))
+                continue;
+            if (const auto fixed = Placed(text.substr(at, length), cribs_[c]))
                 places_[c].insert(*fixed);
         }
     }
-    tail_ = window.substr(window.size() - std::min(window.size(), longest_ - 1));
+    const std::size_t kept = wholeWords ? longest_ + 1 : longest_ - 1;
+    tail_ = window.substr(window.size() - std::min(window.size(), kept));
+}
+
+std::set<FixedPairs> CribPlaces::PlacesOf(std::size_t crib) const {
+    std::set<FixedPairs> places = places_[crib];
+    const std::size_t length = cribs_[crib].size();
+    if (fit_ == Fit::WholeWords && places.size() < kMostPlaces && tail_.size() > length &&
+        tail_[tail_.size() - length - 1] == kWordBreak)
+        if (const auto fixed =
+                Placed(std::string_view(tail_).substr(tail_.size() - length), cribs_[crib]))
+            places.insert(*fixed);
+    return places;
 }
 
 const Text* CribPlaces::Unplaced() const {
     for (std::size_t c = 0; c < cribs_.size(); ++c)
-        if (places_[c].empty())
+        if (PlacesOf(c).empty())
             return &cribs_[c];
     return nullptr;
 }
@@ -72,7 +101,8 @@ std::vector<FixedPairs> CribPlaces::Placings() const {
     std::set<FixedPairs> placings;
     if (!cribs_.empty())
         placings.insert(kNoFixedPairs);
-    for (const std::set<FixedPairs>& places : places_) {
+    for (std::size_t c = 0; c < cribs_.size(); ++c) {
+        const std::set<FixedPairs> places = PlacesOf(c);
         std::set<FixedPairs> joined;
         for (const FixedPairs& placing : placings)
             for (const FixedPairs& place : places) {

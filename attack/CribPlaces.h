@@ -14,8 +14,12 @@
 // gives is the pairs it fixes; places that fix the same pairs count once.
 class CribPlaces {
 public:
-    // The words, clean and not empty.
-    explicit CribPlaces(std::vector<Text> cribs);
+    // Anywhere among the letters, or, in a text that keeps its word breaks (kWordBreak), only as
+    // whole words: between two breaks or the text's ends, a break of the word over a break.
+    enum class Fit { Anywhere, WholeWords };
+
+    // The words, clean and not empty; as whole words, with breaks between their words.
+    explicit CribPlaces(std::vector<Text> cribs, Fit fit = Fit::Anywhere);
 
     // Takes the next piece of the clean cipher text.
     void Add(std::string_view clean);
@@ -28,12 +32,19 @@ public:
     // the first kMostPlaces are kept, in bounded memory: so many narrow the search little.
     std::vector<FixedPairs> Placings() const;
 
+    Fit Fitting() const { return fit_; }
+
     static constexpr std::size_t kMostPlaces = 4096;
 
 private:
+    // The places of a word, with, as whole words, the one at the end of the text read so far.
+    std::set<FixedPairs> PlacesOf(std::size_t crib) const;
+
     std::vector<Text> cribs_;
+    Fit fit_;
     std::vector<std::set<FixedPairs>> places_;
-    // The last letters of the text before the next piece: a word may stand across the two.
+    // The last letters of the text before the next piece: a word may stand across the two. As
+    // whole words, with the byte before a word and, before the text, a break.
     Text tail_;
     std::size_t longest_ = 0;
 };

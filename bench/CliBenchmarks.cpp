@@ -237,6 +237,16 @@ int main(int argc, char** argv) {
         {"kamasutra solve, 1 GB of prose", {kamasutra, "solve"}, file},
         {"kamasutra solve, 1 GB of prose from a pipe", {kamasutra, "solve"}, file, false, true},
         {"kamasutra solve, 1 GB of zero bytes", {kamasutra, "solve"}, zeros, true},
+        {"kamasutra solve --preserve, 1 GB of prose", {kamasutra, "solve", "--preserve"}, file},
+        {"kamasutra solve --preserve, 1 GB of prose from a pipe",
+         {kamasutra, "solve", "--preserve"},
+         file,
+         false,
+         true},
+        {"kamasutra solve --preserve, 1 GB of zero bytes",
+         {kamasutra, "solve", "--preserve"},
+         zeros,
+         true},
         {"kamasutra analyse, 1 GB of prose", {kamasutra, "analyse"}, file},
         {"kamasutra analyse, 1 GB of zero bytes", {kamasutra, "analyse"}, zeros, true},
     };
@@ -247,7 +257,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s failed\n", run.name.c_str());
             return 1;
         }
-        std::printf("  %-40s %7.3f s  peak resident %5.1f MB\n", run.name.c_str(), timed.seconds,
+        std::printf("  %-56s %7.3f s  peak resident %5.1f MB\n", run.name.c_str(), timed.seconds,
                     timed.peakMB);
         rows.push_back({run.name + ": peak resident", Significant(timed.peakMB) + " MB",
                         "cat " + Significant(cat.peakMB) + " MB", "", "≤ 48 MB",

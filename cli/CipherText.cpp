@@ -4,6 +4,7 @@
 #include "Io.h"
 #include "Messages.h"
 #include "Pairing.h"
+#include "PairingSolver.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -78,16 +79,24 @@ CipherText::~CipherText() {
         ::close(spool_);
 }
 
-void CipherText::Add(std::string_view clean) {
-    size_ += clean.size();
-    for (std::size_t k = 0; k < clean.size() && seen_ != kEveryLetter; ++k) {
-        const unsigned x = unsigned(clean[k] - 'A');
-        if (x >= 26 || seen_ >> x & 1)
+void CipherText::Add(std::string_view searched, std::string_view decoded) {
+    const std::size_t breaks =
+        std::size_t(std::count(searched.begin(), searched.end(), kWordBreak));
+    size_ += searched.size() - breaks;
+    breaks_ = breaks_ || breaks > 0;
+    decodedSize_ += decoded.size();
+    if (!decoded.empty())
+        endsLine_ = decoded.back() == '\n';
+    // Each letter not yet seen looked for apart: a text that lacks one is not walked letter by
+    // letter to its end.
+    for (int x = 0; x < 26 && seen_ != kEveryLetter; ++x) {
+        const std::size_t k = seen_ >> x & 1 ? Text::npos : searched.find(char('A' + x));
+        if (k == Text::npos)
             continue;
         seen_ |= 1u << x;
-        firstSeen_[x] = clean.substr(k > kAround ? k - kAround : 0, 2 * kAround + 1);
+        firstSeen_[x] = searched.substr(k > kAround ? k - kAround : 0, 2 * kAround + 1);
     }
-    if (!dropped_ && kept_.size() + clean.size() > kKeptInMemory) {
+    if (!dropped_ && kept_.size() + decoded.size() > kKeptInMemory) {
         if (reread_) {
             dropped_ = true;
             kept_ = {};
@@ -96,14 +105,40 @@ void CipherText::Add(std::string_view clean) {
         }
     }
     if (!dropped_)
-        kept_ += clean;
-    while (!clean.empty()) {
-        const std::size_t taken = std::min(clean.size(), kPieceLetters - piece_.size());
-        piece_ += clean.substr(0, taken);
-        clean.remove_prefix(taken);
+        kept_ += decoded;
+    while (!searched.empty()) {
+        const std::size_t taken = std::min(searched.size(), kPieceLetters - piece_.size());
+        piece_ += searched.substr(0, taken);
+        searched.remove_prefix(taken);
         if (piece_.size() == kPieceLetters)
-            Draw(piece_);
+            Cut();
     }
+}
+
+// A full piece ends at its last word break, if it has one, and the word it cuts begins the next.
+void CipherText::Cut() {
+    const std::size_t last = piece_.rfind(kWordBreak);
+    if (last == Text::npos || last == 0) {
+        Draw(piece_);
+        return;
+    }
+    Text rest = piece_.substr(last + 1);
+    piece_.resize(last);
+    Draw(piece_);
+    piece_ = std::move(rest);
+}
+
+// Appends words to the sample, one break apart where the text has breaks.
+void CipherText::Join(std::string_view words) {
+    if (breaks_) {
+        while (!words.empty() && words.front() == kWordBreak)
+            words.remove_prefix(1);
+        while (!words.empty() && words.back() == kWordBreak)
+            words.remove_suffix(1);
+        if (!words.empty() && !sample_.empty())
+            sample_ += kWordBreak;
+    }
+    sample_ += words;
 }
 
 void CipherText::Draw(Text& piece) {
@@ -131,27 +166,28 @@ void CipherText::Finish() {
     std::sort(drawn_.begin(), drawn_.end(),
               [](const Piece& a, const Piece& b) { return a.index < b.index; });
     for (const Piece& piece : drawn_)
-        sample_ += piece.letters;
+        Join(piece.letters);
     drawn_ = {};
     if (spool_ >= 0)
         Spill();
     const LetterSet inSample = LettersOf(sample_);
     for (int x = 0; x < 26; ++x)
         if (!inSample[x])
-            sample_ += firstSeen_[x];
+            Join(firstSeen_[x]);
 }
 
 void CipherText::Replay(const OnPiece& onPiece) const {
     if (dropped_) {
         std::uint64_t size = 0;
-        reread_([&](std::string_view clean) {
-            size += clean.size();
-            onPiece(clean);
+        reread_([&](std::string_view text) {
+            size += text.size();
+            onPiece(text);
         });
-        if (size != size_)
+        if (size != decodedSize_)
             throw std::runtime_error(
-                Format(_("the input changed while it was read: %s letters searched, %s decoded"),
-                       {std::to_string(size_), std::to_string(size)}));
+                Format(_("the input changed while it was read: %s bytes at first, %s when read "
+                         "again"),
+                       {std::to_string(decodedSize_), std::to_string(size)}));
         return;
     }
     if (spool_ < 0) {

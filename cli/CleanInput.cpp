@@ -21,8 +21,15 @@ void ReadCleanText(const TextInput& input, Io& io,
     });
 }
 
+void ReadWrittenText(const TextInput& input, Io& io,
+                     const std::function<void(std::string_view)>& onBytes) {
+    ReadFiles(input.files, io, [&](const char* bytes, std::size_t length) {
+        onBytes({bytes, length});
+    });
+}
+
 std::function<void(const std::function<void(std::string_view)>&)>
-RereadCleanText(const TextInput& input, Io& io) {
+RereadInput(const TextInput& input, Io& io, ReadInput read) {
     // A file reads the same again; one that cannot be read, or a folder, fails again.
     const auto regular = [](int status, const struct stat& file) {
         return status != 0 || S_ISREG(file.st_mode) || S_ISDIR(file.st_mode);
@@ -37,12 +44,14 @@ RereadCleanText(const TextInput& input, Io& io) {
     const off_t start = readsStandardInput ? ::lseek(io.in, 0, SEEK_CUR) : 0;
     if (start < 0)
         return {};
-    return [&input, &io, start](const std::function<void(std::string_view)>& onClean) {
-        if (::lseek(io.in, start, SEEK_SET) != start)
+    // Standard input is wound back only where it is read: beside named files it may be a pipe.
+    return [&input, &io, start, readsStandardInput,
+            read](const std::function<void(std::string_view)>& onText) {
+        if (readsStandardInput && ::lseek(io.in, start, SEEK_SET) != start)
             throw std::runtime_error(std::string(_("standard input")) + ": " + ErrorText(errno));
         Diagnostics quiet(-1);
         Io again{io.in, io.out, quiet, io.started};
-        ReadCleanText(input, again, onClean);
+        read(input, again, onText);
     };
 }
 

@@ -17,11 +17,18 @@ namespace cli {
 void ReadCleanText(const TextInput& input, Io& io,
                    const std::function<void(std::string_view clean)>& onClean);
 
-// What reads the same input again from where it starts now, as ReadCleanText does, without
-// reporting the files that fail again; none where an input cannot be read twice (a pipe, a
-// terminal). Called before the input is first read.
-std::function<void(const std::function<void(std::string_view clean)>& onClean)>
-RereadCleanText(const TextInput& input, Io& io);
+// The input's bytes as they are written, whatever its encoding, handed on piece by piece as
+// they stream; the files follow each other as in ReadCleanText.
+void ReadWrittenText(const TextInput& input, Io& io,
+                     const std::function<void(std::string_view bytes)>& onBytes);
+
+// What reads the same input again from where it starts now, as read (ReadCleanText or
+// ReadWrittenText) does, without reporting the files that fail again; none where an input cannot
+// be read twice (a pipe, a terminal). Called before the input is first read.
+using ReadInput = void (*)(const TextInput& input, Io& io,
+                           const std::function<void(std::string_view text)>& onText);
+std::function<void(const std::function<void(std::string_view text)>& onText)>
+RereadInput(const TextInput& input, Io& io, ReadInput read);
 
 // The German letter model beside the program, and its letter counts alone; a missing or damaged
 // file throws an error that names the file and the reason.

@@ -15,6 +15,10 @@ namespace cli {
 // without letters is a usage error.
 std::vector<Text> CleanKnownWords(const std::vector<std::string>& words);
 
+// The same words as a text as written is read (WordsOfText): letters raised, other bytes breaks
+// between words; for --preserve, where they stand as whole words.
+std::vector<Text> KnownWordsAsWritten(const std::vector<std::string>& words);
+
 // Sets placings to those of the known words in a text of so many letters read into places;
 // where they fit nowhere (a word longer than the text, a word without a place, words that
 // cannot stand together), returns why, else nothing.

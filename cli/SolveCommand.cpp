@@ -9,8 +9,8 @@
 #include "PairingSolver.h"
 #include "SolveLines.h"
 #include "SolveOutput.h"
-#include "Substitution.h"
 #include "SystemRandom.h"
+#include "WordsOfText.h"
 
 #include <algorithm>
 #include <chrono>
@@ -23,18 +23,15 @@ namespace cli {
 namespace {
 
 // The whole cipher text streamed through the pairing to standard output.
-ResultSink StreamedSink(const CipherText& cipher, Io& io) {
-    return {[&io](std::string_view bytes) { io.out.Write(bytes); },
-            [&cipher, &io](const Pairing& pairing) {
-                const SubstitutionTable table(KeyOfPairing(pairing));
-                Text plain;
-                cipher.Replay([&](std::string_view clean) {
-                    plain.resize(clean.size());
-                    plain.resize(table.Apply(clean.data(), clean.size(), plain.data()));
-                    io.out.Write(plain);
-                });
+ResultSink StreamedSink(const CipherText& cipher, const PlainForm& form, Io& io) {
+    const auto write = [&io](std::string_view bytes) { io.out.Write(bytes); };
+    return {write,
+            [&cipher, form, write](const Pairing& pairing) {
+                WritePlain(
+                    pairing, form,
+                    [&cipher](const CipherText::OnPiece& onText) { cipher.Replay(onText); }, write);
             },
-            cipher.Sample()};
+            cipher.Sample(), form.asWritten && cipher.EndsLine()};
 }
 
 } // namespace
@@ -44,6 +41,7 @@ CommandRun SetUpSolve(CLI::App& command) {
         TextInput input;
         bool json = false;
         bool lines = false;
+        bool preserve = false;
         double seconds = 1;
         int threads = 0;
         std::optional<std::uint64_t> seed;
@@ -53,6 +51,12 @@ CommandRun SetUpSolve(CLI::App& command) {
     auto options = std::make_shared<Options>();
     command.add_flag("--json", options->json,
                      _("Write the result as one JSON object (with --lines, one a line)"));
+    command.add_flag("--preserve", options->preserve,
+                     _("Read the cipher text as written, as encode --preserve writes it: the "
+                       "letters A-Z in either case are the cipher, every other byte stands as it "
+                       "is and breaks the words, which the search scores; the plain text keeps "
+                       "the cipher text's shape, byte for byte, only its letters swapped back in "
+                       "their own case"));
     command.add_flag("--lines", options->lines,
                      _("Take each line as a cipher text of its own and write one result line for "
                        "each, in order: the key's two rows, sure or unsure, and the plain text, "
@@ -70,41 +74,64 @@ CommandRun SetUpSolve(CLI::App& command) {
     command
         .add_option("--crib", options->cribs,
                     _("Search only keys under which the plain text holds WORD somewhere, as "
-                      "cleaned (with --lines, every line's); may be given more than once"))
+                      "cleaned, or with --preserve as a whole word (with --lines, every line's); "
+                      "may be given more than once"))
         ->type_name(_("WORD"))
         ->allow_extra_args(false)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
         ->expected(1);
     AddTextInput(command, options->input);
     command.footer(
-        _("Writes the key as two rows of 13, the plain text, then \"sure:\" or \"not sure:\" with "
-          "the gap, the first candidate's score minus the second's. An \"uncertain:\" line names "
-          "each pair of the key that another reading, scoring close below, would change, with "
-          "the pairs and the plain text of that reading; a text with an uncertain pair is not "
-          "sure. --json gives key, plain, undetermined, sure, reads_as_german, gap, uncertain "
-          "(each pair with its margin, other_pairs, other_key and other_plain) and candidates."));
+        std::string(_(
+            "Writes the key as two rows of 13, the plain text, then \"sure:\" or \"not sure:\" "
+            "with the gap, the first candidate's score minus the second's. An \"uncertain:\" line "
+            "names each pair of the key that another reading, scoring close below, would change, "
+            "with the pairs and the plain text of that reading; a text with an uncertain pair is "
+            "not sure. --json gives key, plain, undetermined, sure, reads_as_german, gap, "
+            "uncertain (each pair with its margin, other_pairs, other_key and other_plain) and "
+            "candidates.")) +
+        "\n\n" +
+        _("Examples: \"kamasutra encode --preserve -K key.txt brief.txt | kamasutra solve "
+          "--preserve\" gives brief.txt back, byte for byte, after the key's rows; \"kamasutra "
+          "solve --preserve --crib 'am Nordtor' notiz.enc\" searches only keys under which the "
+          "plain text holds the words \"am Nordtor\"."));
     return [options](Io& io) {
         SolverOptions solver;
         solver.seconds = options->seconds;
         solver.threads = options->threads;
         solver.maxRestarts = options->restarts;
         solver.seed = options->seed ? *options->seed : std::uint64_t(SystemRandomDraw()(1 << 30));
-        const std::vector<Text> cribs = CleanKnownWords(options->cribs);
+        const bool preserve = options->preserve;
+        const std::vector<Text> cribs =
+            preserve ? KnownWordsAsWritten(options->cribs) : CleanKnownWords(options->cribs);
+        const PlainForm form{preserve, options->json, options->input.encoding};
         if (options->lines) {
             const LanguageModel model(ReadModel());
             const int threads = options->threads > 0
                                     ? options->threads
                                     : int(std::max(1u, std::thread::hardware_concurrency()));
-            SolveLines(options->input, cribs, model, solver, threads,
-                       options->json ? LineFormat::Json : LineFormat::Text, io);
+            SolveLines(options->input, cribs, model, solver, threads, form, io);
             return;
         }
-        CipherText cipher(RereadCleanText(options->input, io));
-        CribPlaces places(cribs);
-        ReadCleanText(options->input, io, [&](std::string_view clean) {
-            cipher.Add(clean);
-            places.Add(clean);
-        });
+        CipherText cipher(
+            RereadInput(options->input, io, preserve ? ReadWrittenText : ReadCleanText));
+        CribPlaces places(cribs,
+                          preserve ? CribPlaces::Fit::WholeWords : CribPlaces::Fit::Anywhere);
+        const auto add = [&](std::string_view searched, std::string_view decoded) {
+            cipher.Add(searched, decoded);
+            places.Add(searched);
+        };
+        if (preserve) {
+            WordsOfText words;
+            Text searched;
+            ReadWrittenText(options->input, io, [&](std::string_view bytes) {
+                searched.clear();
+                words.Take(bytes, searched);
+                add(searched, bytes);
+            });
+        } else {
+            ReadCleanText(options->input, io, [&](std::string_view clean) { add(clean, clean); });
+        }
         cipher.Finish();
         if (cipher.Size() == 0 && io.diagnostics.Status() != 0)
             return; // every file failed, and each has been reported
@@ -126,7 +153,7 @@ CommandRun SetUpSolve(CLI::App& command) {
             std::chrono::duration<double>(std::chrono::steady_clock::now() - io.started).count();
         solver.seconds = std::max(solver.seconds, 0.0);
         const SolverResult result = SolvePairing(cipher.Sample(), model, solver);
-        const ResultSink sink = StreamedSink(cipher, io);
+        const ResultSink sink = StreamedSink(cipher, form, io);
         if (options->json)
             WriteJson(result, sink);
         else

@@ -1,10 +1,12 @@
 #include "SolveOutput.h"
 
 #include "Messages.h"
+#include "Substitution.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 namespace cli {
@@ -93,7 +95,62 @@ std::string UncertainLine(const SolverResult& result, std::string_view searched)
     return line.empty() ? line : Format(_("uncertain: %s"), {line}) + "\n";
 }
 
+// Appends UTF-8 as the inside of a JSON string.
+void AppendJsonString(std::string_view utf8, std::string& json) {
+    for (const char c : utf8) {
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += c;
+        } else if (c == '\n') {
+            json += "\\n";
+        } else if (c == '\r') {
+            json += "\\r";
+        } else if (c == '\t') {
+            json += "\\t";
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", unsigned(c));
+            json += escaped;
+        } else {
+            json += c;
+        }
+    }
+}
+
 } // namespace
+
+void WritePlain(const Pairing& pairing, const PlainForm& form, const Replay& replay,
+                const std::function<void(std::string_view)>& write) {
+    const Text key = KeyOfPairing(pairing);
+    const SubstitutionTable table =
+        form.asWritten ? SubstitutionTable::KeepingCase(key) : SubstitutionTable(key);
+    std::optional<textinput::Utf8Decoder> decoder;
+    if (form.asWritten && form.json)
+        decoder.emplace(form.encoding);
+    Text plain;
+    std::string utf8, json;
+    const auto writeUtf8 = [&] {
+        json.clear();
+        AppendJsonString(utf8, json);
+        write(json);
+    };
+    replay([&](std::string_view text) {
+        plain.resize(text.size());
+        plain.resize(table.Apply(text.data(), text.size(), plain.data()));
+        if (!decoder) {
+            write(plain);
+            return;
+        }
+        utf8.clear();
+        decoder->Decode(plain, utf8);
+        writeUtf8();
+    });
+    if (decoder) {
+        utf8.clear();
+        decoder->Finish(utf8);
+        writeUtf8();
+    }
+}
 
 void WriteJson(const SolverResult& result, const ResultSink& sink) {
     const Pairing& best = result.candidates.front().pairing;
@@ -129,7 +186,7 @@ void WriteReport(const SolverResult& result, const ResultSink& sink) {
     const Text key = KeyOfPairing(best, result.present);
     sink.write(key.substr(0, 13) + "\n" + key.substr(13) + "\n\n");
     sink.writePlain(best);
-    sink.write("\n\n");
+    sink.write(sink.plainEndsLine ? "\n" : "\n\n");
     const Text undetermined = Undetermined(best, result.present);
     if (!undetermined.empty())
         sink.write(Format(_("undetermined: %s (neither letter of these pairs occurs in the text)"),
@@ -157,7 +214,7 @@ void WriteReport(const SolverResult& result, const ResultSink& sink) {
         const SolverCandidate& candidate = result.candidates[k];
         sink.write(Number(candidate.score) + "  " + Rows(candidate.pairing, result.present) + "  ");
         sink.writePlain(candidate.pairing);
-        sink.write("\n");
+        sink.write(sink.plainEndsLine ? "" : "\n");
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "Pairing.h"
 #include "PairingSolver.h"
+#include "TextDecoder.h"
 
 #include <cstddef>
 #include <functional>
@@ -15,12 +16,28 @@ inline constexpr std::size_t kFewestLetters = 10;
 
 // Where solve writes a result: the bytes around the plain texts, and the cipher text decoded
 // with a pairing, which for a long text is streamed rather than held; searched is the text the
-// search scored (of a long text, its sample), for excerpts.
+// search scored (of a long text, its sample), for excerpts; plainEndsLine whether the plain
+// text ends in a line break of its own.
 struct ResultSink {
     std::function<void(std::string_view bytes)> write;
     std::function<void(const Pairing& pairing)> writePlain;
     std::string_view searched;
+    bool plainEndsLine = false;
 };
+
+// How a plain text is written: clean, or as written, in the shape of the cipher text with only
+// its letters swapped, each in its own case; in JSON as the inside of a string, which for a
+// text as written is its UTF-8, read with the input's encoding.
+struct PlainForm {
+    bool asWritten = false;
+    bool json = false;
+    textinput::Encoding encoding = textinput::Encoding::Detect;
+};
+
+// Writes the cipher text that replay hands on, piece by piece, decoded with pairing in form.
+using Replay = std::function<void(const std::function<void(std::string_view text)>& onText)>;
+void WritePlain(const Pairing& pairing, const PlainForm& form, const Replay& replay,
+                const std::function<void(std::string_view bytes)>& write);
 
 // The result as a report for a reader: the key in two rows, the plain text, the pairs that are
 // undetermined or uncertain, how sure it is and, when not sure, the best three keys.

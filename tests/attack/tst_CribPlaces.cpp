@@ -1,5 +1,6 @@
 #include "CribPlaces.h"
 #include "Pairing.h"
+#include "TextInTests.h"
 
 #include <QTest>
 
@@ -8,6 +9,7 @@
 #include <vector>
 
 Q_DECLARE_METATYPE(std::vector<Text>)
+Q_DECLARE_METATYPE(CribPlaces::Fit)
 
 namespace {
 
@@ -29,6 +31,20 @@ QList<QByteArray> AllPairs(const std::vector<FixedPairs>& placings) {
     return all;
 }
 
+// The row's cipher text and words: the word that fits nowhere, and the placings.
+void ComparePlaces(CribPlaces::Fit fit) {
+    QFETCH(QByteArray, cipher);
+    QFETCH(std::vector<Text>, cribs);
+    QFETCH(QList<QByteArray>, placings);
+    QFETCH(QByteArray, unplaced);
+    CribPlaces places(cribs, fit);
+    places.Add(cipher.toStdString());
+    const Text* missing = places.Unplaced();
+    QCOMPARE(missing ? QByteArray::fromStdString(*missing) : QByteArray(), unplaced);
+    std::sort(placings.begin(), placings.end());
+    QCOMPARE(AllPairs(places.Placings()), placings);
+}
+
 } // namespace
 
 class TestCribPlaces : public QObject {
@@ -36,6 +52,9 @@ class TestCribPlaces : public QObject {
 private slots:
     void placesAreThoseWithoutAClash_data();
     void placesAreThoseWithoutAClash();
+    void wholeWordsStandBetweenBreaks_data();
+    void wholeWordsStandBetweenBreaks();
+    void aWordAcrossTwoPiecesIsFound_data();
     void aWordAcrossTwoPiecesIsFound();
     void keysKeepTheirFixedPairs();
 };
@@ -68,26 +87,58 @@ void TestCribPlaces::placesAreThoseWithoutAClash_data() {
 }
 
 void TestCribPlaces::placesAreThoseWithoutAClash() {
-    QFETCH(QByteArray, cipher);
-    QFETCH(std::vector<Text>, cribs);
-    QFETCH(QList<QByteArray>, placings);
-    QFETCH(QByteArray, unplaced);
-    CribPlaces places(cribs);
-    places.Add(cipher.toStdString());
-    const Text* missing = places.Unplaced();
-    QCOMPARE(missing ? QByteArray::fromStdString(*missing) : QByteArray(), unplaced);
-    std::sort(placings.begin(), placings.end());
-    QCOMPARE(AllPairs(places.Placings()), placings);
+    ComparePlaces(CribPlaces::Fit::Anywhere);
+}
+
+void TestCribPlaces::wholeWordsStandBetweenBreaks_data() {
+    QTest::addColumn<QByteArray>("cipher");
+    QTest::addColumn<std::vector<Text>>("cribs");
+    QTest::addColumn<QList<QByteArray>>("placings");
+    QTest::addColumn<QByteArray>("unplaced");
+    QTest::newRow("a word of its own") << QByteArray("QQQ XZ QQQ") << std::vector<Text>{"AB"}
+                                       << QList<QByteArray>{"AX BZ"} << QByteArray();
+    QTest::newRow("only inside longer words")
+        << QByteArray("QXZ XZQ QXZQ") << std::vector<Text>{"AB"} << QList<QByteArray>{}
+        << QByteArray("AB");
+    QTest::newRow("the first and the last word")
+        << QByteArray("XZ QRS YW") << std::vector<Text>{"AB"} << QList<QByteArray>{"AX BZ", "AY BW"}
+        << QByteArray();
+    QTest::newRow("the whole text") << QByteArray("XZ") << std::vector<Text>{"AB"}
+                                    << QList<QByteArray>{"AX BZ"} << QByteArray();
+    QTest::newRow("two words as one")
+        << QByteArray("XY ZW QR") << std::vector<Text>{"AB CD"}
+        << QList<QByteArray>{"AX BY CZ DW", "AZ BW CQ DR"} << QByteArray();
+    QTest::newRow("a word of the length that clashes")
+        << QByteArray("QXZ AB") << std::vector<Text>{"AB"} << QList<QByteArray>{}
+        << QByteArray("AB");
+}
+
+// With word breaks a word stands only where the text has a word of it, never inside a longer
+// one, and its breaks stand over the text's.
+void TestCribPlaces::wholeWordsStandBetweenBreaks() {
+    ComparePlaces(CribPlaces::Fit::WholeWords);
+}
+
+void TestCribPlaces::aWordAcrossTwoPiecesIsFound_data() {
+    QTest::addColumn<CribPlaces::Fit>("fit");
+    QTest::addColumn<Text>("cipher");
+    QTest::addColumn<std::size_t>("placings");
+    QTest::newRow("anywhere") << CribPlaces::Fit::Anywhere << Text("QQABEFGHZZ") << std::size_t(5);
+    // The last word's place is known only when the text has ended.
+    QTest::newRow("whole words") << CribPlaces::Fit::WholeWords << Text("QQ ABEF GHZZ ABEQ")
+                                 << std::size_t(2);
 }
 
 void TestCribPlaces::aWordAcrossTwoPiecesIsFound() {
-    CribPlaces whole({"NORD"}), pieces({"NORD"});
-    const Text cipher = "QQABEFGHZZ";
+    QFETCH(CribPlaces::Fit, fit);
+    QFETCH(Text, cipher);
+    QFETCH(std::size_t, placings);
+    CribPlaces whole({"NORD"}, fit), pieces({"NORD"}, fit);
     whole.Add(cipher);
     for (const char letter : cipher)
         pieces.Add(std::string_view(&letter, 1));
     QCOMPARE(AllPairs(pieces.Placings()), AllPairs(whole.Placings()));
-    QCOMPARE(whole.Placings().size(), std::size_t(5));
+    QCOMPARE(whole.Placings().size(), placings);
 }
 
 void TestCribPlaces::keysKeepTheirFixedPairs() {

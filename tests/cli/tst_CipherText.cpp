@@ -18,6 +18,7 @@ private slots:
     void givesTheWholeTextBack_data();
     void givesTheWholeTextBack();
     void sampleIsDrawnFromAllOfTheText();
+    void sampleOfATextAsWrittenKeepsWholeWords();
     void temporaryFolderThatFailsIsNamed();
 };
 
@@ -113,6 +114,48 @@ void TestCipherText::sampleIsDrawnFromAllOfTheText() {
              qPrintable(QString::number(bs)));
     // Drawn in order: every A before every B.
     QVERIFY(sample.find('A', sample.find('B')) == Text::npos);
+}
+
+// A text read as written: the search takes its words, whole and one break apart, and the text
+// decoded is the text as written.
+void TestCipherText::sampleOfATextAsWrittenKeepsWholeWords() {
+    const std::vector<Text> words = {"DER", "GESCHICHTE", "TAGE", "MENSCHHEIT", "LEEREN", "AUF"};
+    std::mt19937_64 random(5);
+    Text searched, written;
+    std::uint64_t letters = 0;
+    while (written.size() < CipherText::kKeptInMemory + 1000) {
+        const Text& word = words[random() % words.size()];
+        searched += (searched.empty() ? "" : " ") + word;
+        written += word + (random() % 2 ? ", " : "\n");
+        letters += word.size();
+    }
+    CipherText cipher([&](const CipherText::OnPiece& onPiece) { onPiece(written); });
+    std::mt19937_64 cuts(3);
+    for (std::size_t at = 0, from = 0; at < searched.size();) {
+        // Each piece of the text as written with the words read from it.
+        const std::size_t size = std::min(searched.size() - at, std::size_t(cuts() % 20000));
+        const std::size_t to = std::min(written.size(), from + size + size / 4);
+        cipher.Add(std::string_view(searched).substr(at, size),
+                   std::string_view(written).substr(from, to - from));
+        at += size;
+        from = to;
+        if (at == searched.size())
+            cipher.Add({}, std::string_view(written).substr(from));
+    }
+    cipher.Finish();
+    QCOMPARE(cipher.Size(), letters);
+    QCOMPARE(Replayed(cipher), written);
+    QVERIFY(cipher.EndsLine() == (written.back() == '\n'));
+    const Text& sample = cipher.Sample();
+    QVERIFY(sample.size() < CipherText::kSampleLetters + 100);
+    QVERIFY(sample.front() != ' ' && sample.back() != ' ');
+    QCOMPARE(sample.find("  "), Text::npos);
+    for (std::size_t at = 0; at < sample.size();) {
+        const std::size_t end = std::min(sample.find(' ', at), sample.size());
+        const Text word = sample.substr(at, end - at);
+        QVERIFY2(std::find(words.begin(), words.end(), word) != words.end(), word.c_str());
+        at = end + 1;
+    }
 }
 
 void TestCipherText::temporaryFolderThatFailsIsNamed() {

@@ -50,6 +50,11 @@ private slots:
     void knownWordsThatFitNowhereAreAnError_data();
     void knownWordsThatFitNowhereAreAnError();
     void knownWordsApplyToEveryLine();
+    void textAsWrittenComesBackInItsShape_data();
+    void textAsWrittenComesBackInItsShape();
+    void knownWordsInATextAsWrittenAreWholeWords_data();
+    void knownWordsInATextAsWrittenAreWholeWords();
+    void linesAsWrittenKeepTheirShape();
 
 private:
     QTemporaryDir dir_;
@@ -71,6 +76,22 @@ QByteArray Cipher(const std::string& plain = kPlain, const std::string& key = kK
         cipher += char(letters[k] - 'A' + 'a') + QByteArray(k % 5 == 4 ? " " : "");
     return cipher + "\n";
 }
+
+// The text with every letter A-Z swapped with its partner in its own case, as written.
+QByteArray AsWritten(const QByteArray& text, const std::string& key = kKey) {
+    QByteArray swapped = text;
+    SubstitutionTable::KeepingCase(key).Apply(text.constData(), std::size_t(text.size()),
+                                              swapped.data());
+    return swapped;
+}
+
+// kPlain as a reader writes it.
+const QByteArray kWritten =
+    "Auf den leeren Seiten der Geschichte sind die gluecklichsten Tage der Menschheit "
+    "verzeichnet.\n";
+
+// The key's rows and the blank line that a report begins with.
+const QByteArray kRows = "ACDEFGIJKLNPU\nBOMHQWXRTYSVZ\n\n";
 
 // The time cap counts from the start, loading the model included: a long one, so that on a busy
 // machine too the restarts decide.
@@ -243,15 +264,23 @@ void TestSolve::tooLittleTextIsAnError_data() {
     QTest::newRow("nine letters") << QByteArray("abc def ghi")
                                   << QByteArray("kamasutra: the input holds 9 letters, too few to "
                                                 "solve: at least 10 are needed\n");
+    QTest::newRow("nine letters between many breaks")
+        << QByteArray(" a-b-c d,e,f\r\ng h ? i ")
+        << QByteArray("kamasutra: the input holds 9 letters, too few to solve: at least 10 are "
+                      "needed\n");
 }
 
+// Clean or as written, only letters count.
 void TestSolve::tooLittleTextIsAnError() {
     QFETCH(QByteArray, input);
     QFETCH(QByteArray, message);
-    const Ran ran = RunKamasutra({"solve"}, input);
-    QCOMPARE(ran.status, 1);
-    QCOMPARE(ran.out, QByteArray());
-    QCOMPARE(ran.err, message);
+    for (const std::vector<std::string>& command :
+         {std::vector<std::string>{"solve"}, std::vector<std::string>{"solve", "--preserve"}}) {
+        const Ran ran = RunKamasutra(command, input);
+        QCOMPARE(ran.status, 1);
+        QCOMPARE(ran.out, QByteArray());
+        QCOMPARE(ran.err, message);
+    }
 }
 
 void TestSolve::missingOrDamagedModelIsAnError_data() {
@@ -342,25 +371,29 @@ void TestSolve::analyseWritesTheFigures() {
 }
 
 void TestSolve::readsEveryFileThatCanBeRead_data() {
-    QTest::addColumn<std::string>("command");
+    QTest::addColumn<std::vector<std::string>>("command");
+    QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QJsonValue>("expected");
-    QTest::newRow("analyse") << std::string("analyse") << "letters" << QJsonValue(160);
-    QTest::newRow("solve") << std::string("solve") << "plain"
+    QTest::newRow("analyse") << std::vector<std::string>{"analyse"} << Cipher() << "letters"
+                             << QJsonValue(160);
+    QTest::newRow("solve") << Solve({}) << Cipher() << "plain"
                            << QJsonValue(QString::fromStdString(kPlain + kPlain));
+    QTest::newRow("solve as written") << Solve({"--preserve"}) << AsWritten(kWritten) << "plain"
+                                      << QJsonValue(QString::fromUtf8(kWritten + kWritten));
 }
 
 // A file that cannot be read is reported, and the others are taken together as one text.
 void TestSolve::readsEveryFileThatCanBeRead() {
-    QFETCH(std::string, command);
+    QFETCH(std::vector<std::string>, command);
+    QFETCH(QByteArray, file);
     QFETCH(QString, field);
     QFETCH(QJsonValue, expected);
     const std::string good = dir_.filePath("good.txt").toStdString();
     const std::string missing = dir_.filePath("missing.txt").toStdString();
-    WriteFile(good, Cipher());
-    std::vector<std::string> arguments = {command, "--json", good, missing, good};
-    if (command == "solve")
-        arguments.insert(arguments.end(), kReproducible.begin(), kReproducible.end());
+    WriteFile(good, file);
+    std::vector<std::string> arguments = command;
+    arguments.insert(arguments.end(), {"--json", good, missing, good});
     const Ran ran = RunKamasutra(arguments);
     QCOMPARE(ran.status, 1);
     QCOMPARE(ran.err,
@@ -395,37 +428,49 @@ Ran RunThroughPipe(const std::vector<std::string>& arguments, const QByteArray& 
 void TestSolve::longTextIsSearchedOnASampleAndDecodedWhole_data() {
     QTest::addColumn<std::size_t>("copies");
     QTest::addColumn<QString>("from");
+    QTest::addColumn<bool>("asWritten");
     // Three times the letters that are searched, and more than are kept in memory.
-    QTest::newRow("file, in memory") << std::size_t(10000) << "file";
-    QTest::newRow("file, read again") << std::size_t(70000) << "file";
-    QTest::newRow("standard input from a file, read again") << std::size_t(70000) << "input";
-    QTest::newRow("pipe, kept in a temporary file") << std::size_t(70000) << "pipe";
+    QTest::newRow("file, in memory") << std::size_t(10000) << "file" << false;
+    QTest::newRow("file, read again") << std::size_t(70000) << "file" << false;
+    QTest::newRow("file, read again, standard input a pipe")
+        << std::size_t(70000) << "file beside a pipe" << false;
+    QTest::newRow("standard input from a file, read again")
+        << std::size_t(70000) << "input" << false;
+    QTest::newRow("pipe, kept in a temporary file") << std::size_t(70000) << "pipe" << false;
+    QTest::newRow("as written, file, read again") << std::size_t(70000) << "file" << true;
+    QTest::newRow("as written, pipe, kept in a temporary file")
+        << std::size_t(70000) << "pipe" << true;
 }
 
 // The pairs of letters that occur only at the very end are found all the same.
 void TestSolve::longTextIsSearchedOnASampleAndDecodedWhole() {
     QFETCH(std::size_t, copies);
     QFETCH(QString, from);
-    std::string plain;
+    QFETCH(bool, asWritten);
+    QByteArray plain;
     for (std::size_t k = 0; k < copies; ++k)
-        plain += kPlain;
-    plain += "JAGDXYLOPHONQUERWEBBALL";
-    const QByteArray cipher = QByteArray::fromStdString(Substitute(plain, kKey));
+        plain += asWritten ? kWritten : QByteArray::fromStdString(kPlain);
+    plain += asWritten ? "Jagd, Xylophon, Quer; Webball!\n" : "JAGDXYLOPHONQUERWEBBALL";
+    const QByteArray cipher =
+        asWritten ? AsWritten(plain)
+                  : QByteArray::fromStdString(Substitute(plain.toStdString(), kKey));
     QTemporaryDir folder;
     std::vector<std::string> arguments = Solve({});
+    if (asWritten)
+        arguments.push_back("--preserve");
     const std::string file = dir_.filePath("long.txt").toStdString();
-    if (from == "file") {
+    if (from.startsWith("file")) {
         WriteFile(file, cipher);
         arguments.push_back(file);
     }
-    const Ran ran = from == "pipe"
-                        ? RunThroughPipe(arguments, cipher, folder.path())
-                        : RunKamasutra(arguments, from == "input" ? cipher : QByteArray());
+    const Ran ran =
+        from == "pipe" || from == "file beside a pipe"
+            ? RunThroughPipe(arguments, from == "pipe" ? cipher : QByteArray(), folder.path())
+            : RunKamasutra(arguments, from == "input" ? cipher : QByteArray());
     QCOMPARE(ran.status, 0);
     QCOMPARE(ran.err, QByteArray());
-    const QList<QByteArray> lines = ran.out.split('\n');
-    QCOMPARE(lines.value(0) + lines.value(1), QByteArray("ACDEFGIJKLNPUBOMHQWXRTYSVZ"));
-    QVERIFY(lines.value(3) == QByteArray::fromStdString(plain));
+    QCOMPARE(ran.out.left(kRows.size()), kRows);
+    QVERIFY(ran.out.mid(kRows.size(), plain.size()) == plain);
     // The temporary file has no name.
     QVERIFY(QDir(folder.path()).isEmpty());
 }
@@ -593,6 +638,120 @@ void TestSolve::knownWordsApplyToEveryLine() {
     QCOMPARE(lines.size(), 3);
     QCOMPARE(lines[0], QByteArray());
     QVERIFY2(lines[1].contains("MORGEN"), lines[1].constData());
+}
+
+void TestSolve::textAsWrittenComesBackInItsShape_data() {
+    QTest::addColumn<QByteArray>("plain");
+    QTest::addColumn<QString>("json"); // the plain text as JSON reads it
+    const auto row = [](const char* name, const QByteArray& plain,
+                        const QString& json = QString()) {
+        QTest::newRow(name) << plain << (json.isNull() ? QString::fromUtf8(plain) : json);
+    };
+    row("punctuation, quotes and digits",
+        "Auf den leeren Seiten der Geschichte, sagt \"Hegel\" (1837) \\ so, sind die "
+        "gluecklichsten Tage der Menschheit verzeichnet!\n");
+    const QByteArray umlauts = "Auf den leeren Seiten der Geschichte sind die gl\xC3\xBC"
+                               "cklichsten Tage der Menschheit verzeichnet \xE2\x80\x93 sch\xC3"
+                               "\xB6n.\n";
+    row("umlauts in UTF-8", umlauts);
+    row("umlauts in windows-1252",
+        "Auf den leeren Seiten der Geschichte sind die gl\xFC"
+        "cklichsten Tage der Menschheit verzeichnet \x96 sch\xF6n.\n",
+        QString::fromUtf8(umlauts));
+    row("CR LF", "Auf den leeren Seiten der Geschichte\r\nsind die gluecklichsten Tage\r\nder "
+                 "Menschheit verzeichnet.\r\n");
+    row("mixed case", "AUF den LEEREN Seiten dEr GeSchichte sind DIE gluecklichsten tage der "
+                      "MENSCHHEIT Verzeichnet");
+    row("non-letters at both ends", "\n\n  \xC2\xBB"
+                                    "1.\xC2\xAB Auf den leeren Seiten der "
+                                    "Geschichte sind die gluecklichsten Tage der Menschheit "
+                                    "verzeichnet. -- 42 --\t ");
+    row("one word", "AufdenleerenSeitenderGeschichtesinddiegluecklichstenTagederMenschheit"
+                    "verzeichnet");
+}
+
+// What encode --preserve writes, solve --preserve gives back byte for byte: only the letters
+// swapped back, each in its own case, in the report as in JSON.
+void TestSolve::textAsWrittenComesBackInItsShape() {
+    QFETCH(QByteArray, plain);
+    QFETCH(QString, json);
+    const Ran encoded = RunKamasutra({"encode", "--preserve", "-k", kKey}, plain);
+    QCOMPARE(encoded.status, 0);
+    QCOMPARE(encoded.out.size(), plain.size());
+    const Ran ran = RunKamasutra(Solve({"--preserve"}), encoded.out);
+    QCOMPARE(ran.status, 0);
+    QCOMPARE(ran.err, QByteArray());
+    // The report goes on on a line of its own, after a blank one.
+    QCOMPARE(ran.out.left(kRows.size()), kRows);
+    QCOMPARE(ran.out.mid(kRows.size(), plain.size()), plain);
+    QVERIFY2(ran.out.mid(kRows.size() + plain.size())
+                 .startsWith(plain.endsWith('\n') ? "\nsure: " : "\n\nsure: "),
+             ran.out.constData());
+    const QJsonObject result = Json(RunKamasutra(Solve({"--preserve", "--json"}), encoded.out));
+    QCOMPARE(result["plain"].toString(), json);
+    QCOMPARE(result["candidates"].toArray()[0].toObject()["plain"].toString(), json);
+}
+
+void TestSolve::knownWordsInATextAsWrittenAreWholeWords_data() {
+    QTest::addColumn<std::vector<std::string>>("options");
+    QTest::addColumn<QString>("holds"); // empty: an error
+    QTest::newRow("clean, inside a longer word")
+        << std::vector<std::string>{"--crib", "nord"} << "NORD";
+    QTest::newRow("as written, inside a longer word")
+        << std::vector<std::string>{"--preserve", "--crib", "nord"} << QString();
+    QTest::newRow("as written, a whole word")
+        << std::vector<std::string>{"--preserve", "--crib", "NORDTOR"} << " Nordtor.";
+    QTest::newRow("as written, two words")
+        << std::vector<std::string>{"--preserve", "--crib", "am Nordtor"} << "am Nordtor.";
+}
+
+// With --preserve a known word stands only as a whole word; one that stands only inside a longer
+// word fits nowhere.
+void TestSolve::knownWordsInATextAsWrittenAreWholeWords() {
+    QFETCH(std::vector<std::string>, options);
+    QFETCH(QString, holds);
+    options.push_back("--json");
+    const Ran ran = RunKamasutra(Solve(options), AsWritten("Wir treffen uns am Nordtor.\n"));
+    if (holds.isEmpty()) {
+        QCOMPARE(ran.status, 1);
+        QCOMPARE(ran.out, QByteArray());
+        QCOMPARE(ran.err, QByteArray("kamasutra: the known word NORD fits nowhere in the text as "
+                                     "a whole word: no word there of its length can be it "
+                                     "without a letter being its own partner or the partner of "
+                                     "two\n"));
+        return;
+    }
+    QCOMPARE(ran.status, 0);
+    QCOMPARE(ran.err, QByteArray());
+    const QString plain = Json(ran)["plain"].toString();
+    QVERIFY2(plain.contains(holds), qPrintable(plain));
+}
+
+// Each line as written is solved in its own shape, its line break of either kind kept; a line
+// without letters gives an empty result line.
+void TestSolve::linesAsWrittenKeepTheirShape() {
+    const QByteArray first = "Auf den leeren Seiten der Geschichte, sind die gl\xC3\xBC"
+                             "cklichsten Tage der Menschheit verzeichnet.\r";
+    const QByteArray last = "AUF DEN LEEREN SEITEN der Geschichte sind die gluecklichsten Tage "
+                            "der Menschheit verzeichnet";
+    const QByteArray input =
+        AsWritten(first) + "\n\n-- 42 --\nab, c!\n" + AsWritten(last, kOtherKey);
+    const Ran ran = RunKamasutra(Solve({"--lines", "--preserve", "--threads", "2"}), input);
+    QCOMPARE(ran.status, 1);
+    QCOMPARE(ran.err, QByteArray("kamasutra: line 4: holds 3 letters, too few to solve: at least "
+                                 "10 are needed\n"));
+    const QList<QByteArray> lines = ran.out.split('\n');
+    QCOMPARE(lines.size(), 6);
+    QCOMPARE(lines[0], "ACDEFGIJKLNPU BOMHQWXRTYSVZ\tsure\t" + first);
+    for (int k : {1, 2, 3})
+        QCOMPARE(lines[k], QByteArray());
+    QVERIFY2(lines[4].endsWith("sure\t" + last), lines[4].constData());
+    const Ran json = RunKamasutra(Solve({"--lines", "--preserve", "--json"}), input);
+    QList<QByteArray> objects = json.out.split('\n');
+    QCOMPARE(objects.size(), 6);
+    QCOMPARE(objects[2], QByteArray("{}"));
+    QCOMPARE(QJsonDocument::fromJson(objects[0]).object()["plain"].toString(),
+             QString::fromUtf8(first));
 }
 
 void TestSolve::analyseBarsFitTheTerminal_data() {

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Text.h"
+
+#include <string_view>
+
+namespace cli {
+
+// A text as it is written, read for the search with its word breaks: the letters A-Z and a-z,
+// raised to capitals, and one word break (kWordBreak) for every run of other bytes between two
+// words, none at either end. Every other byte stands in the text as it is and is no letter of
+// the cipher: digits, punctuation, line breaks, the bytes of umlauts in any encoding.
+class WordsOfText {
+public:
+    // Appends to words what bytes, the next piece of the text, add to them.
+    void Take(std::string_view bytes, Text& words);
+
+private:
+    bool inText_ = false; // a letter has come
+    bool broken_ = false; // other bytes have come since the last letter
+};
+
+// The words of a whole text.
+Text WordsOf(std::string_view bytes);
+
+// Whether a byte is a letter of the cipher, A-Z or a-z.
+inline bool IsCipherLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+} // namespace cli
