@@ -627,11 +627,13 @@ SolverResult SolvePairing(std::string_view cipherText, const LanguageModel& mode
 double BreakSureMargin(double letters) {
     // The same rule on texts of whole words with their breaks (dev split, every source); their
     // 40-letter texts had a wrong answer 12 nats clear, so longer texts keep that margin.
-    constexpr std::pair<double, double> kTable[] = {{20, 10.75}, {30, 8.5}, {40, 12.25}};
+    constexpr std::pair<double, double> kTable[] = {{20, 13.5}, {30, 8.5}, {40, 12.25}};
     const auto above = std::find_if(std::begin(kTable), std::end(kTable),
                                     [&](const auto& point) { return letters <= point.first; });
-    if (above == std::begin(kTable) || above == std::end(kTable))
-        return above == std::end(kTable) ? std::end(kTable)[-1].second : above->second;
+    if (above == std::end(kTable))
+        return std::end(kTable)[-1].second;
+    if (above == std::begin(kTable))
+        return above->second;
     const auto [x0, y0] = above[-1];
     const auto [x1, y1] = *above;
     return y0 + (y1 - y0) * (letters - x0) / (x1 - x0);

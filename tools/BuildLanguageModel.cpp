@@ -369,7 +369,10 @@ int main(int argc, char** argv) {
     }
 
     const std::string bytes = SerializeLanguageModel(built);
-    std::ofstream model(modelPath, std::ios::binary);
+    // Written beside it and renamed over it: a process that has the old model mapped keeps it
+    // whole, where a file cut short under its mapping would kill it.
+    const std::string modelPart = std::string(modelPath) + ".part";
+    std::ofstream model(modelPart, std::ios::binary);
     model.write(bytes.data(), std::streamsize(bytes.size()));
     std::vector<const std::vector<Text>*> training;
     std::ofstream heldOut(heldOutPath, std::ios::binary),
@@ -379,7 +382,11 @@ int main(int argc, char** argv) {
         WriteHeldOut(heldOut, source.name, source.development.clean, source.test.clean);
         WriteHeldOut(heldOutWords, source.name, source.development.words, source.test.words);
     }
-    if (!model.flush() || !heldOut.flush() || !heldOutWords.flush() ||
+    model.close();
+    std::error_code notRenamed;
+    if (model)
+        std::filesystem::rename(modelPart, modelPath, notRenamed);
+    if (!model || notRenamed || !heldOut.flush() || !heldOutWords.flush() ||
         !WriteLines(trainingPath, training)) {
         std::fprintf(stderr, "%s: cannot write the model or its texts\n", argv[0]);
         return 1;
