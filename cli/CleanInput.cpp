@@ -7,7 +7,6 @@
 
 #include <cerrno>
 #include <stdexcept>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace cli {
@@ -30,17 +29,9 @@ void ReadWrittenText(const TextInput& input, Io& io,
 
 std::function<void(const std::function<void(std::string_view)>&)>
 RereadInput(const TextInput& input, Io& io, ReadInput read) {
-    // A file reads the same again; one that cannot be read, or a folder, fails again.
-    const auto regular = [](int status, const struct stat& file) {
-        return status != 0 || S_ISREG(file.st_mode) || S_ISDIR(file.st_mode);
-    };
-    struct stat file {};
-    const bool readsStandardInput = ReadsStandardInput(input.files);
-    if (readsStandardInput && !regular(::fstat(io.in, &file), file))
+    if (!ReadsOnlyFiles(input.files, io.in))
         return {};
-    for (const std::string& name : input.files)
-        if (name != "-" && !regular(::stat(name.c_str(), &file), file))
-            return {};
+    const bool readsStandardInput = ReadsStandardInput(input.files);
     const off_t start = readsStandardInput ? ::lseek(io.in, 0, SEEK_CUR) : 0;
     if (start < 0)
         return {};

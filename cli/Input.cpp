@@ -60,6 +60,18 @@ bool ReadsStandardInput(const std::vector<std::string>& names) {
     return names.empty() || std::find(names.begin(), names.end(), kStandardInput) != names.end();
 }
 
+bool ReadsOnlyFiles(const std::vector<std::string>& names, int in) {
+    const auto file = [](int status, const struct stat& found) {
+        return status != 0 || S_ISREG(found.st_mode) || S_ISDIR(found.st_mode);
+    };
+    struct stat found {};
+    if (ReadsStandardInput(names) && !file(::fstat(in, &found), found))
+        return false;
+    return std::all_of(names.begin(), names.end(), [&](const std::string& name) {
+        return name == kStandardInput || file(::stat(name.c_str(), &found), found);
+    });
+}
+
 void ReadFiles(const std::vector<std::string>& names, Io& io,
                const std::function<void(char*, std::size_t)>& onBytes,
                const std::function<void()>& onFileEnd) {

@@ -18,6 +18,10 @@ inline constexpr std::size_t kReadSize = 128 * 1024;
 // Whether the files named read standard input: none, or "-" among them.
 bool ReadsStandardInput(const std::vector<std::string>& names);
 
+// Whether every input named is a regular file or one that fails at once (missing, a folder):
+// such inputs read the same again and never wait for a writer, as a pipe or a terminal does.
+bool ReadsOnlyFiles(const std::vector<std::string>& names, int in);
+
 // Reads the named files in turn, standard input where a name is "-" or none is given, and hands
 // on each piece as it comes, in a buffer the receiver may change. A file that cannot be opened
 // or read is reported, and the next one is read.

@@ -21,15 +21,15 @@ void TStaticText::SetCaption(std::string_view caption) {
 }
 
 void TStaticText::FitCaption() {
+    // Measured in the face a caption that fits is drawn in, any stretch: one that asked for
+    // "unstretched" would be a font of its own to Qt, set up and shaped apart.
     QFont face = font();
-    face.setStretch(QFont::Unstretched);
+    face.setStretch(QFont::AnyStretch);
     // A pixel to spare for where rounding at the screen's scale puts the last column.
     const double room = contentsRect().width() - 1;
     const double needed = QFontMetricsF(face).horizontalAdvance(text());
-    const int stretch = needed > room ? std::max(1, int(100 * room / needed)) : QFont::Unstretched;
-    const int current =
-        font().stretch() == QFont::AnyStretch ? QFont::Unstretched : font().stretch();
-    if (stretch != current) {
+    const int stretch = needed > room ? std::max(1, int(100 * room / needed)) : QFont::AnyStretch;
+    if (stretch != font().stretch()) {
         face.setStretch(stretch);
         setFont(face); // comes back here once, and finds the stretch in place
     }

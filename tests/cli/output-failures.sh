@@ -42,8 +42,24 @@ expect 1 "$closed" "$program" clean /dev/null >&-
 # A reader that goes away after a little ends the program, quietly; with SIGPIPE ignored (as some
 # parents leave it) the failed write ends it the same way.
 head -c 5000000 < <(yes 'Auf den leeren Seiten der Geschichte 1795') >"$work/big.txt"
+# From a file of several megabytes clean and encode convert on a second thread while they write.
+expect 1 "$full" "$program" clean "$work/big.txt" >/dev/full
+expect 1 "$full" "$program" encode -k QWERTYUIOPASDFGHJKLZXCVBNM --blocks "$work/big.txt" >/dev/full
+# A file that cannot be read is reported where it stands among the others' text.
+code=0
+"$program" clean "$work/big.txt" "$work/missing.txt" "$text" >"$work/out" 2>&1 || code=$?
+[[ $code -eq 1 ]] || fail "clean of a missing file among others ended with $code, not 1"
+missing="kamasutra: $work/missing.txt: No such file or directory"
+bigEnd=$("$program" clean "$work/big.txt" | tail -c 30)
+[[ $(tail -c 200 "$work/out") == *"$bigEnd$missing"$'\n'"GROESZEZWEIXJAEGERNULLSIEBEN" ]] ||
+    fail "the message of a missing file is not where the file stands: $(tail -c 200 "$work/out")"
+written=$(<"$work/out")
+[[ ${written/"$missing"$'\n'/} == "$("$program" clean "$work/big.txt" "$text")" ]] ||
+    fail "clean of a missing file among others wrote another text than without it"
+
 # solve streams a long text's decoding, and --lines writes a line at a time.
-for command in clean "solve --time 0.1" "solve --lines --time 0.1"; do
+for command in clean "encode -k QWERTYUIOPASDFGHJKLZXCVBNM" "solve --time 0.1" \
+    "solve --lines --time 0.1"; do
     read -r -a words <<<"$command"
     for pipe in default ignored; do
         code=0

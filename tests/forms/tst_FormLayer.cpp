@@ -2,11 +2,13 @@
 #include "Form.h"
 #include "Look.h"
 #include "ModalBoxWatcher.h"
+#include "StaticText.h"
 #include "Windows1252Literal.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QInputMethodEvent>
 #include <QTest>
 
@@ -92,6 +94,7 @@ private slots:
     void longUnbrokenTextWrapsAnywhere();
     void missingWindowsFacesAreReplacedByTheirTwins_data();
     void missingWindowsFacesAreReplacedByTheirTwins();
+    void staticTextNarrowsOnlyACaptionTooWide();
 
 private:
     std::unique_ptr<TestForm> form;
@@ -268,6 +271,37 @@ void TestFormLayer::missingWindowsFacesAreReplacedByTheirTwins() {
     // A machine with the Windows faces installed draws in them.
     const QString expected = QFontDatabase::hasFamily(family) ? family : twin;
     QCOMPARE(InstalledFace(family.toLatin1().constData()), expected);
+}
+
+void TestFormLayer::staticTextNarrowsOnlyACaptionTooWide() {
+    TStaticText text;
+    QFont face(InstalledFace("MS Sans Serif"));
+    face.setPixelSize(11);
+    text.setFont(face);
+    text.setGeometry(0, 0, 120, 16);
+    const double room = text.contentsRect().width() - 1;
+    const auto fits = [&] {
+        return QFontMetricsF(text.font()).horizontalAdvance(text.text()) <= room;
+    };
+
+    text.SetCaption("Zeichenzahl:");
+    QVERIFY(fits());
+    // Drawn in the face as set, the face it was measured in: no other stretch to set up.
+    QCOMPARE(text.font().stretch(), int(QFont::AnyStretch));
+    QCOMPARE(text.font(), face);
+
+    text.SetCaption("Zeichenzahl Eingabetext breinigt:");
+    QVERIFY(text.font().stretch() > 0);
+    QVERIFY(text.font().stretch() < 100);
+    QVERIFY(fits());
+
+    text.SetCaption("Zeichenzahl:");
+    QCOMPARE(text.font().stretch(), int(QFont::AnyStretch));
+
+    text.SetCaption("Zeichenzahl Eingabetext breinigt:");
+    text.resize(400, 16);
+    text.show(); // a hidden widget hears of its new size when it shows
+    QCOMPARE(text.font().stretch(), int(QFont::AnyStretch));
 }
 
 QTEST_MAIN(TestFormLayer)
