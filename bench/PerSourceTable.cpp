@@ -244,11 +244,12 @@ int PerSourceTable(std::size_t perLength) {
     }
 
     const auto met = [](double share, double target) { return share >= target - 1e-9; };
-    std::printf("\nTexts cut at random points, without breaks: solved; sure and right; misses, "
-                "the model's / the search's\n"
-                "| source | letters | texts | solved | target | sure / right | misses | peers "
-                "(texts) | median |%s\n|---|---|---|---|---|---|---|---|---|%s\n",
-                before ? " before |" : "", before ? "---|" : "");
+    if (letterTexts)
+        std::printf("\nTexts cut at random points, without breaks: solved; sure and right; misses, "
+                    "the model's / the search's\n"
+                    "| source | letters | texts | solved | target | sure / right | misses | peers "
+                    "(texts) | median |%s\n|---|---|---|---|---|---|---|---|---|%s\n",
+                    before ? " before |" : "", before ? "---|" : "");
     for (std::size_t s = 0; s < sources.size() && letterTexts; ++s)
         for (std::size_t l = 0; l < std::size(kSourceLengths); ++l) {
             const Cell& cell = cells[s][l][false];
@@ -273,11 +274,12 @@ int PerSourceTable(std::size_t perLength) {
                                 cell.letters.Misses(),
                             TargetText(target, false), verdict});
         }
-    std::printf("\nTexts of whole words holding at least so many letters, with their word breaks "
-                "and the same without\n"
-                "| source | letters | texts | with breaks | target | sure / right | misses | "
-                "without breaks | sure / right | misses | peers (texts) | median with |\n"
-                "|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+    if (wordTexts)
+        std::printf("\nTexts of whole words holding at least so many letters, with their word "
+                    "breaks and the same without\n"
+                    "| source | letters | texts | with breaks | target | sure / right | misses | "
+                    "without breaks | sure / right | misses | peers (texts) | median with |\n"
+                    "|---|---|---|---|---|---|---|---|---|---|---|---|\n");
     for (std::size_t s = 0; s < sources.size() && wordTexts; ++s)
         for (std::size_t l = 0; l < std::size(kSourceLengths); ++l) {
             const Cell& cell = cells[s][l][true];
