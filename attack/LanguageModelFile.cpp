@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <utility>
 
 #define XXH_INLINE_ALL
 #include <xxhash.h>
@@ -112,7 +113,26 @@ void PutList(std::array<std::string, kModelSections>& sections, int first,
     sections[first + 2] = Bytes(arrays.values);
 }
 
+// The reason with its values in place of its "%s", in turn.
+std::string Filled(std::string_view reason, const std::vector<std::string>& values) {
+    std::string text;
+    std::size_t next = 0;
+    for (std::size_t k = 0; k < reason.size(); ++k) {
+        if (reason.substr(k, 2) == "%s" && next < values.size()) {
+            text += values[next++];
+            ++k;
+        } else {
+            text += reason[k];
+        }
+    }
+    return text;
+}
+
 } // namespace
+
+ModelFileError::ModelFileError(std::string reason, std::vector<std::string> values)
+    : std::runtime_error(Filled(reason, values)), reason_(std::move(reason)),
+      values_(std::move(values)) {}
 
 std::string SerializeLanguageModel(const SparseLanguageModel& model) {
     std::array<std::string, kModelSections> sections;
@@ -177,8 +197,8 @@ ModelFileSections SplitModelFile(std::string_view bytes) {
         throw ModelFileError("truncated");
     const std::uint64_t version = GetFixed(bytes, sizeof kMagic, 4);
     if (version != kVersion)
-        throw ModelFileError("language model version " + std::to_string(version) +
-                             ", this program reads version " + std::to_string(kVersion));
+        throw ModelFileError("language model version %s, this program reads version %s",
+                             {std::to_string(version), std::to_string(kVersion)});
     if (GetFixed(bytes, sizeof kMagic + 4, 4) != kModelOrder)
         throw ModelFileError("malformed: wrong order");
     const std::uint64_t length = GetFixed(bytes, sizeof kMagic + 8, 8);

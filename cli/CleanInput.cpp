@@ -54,7 +54,9 @@ template <typename Read> auto FromModelFile(const Read& read) {
     try {
         return read(path);
     } catch (const ModelFileError& error) {
-        throw std::runtime_error(Quoted(path) + ": " + error.what());
+        // The reasons of the model's library are English; their German is in the catalogue.
+        throw std::runtime_error(Quoted(path) + ": " +
+                                 Format(_(error.Reason().c_str()), error.Values()));
     }
 }
 

@@ -24,8 +24,9 @@ const char* Plural(const char* one, const char* many, unsigned long count) {
     return ::ngettext(one, many, count);
 }
 
-std::string Format(std::string_view pattern, std::initializer_list<std::string_view> values) {
-    const std::vector<std::string_view> list(values);
+namespace {
+
+std::string Filled(std::string_view pattern, const std::vector<std::string_view>& list) {
     std::string result;
     std::size_t next = 0;
     for (std::size_t k = 0; k < pattern.size(); ++k) {
@@ -53,6 +54,16 @@ std::string Format(std::string_view pattern, std::initializer_list<std::string_v
         k = end;
     }
     return result;
+}
+
+} // namespace
+
+std::string Format(std::string_view pattern, std::initializer_list<std::string_view> values) {
+    return Filled(pattern, values);
+}
+
+std::string Format(std::string_view pattern, const std::vector<std::string>& values) {
+    return Filled(pattern, std::vector<std::string_view>(values.begin(), values.end()));
 }
 
 void SetUpMessages() {

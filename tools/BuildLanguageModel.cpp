@@ -9,8 +9,8 @@
 #include "RoffText.h"
 #include "TextCleaning.h"
 #include "TextDecoder.h"
-#include "WordBreakText.h"
 #include "WordCounts.h"
+#include "WordsOfText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,7 +37,7 @@
 // is held out and never counted; of those, half, again by the text, are for development
 // (fitting the mixture, choosing constants) and half for testing. TRAINING gets the clean
 // documents, one a line; HELD-OUT the held-out ones as "SOURCE<tab>SPLIT<tab>TEXT", SPLIT "dev"
-// or "test"; HELD-OUT-WORDS the same documents with their word breaks (WordBreakText); MODEL the
+// or "test"; HELD-OUT-WORDS the same documents with their word breaks (WordsOf); MODEL the
 // model.
 //
 // Each source has a model of its own, and the --baseline sources also one together, the model
@@ -133,7 +133,7 @@ bool ReadSource(const char* program, const std::vector<std::string>& paths,
                 texts.push_back(textinput::DecodeText(piece, textinput::Encoding::Utf8));
                 whole += texts.back() + ' ';
                 pieces.push_back(CleanInputText(texts.back()));
-                words.push_back(WordBreakText(texts.back()));
+                words.push_back(WordsOf(texts.back()));
                 clean += pieces.back();
             }
             if (LooksEnglish(whole)) {

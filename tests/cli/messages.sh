@@ -13,8 +13,11 @@ fail() {
 rm -rf "$work"
 mkdir -p "$work"
 
+# The reasons the model's library gives (ModelFileError) are translated where the program shows
+# them.
 xgettext --from-code=UTF-8 --language=C++ --keyword=_ --keyword=N_ --keyword=Plural:1,2 \
-    -o "$work/kamasutra.pot" "$source_dir"/cli/*.cpp
+    --keyword=ModelFileError:1 -o "$work/kamasutra.pot" "$source_dir"/cli/*.cpp \
+    "$source_dir"/attack/*.cpp
 msgcmp "$source_dir/cli/po/de.po" "$work/kamasutra.pot" 2>"$work/untranslated" ||
     fail "messages without German:"$'\n'"$(cat "$work/untranslated")"
 
@@ -53,6 +56,15 @@ Geben Sie „kamasutra solve --help“ ein, um weitere Informationen zu erhalten
     solve --crib ! "$text"
 expect de_DE.UTF-8 1 "kamasutra: $work/fehlt.txt: Datei oder Verzeichnis nicht gefunden" \
     clean "$work/fehlt.txt"
+# A damaged model file, in a prefix of its own beside the catalogues.
+prefix=$work/prefix
+mkdir -p "$prefix/bin" "$prefix/share/kamasutra-chiffre"
+cp "$program" "$prefix/bin/kamasutra"
+ln -s "$(cd "$(dirname "$program")/../share/locale" && pwd)" "$prefix/share/locale"
+damaged=$prefix/share/kamasutra-chiffre/german.kclm
+head -c 1000 "$(dirname "$program")/../share/kamasutra-chiffre/german.kclm" >"$damaged"
+program=$prefix/bin/kamasutra expect de_DE.UTF-8 1 "kamasutra: $damaged: abgeschnitten" solve "$text"
+program=$prefix/bin/kamasutra expect C 1 "kamasutra: $damaged: truncated" solve "$text"
 cp "$text" "$work/self.txt"
 code=0
 run_in de_DE.UTF-8 clean - <"$work/self.txt" >>"$work/self.txt" 2>"$work/err" || code=$?

@@ -1,4 +1,6 @@
 #include "HtmlSections.h"
+#include "TextDecoder.h"
+#include "WordsOfText.h"
 
 #include <QTest>
 
@@ -24,6 +26,7 @@ class TestHtmlSections : public QObject {
 private slots:
     void runningTextIsRead_data();
     void runningTextIsRead();
+    void markupBetweenWordsBreaksThem();
 };
 
 void TestHtmlSections::runningTextIsRead_data() {
@@ -62,6 +65,18 @@ void TestHtmlSections::runningTextIsRead() {
     QFETCH(QByteArray, html);
     QFETCH(QString, text);
     QCOMPARE(Read(html), text);
+}
+
+// The builder reads a page's running text and then its words: a break the markup makes between
+// two words is a word break, though no space stands there.
+void TestHtmlSections::markupBetweenWordsBreaksThem() {
+    const std::vector<std::string> sections =
+        HtmlSections("<html><body><h1>Titel</h1><p>Erster</p><p>Zweiter<br>Satz "
+                     "&amp;&nbsp;mehr</p></body></html>");
+    Text words;
+    for (const std::string& section : sections)
+        words += WordsOf(textinput::DecodeText(section, textinput::Encoding::Utf8));
+    QCOMPARE(QByteArray::fromStdString(words), QByteArray("TITEL ERSTER ZWEITER SATZ MEHR"));
 }
 
 QTEST_APPLESS_MAIN(TestHtmlSections)

@@ -28,6 +28,11 @@ void TestWordsOfText::wordsAreTheLettersBetweenOtherBytes_data() {
                                                              << Text("GR E");
     // The bytes beside the letters in ASCII, which a case fold could take for letters.
     QTest::newRow("bytes beside the letters") << Text("@A[Z`a{z") << Text("A Z A Z");
+    QTest::newRow("sharp s in windows-1252 breaks a word") << Text("Stra\xDF"
+                                                                   "e")
+                                                           << Text("STRA E");
+    QTest::newRow("digits break") << Text("Seite12oben") << Text("SEITE OBEN");
+    QTest::newRow("line ends and tabs") << Text("eins\r\n\tzwei\n") << Text("EINS ZWEI");
     QTest::newRow("no letters") << Text("-- 42 --") << Text();
     QTest::newRow("empty") << Text() << Text();
 }
@@ -35,16 +40,16 @@ void TestWordsOfText::wordsAreTheLettersBetweenOtherBytes_data() {
 void TestWordsOfText::wordsAreTheLettersBetweenOtherBytes() {
     QFETCH(Text, written);
     QFETCH(Text, words);
-    QCOMPARE(cli::WordsOf(written), words);
+    QCOMPARE(WordsOf(written), words);
 }
 
 void TestWordsOfText::piecesGiveTheWordsOfTheWhole() {
     const Text written = ", Auf den -- leeren\r\nSeiten.";
     Text words;
-    cli::WordsOfText reader;
+    WordsOfText reader;
     for (const char c : written)
         reader.Take(std::string_view(&c, 1), words);
-    QCOMPARE(words, cli::WordsOf(written));
+    QCOMPARE(words, WordsOf(written));
     QCOMPARE(words, Text("AUF DEN LEEREN SEITEN"));
 }
 

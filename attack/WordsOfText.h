@@ -4,8 +4,6 @@
 
 #include <string_view>
 
-namespace cli {
-
 // A text as it is written, read for the search with its word breaks: the letters A-Z and a-z,
 // raised to capitals, and one word break (kWordBreak) for every run of other bytes between two
 // words, none at either end. Every other byte stands in the text as it is and is no letter of
@@ -27,5 +25,3 @@ Text WordsOf(std::string_view bytes);
 inline bool IsCipherLetter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
-
-} // namespace cli

@@ -2,8 +2,6 @@
 
 #include "PairingSolver.h"
 
-namespace cli {
-
 void WordsOfText::Take(std::string_view bytes, Text& words) {
     // Without a branch on the byte, through a pointer into room for the most it can add (a letter
     // for each byte, a break held over from the last piece, one byte written past the end): in
@@ -35,5 +33,3 @@ Text WordsOf(std::string_view bytes) {
     WordsOfText().Take(bytes, words);
     return words;
 }
-
-} // namespace cli
