@@ -47,6 +47,9 @@ constexpr double kLeastGermanPerLetter = -2.7;
 constexpr double kSearchShare = 0.97;
 // The most frequent 5-grams of a long text that the search scores with.
 constexpr std::size_t kSearchedFiveGrams = 1500;
+// A pair whose two letters the text holds at most so many times is rare: its other readings are
+// weighed two moves away too, and it needs the wider margin of SureMargin.
+constexpr int kRarePair = 3;
 // Up to this many placings of known words the search takes them all in turn; of more, those
 // of which the best key of a search without them makes the most pairs.
 constexpr std::size_t kSearchedPlacings = 64;
@@ -440,6 +443,25 @@ public:
         return neighbours;
     }
 
+    // Of the pairings one move from key that keep the pairs of the kept letters and move a pair of
+    // the touched ones, the best by the search's score, scored; key itself where there is none.
+    Scored BestMoveFrom(const Pairing& key, std::uint32_t kept, std::uint32_t touched) {
+        climber_.Start(key);
+        Pairing moved = key;
+        std::int64_t gain = INT64_MIN;
+        for (const Move& move : MovesFrom(key, kept)) {
+            if (!(MaskOf(move) & touched))
+                continue;
+            if (const std::int64_t delta = climber_.Delta(move); delta > gain) {
+                gain = delta;
+                moved = key;
+                Apply(moved, move);
+            }
+        }
+        moved = CanonicalPairing(moved, grams_.Letters());
+        return {rerank_ ? Of(moved) : grams_.Score(moved), moved};
+    }
+
     // The log-probability of the text decoded with key, per letter, in nats.
     double PerLetter(const Pairing& key, std::uint64_t letters) const {
         return double(grams_.Score(key)) / kLogScale / double(letters);
@@ -505,15 +527,43 @@ void ClimbOnByWords(std::vector<Scored>& ranked, ResultScale& scale, std::uint64
     SortAndKeep(ranked, kKeptCandidates);
 }
 
-// Takes in the rivals of the best pairing nearest to it, every pairing one move away: among them
+// The other readings of the best pairing's rare pairs two moves away: each move that pairs a
+// rare pair's letter otherwise, followed by the best move of the other pair it made. A letter
+// seen once is often read otherwise only so, where the first move alone makes the other two
+// letters it changes read wrong.
+std::vector<Scored> TwoMovesAway(const Pairing& best, const LetterCounts& counts,
+                                 ResultScale& scale, const std::vector<FixedPairs>& placings) {
+    const auto rare = [&](int x) {
+        const std::uint64_t seen = counts[x] + counts[best[x]];
+        return seen > 0 && seen <= std::uint64_t(kRarePair);
+    };
+    std::vector<Scored> readings;
+    for (const Move& move : MovesFrom(best))
+        for (const int x : {move.a, move.c}) {
+            if (!rare(x))
+                continue;
+            Pairing moved = best;
+            Apply(moved, move);
+            const std::uint32_t kept = 1u << x | 1u << moved[x];
+            const Scored reading = scale.BestMoveFrom(moved, kept, MaskOf(move) & ~kept);
+            if (KeepsOne(reading.second, placings))
+                readings.push_back(reading);
+        }
+    return readings;
+}
+
+// Takes in the rivals of the best pairing nearest to it, every pairing one move away (among them
 // every other reading of a letter that the text holds once or twice, when the other letters of
-// the two pairs that the move changes do not occur. When one of them scores above the best, the
-// same from it, a few times.
-void TakeInRivals(std::vector<Scored>& ranked, ResultScale& scale) {
+// the two pairs that the move changes do not occur) and those of its rare pairs two moves away.
+// When one of them scores above the best, the same from it, a few times.
+void TakeInRivals(std::vector<Scored>& ranked, ResultScale& scale, const LetterCounts& counts,
+                  const std::vector<FixedPairs>& placings) {
     for (int round = 0; round < kRivalRounds; ++round) {
         const Pairing best = ranked.front().second;
         const std::vector<Scored> rivals = scale.Neighbours(best);
         ranked.insert(ranked.end(), rivals.begin(), rivals.end());
+        const std::vector<Scored> farther = TwoMovesAway(best, counts, scale, placings);
+        ranked.insert(ranked.end(), farther.begin(), farther.end());
         SortAndKeep(ranked, SIZE_MAX);
         if (ranked.front().second == best)
             return;
@@ -547,16 +597,18 @@ std::vector<PairMargin> PairMargins(const std::vector<Scored>& ranked, const Let
     return margins;
 }
 
-// The verdict on the best of the ranked pairings: the pairs whose margin is narrow are
-// uncertain, and a text with one, one that does not read as German, or one whose search did not
-// agree, is not sure.
-void Judge(const std::vector<Scored>& ranked, const ResultScale& scale, std::uint64_t letters,
-           SolverResult& result) {
-    const double sureMargin =
-        scale.Breaks() ? BreakSureMargin(double(letters)) : SureMargin(double(letters));
-    for (const PairMargin& margin : PairMargins(ranked, result.present))
-        if (margin.margin < sureMargin)
-            result.uncertain.push_back(margin);
+// The verdict on the best of the ranked pairings: the pairs whose margin is narrow for the text
+// and for how often their letters occur are uncertain, and a text with one, one that does not
+// read as German, or one whose search did not agree, is not sure.
+void Judge(const std::vector<Scored>& ranked, const ResultScale& scale, const LetterCounts& counts,
+           std::uint64_t letters, SolverResult& result) {
+    result.margins = PairMargins(ranked, result.present);
+    for (const PairMargin& pair : result.margins) {
+        const int occurrences = int(counts[pair.letter] + counts[pair.partner]);
+        if (pair.margin < (scale.Breaks() ? BreakSureMargin(double(letters))
+                                          : SureMargin(double(letters), occurrences)))
+            result.uncertain.push_back(pair);
+    }
     result.gap =
         ranked.size() > 1 ? double(ranked[0].first - ranked[1].first) / kLogScale : kNoRivalGap;
     result.readsAsGerman = scale.PerLetter(ranked.front().second, letters) >= kLeastGermanPerLetter;
@@ -568,23 +620,29 @@ void Judge(const std::vector<Scored>& ranked, const ResultScale& scale, std::uin
 
 } // namespace
 
-double SureMargin(double letters) {
-    // For each length, the least margin at which no source's held-out texts (dev split) were
-    // sure and wrong more often than once in 200, rounded up to a quarter; not below 2.5. Below
-    // 70 letters the scale holds the words, whose wrong answers score further apart. Between
-    // the lengths the margin goes linearly; outside them, as at the ends.
+double SureMargin(double letters, int occurrences) {
+    // A pair whose letters the text holds at most kRarePair times: for each length, the least
+    // margin at which no source's held-out texts (dev split) were sure and wrong, rounded up to
+    // a quarter. Below 70 letters the scale holds the words, whose wrong answers score further
+    // apart. Between the lengths the margin goes linearly; outside them, as at the ends. A pair
+    // seen more often decided no wrong answer there at any margin, and is certain from
+    // kCommonPairMargin on: readings that score alike are never told apart.
+    constexpr double kCommonPairMargin = 3;
     constexpr std::pair<double, double> kTable[] = {
-        {20, 12.75}, {25, 8.75}, {30, 7.25}, {35, 10}, {40, 4.5},   {50, 5.25},
-        {60, 8.25},  {69, 8},    {70, 4.5},  {80, 4},  {100, 3.75}, {120, 2.5}};
+        {20, 10.25}, {25, 7}, {30, 7.75}, {35, 9.5}, {40, 7.5},  {50, 7.25},
+        {60, 8},     {69, 9}, {70, 4.75}, {80, 8.5}, {100, 4.5}, {120, 4.5}};
+    double margin = std::end(kTable)[-1].second;
     if (letters <= kTable[0].first)
-        return kTable[0].second;
-    for (std::size_t k = 1; k < std::size(kTable); ++k)
-        if (letters <= kTable[k].first) {
-            const auto [x0, y0] = kTable[k - 1];
-            const auto [x1, y1] = kTable[k];
-            return y0 + (y1 - y0) * (letters - x0) / (x1 - x0);
-        }
-    return std::end(kTable)[-1].second;
+        margin = kTable[0].second;
+    else
+        for (std::size_t k = 1; k < std::size(kTable); ++k)
+            if (letters <= kTable[k].first) {
+                const auto [x0, y0] = kTable[k - 1];
+                const auto [x1, y1] = kTable[k];
+                margin = y0 + (y1 - y0) * (letters - x0) / (x1 - x0);
+                break;
+            }
+    return occurrences > kRarePair ? std::min(margin, kCommonPairMargin) : margin;
 }
 
 SolverResult SolvePairing(std::string_view cipherText, const LanguageModel& model,
@@ -610,12 +668,12 @@ SolverResult SolvePairing(std::string_view cipherText, const LanguageModel& mode
     if (scale.Reranks())
         ClimbOnByWords(ranked, scale, letters);
     // Take in the nearest rivals of the best key's pairs, until the best stays.
-    TakeInRivals(ranked, scale);
+    TakeInRivals(ranked, scale, counts, options.placings);
     // Judge each pair by its margin, and the text by its pairs, how German it reads and
     // whether the search agreed.
     result.restarts = search.restarts;
     result.agreed = search.agreed;
-    Judge(ranked, scale, letters, result);
+    Judge(ranked, scale, counts, letters, result);
     // Keep the best candidates.
     if (ranked.size() > kKeptCandidates)
         ranked.resize(kKeptCandidates);

@@ -46,8 +46,10 @@ struct SolverResult {
     std::vector<SolverCandidate> candidates;
     LetterSet present{}; // the letters of the cipher text
     double gap = 0;      // the first candidate's score minus the second's
-    // The pairs whose margin is below SureMargin, in the order of their letters: the text may
-    // read as well otherwise there.
+    // Each pair that the text decides and another candidate reads otherwise, with its margin, in
+    // the order of their letters.
+    std::vector<PairMargin> margins;
+    // Those of them whose margin is below SureMargin: the text may read as well otherwise there.
     std::vector<PairMargin> uncertain;
     // Whether the best decoding scores as German text does, per letter; random letters or
     // another language under the best key found do not.
@@ -58,9 +60,10 @@ struct SolverResult {
 };
 
 // The least margin, in nats, by which the best pairing of a text of so many letters must score
-// above every other candidate that reads a pair otherwise for that pair to be certain. Chosen
-// on the dev split of the held-out documents of every source of the model (bench/README.md).
-double SureMargin(double letters);
+// above every other candidate that reads a pair otherwise for that pair to be certain, where
+// the pair's two letters occur so many times in the text. Chosen on the dev split of the
+// held-out documents of every source of the model (bench/README.md).
+double SureMargin(double letters, int occurrences);
 
 // The same for a text that keeps its word breaks.
 double BreakSureMargin(double letters);

@@ -15,36 +15,59 @@
 
 // kamasutra solve as a user starts it, one process for each text with one thread: short
 // held-out German texts solved whole, and the start of the program with its letter model, beside
-// a program that does nothing and cat, run in turns.
+// a program that does nothing and cat, run in turns. Then a thousand such texts, one a line, in
+// one process with --lines.
 //   solve_process_benchmarks KAMASUTRA EMPTY-PROGRAM
 namespace {
 
 constexpr std::size_t kLetters = 60;
-constexpr int kTexts = 15;
+constexpr std::size_t kTexts = 15;
 constexpr int kRounds = 3;
 constexpr int kStarts = 31;
+constexpr std::size_t kLines = 1000;
 constexpr double kSolveTarget = 0.1;   // seconds, the median
 constexpr double kStartTarget = 0.015; // seconds, the median
 constexpr double kMemoryLimit = 48.0;  // MB, peak resident
 
-// Held-out documents of kLetters letters or more, every few so that they come from all sources;
-// of the test split where the lines give one ("source TAB split TAB text").
-std::vector<Text> HeldOutTexts() {
+// Held-out documents, cleaned, of the test split where the lines give one ("source TAB split TAB
+// text").
+std::vector<Text> HeldOutDocuments() {
     std::ifstream in(KC_HELD_OUT_TEXT);
-    std::vector<Text> texts;
+    std::vector<Text> documents;
     for (std::string line; std::getline(in, line);) {
         const std::size_t tab = line.rfind('\t');
         if (tab != std::string::npos && line.find("\ttest\t") == std::string::npos)
             continue;
-        const Text clean = CleanInputText(line.substr(tab == std::string::npos ? 0 : tab + 1));
-        if (clean.size() >= kLetters)
-            texts.push_back(clean.substr(0, kLetters));
+        documents.push_back(CleanInputText(line.substr(tab == std::string::npos ? 0 : tab + 1)));
     }
+    return documents;
+}
+
+// Every few of the texts, so that they come from all sources, `count` at most.
+std::vector<Text> Spread(const std::vector<Text>& texts, std::size_t count) {
     std::vector<Text> spread;
-    for (std::size_t k = 0; k < texts.size() && spread.size() < std::size_t(kTexts);
-         k += std::max<std::size_t>(1, texts.size() / kTexts))
+    for (std::size_t k = 0; k < texts.size() && spread.size() < count;
+         k += std::max<std::size_t>(1, texts.size() / count))
         spread.push_back(texts[k]);
     return spread;
+}
+
+// The first kLetters letters of documents that hold as many.
+std::vector<Text> HeldOutTexts(const std::vector<Text>& documents) {
+    std::vector<Text> texts;
+    for (const Text& document : documents)
+        if (document.size() >= kLetters)
+            texts.push_back(document.substr(0, kLetters));
+    return Spread(texts, kTexts);
+}
+
+// Passages of kLetters letters side by side in each document, for --lines.
+std::vector<Text> LineTexts(const std::vector<Text>& documents) {
+    std::vector<Text> passages;
+    for (const Text& document : documents)
+        for (std::size_t at = 0; at + kLetters <= document.size(); at += kLetters)
+            passages.push_back(document.substr(at, kLetters));
+    return Spread(passages, kLines);
 }
 
 struct Timing {
@@ -79,10 +102,21 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(folder);
     std::mt19937 random(20261225);
     const RandomDraw draw = [&](int n) { return int(random() % unsigned(n)); };
+    const std::vector<Text> documents = HeldOutDocuments();
     std::vector<std::string> files;
-    for (const Text& plain : HeldOutTexts()) {
+    for (const Text& plain : HeldOutTexts(documents)) {
         files.push_back((folder / ("text-" + std::to_string(files.size()))).string());
         std::ofstream(files.back()) << Substitute(plain, RandomAlphabet(draw)) << '\n';
+    }
+    // Many texts, one a line, each with a key of its own.
+    const std::string lines = (folder / "lines").string();
+    std::size_t lineCount = 0;
+    {
+        std::ofstream out(lines);
+        for (const Text& plain : LineTexts(documents)) {
+            out << Substitute(plain, RandomAlphabet(draw)) << '\n';
+            ++lineCount;
+        }
     }
     // A text of one letter again and again: the search has nothing to do, what is left is the
     // start of the program and the loading of its model.
@@ -94,7 +128,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    Timing solve, start, analyse, nothing, cat;
+    Timing solve, start, analyse, nothing, cat, solveLines;
     const auto solveArgs = [&](const std::string& file, const char* restarts) {
         std::vector<std::string> args = {kamasutra, "solve", "--threads", "1", "--seed", "1"};
         if (restarts)
@@ -110,6 +144,11 @@ int main(int argc, char** argv) {
         if (!start.Run(solveArgs(same, "1")) || !analyse.Run({kamasutra, "analyse", files[0]}) ||
             !nothing.Run({empty}) || !cat.Run({"/bin/cat", files[0]}))
             return 1;
+    if (!solveLines.Run({kamasutra, "solve", "--lines", "--threads", "1", "--seed", "1", lines}))
+        return 1;
+    const std::string perLine =
+        Significant(solveLines.Middle() / double(std::max<std::size_t>(1, lineCount)) * 1e3) +
+        " ms";
 
     std::printf("Whole processes, one thread, medians: solve on %zu held-out texts of %zu letters "
                 "%s (peak resident %.1f MB), start and model load %s, analyse %s, a program "
@@ -117,6 +156,9 @@ int main(int argc, char** argv) {
                 files.size(), kLetters, solve.Milliseconds().c_str(), solve.peakMB,
                 start.Milliseconds().c_str(), analyse.Milliseconds().c_str(),
                 nothing.Milliseconds().c_str(), cat.Milliseconds().c_str());
+    std::printf("solve --lines, %zu lines of %zu letters, one thread, one process: %.2f s, %s a "
+                "line (peak resident %.1f MB)\n\n",
+                lineCount, kLetters, solveLines.Middle(), perLine.c_str(), solveLines.peakMB);
     const std::string beside = "nothing " + nothing.Milliseconds() + ", cat " + cat.Milliseconds();
     ReportResultRows({
         {"kamasutra solve, 60 letters, 1 thread", solve.Milliseconds(), beside,
@@ -129,6 +171,9 @@ int main(int argc, char** argv) {
          "cat " + Significant(cat.peakMB) + " MB", "", "≤ 48 MB",
          Verdict(solve.peakMB <= kMemoryLimit)},
         {"kamasutra analyse, 60 letters", analyse.Milliseconds(), beside, "", "", ""},
+        {"kamasutra solve --lines, " + std::to_string(lineCount) + " lines of 60 letters, 1 thread",
+         perLine + " a line", Significant(solveLines.Middle()) + " s in all",
+         "peak " + Significant(solveLines.peakMB) + " MB", "", ""},
     });
     return 0;
 }

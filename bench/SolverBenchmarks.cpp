@@ -1,6 +1,7 @@
 #include "CribPlaces.h"
 #include "HeldOutText.h"
 #include "LanguageModel.h"
+#include "LetterCounts.h"
 #include "Median.h"
 #include "Pairing.h"
 #include "PairingSolver.h"
@@ -72,8 +73,14 @@ struct SureCase {
     std::string source;
     std::size_t length = 0;
     Text plain, found;
-    bool sure = false, readsAsGerman = false, right = false;
+    bool sure = false, readsAsGerman = false, right = false, agreed = false;
     double gap = 0;
+    // Of a wrong answer: the best score minus that of the right key, and whether the right key
+    // was among the candidates.
+    double aboveRight = 0;
+    bool rightCandidate = false;
+    // Each pair's margin, with how often its two letters occur in the cipher text.
+    std::string margins;
 };
 
 // Each text of the sure table solved, as the benchmark's own texts are.
@@ -82,7 +89,8 @@ void SolveSureCases(std::vector<SureCase>& cases, const LanguageModel& model,
     InParallel(cases.size(), [&](std::size_t k) {
         SureCase& sure = cases[k];
         std::mt19937_64 draw(sure.length * 7919 + k);
-        const Text cipher = ApplyPairing(RandomPairing(draw), sure.plain);
+        const Pairing key = RandomPairing(draw);
+        const Text cipher = ApplyPairing(key, sure.plain);
         SolverOptions mine = options;
         mine.seed = k + 1;
         const SolverResult result = SolvePairing(cipher, model, mine);
@@ -91,6 +99,27 @@ void SolveSureCases(std::vector<SureCase>& cases, const LanguageModel& model,
         sure.sure = result.sure;
         sure.readsAsGerman = result.readsAsGerman;
         sure.gap = result.gap;
+        sure.agreed = result.agreed;
+        const LetterCounts counts = CountLetters(cipher);
+        for (const PairMargin& pair : result.margins) {
+            if (!sure.margins.empty())
+                sure.margins += ' ';
+            sure.margins += std::to_string(counts[pair.letter] + counts[pair.partner]) + ":" +
+                            std::to_string(pair.margin);
+        }
+        if (sure.right)
+            return;
+        // The right key's score on the result's scale: the search kept to its pairs.
+        const Pairing right = CanonicalPairing(key, result.present);
+        SolverOptions kept = mine;
+        FixedPairs fixed;
+        std::copy(right.begin(), right.end(), fixed.begin());
+        kept.placings = {fixed};
+        sure.aboveRight =
+            result.candidates.front().score - SolvePairing(cipher, model, kept).candidates[0].score;
+        sure.rightCandidate =
+            std::any_of(result.candidates.begin(), result.candidates.end(),
+                        [&](const SolverCandidate& c) { return c.pairing == right; });
     });
 }
 
@@ -108,8 +137,12 @@ std::vector<SureCase> SureCases(const std::map<std::string, std::vector<Text>>& 
                     passages.push_back(document.substr(at, length));
             std::shuffle(passages.begin(), passages.end(), random);
             passages.resize(std::min(passages.size(), kSureTextsPerSource));
-            for (Text& passage : passages)
-                cases.push_back({source, length, std::move(passage), {}});
+            for (Text& passage : passages) {
+                SureCase& added = cases.emplace_back();
+                added.source = source;
+                added.length = length;
+                added.plain = std::move(passage);
+            }
         }
     return cases;
 }
@@ -177,39 +210,10 @@ void CribTable(const std::map<std::string, std::vector<Text>>& sources, const La
     }
 }
 
-int main(int argc, char** argv) {
-    if (argc > 1 && std::string_view(argv[1]) == "--per-source")
-        return PerSourceTable(argc > 2 ? std::size_t(std::atoi(argv[2])) : 500);
-    std::string split = "test";
-    int arg = 1;
-    if (argc > arg + 1 && std::string(argv[arg]) == "--split") {
-        split = argv[arg + 1];
-        arg += 2;
-    }
-    const std::size_t perLength = argc > arg ? std::size_t(std::atoi(argv[arg])) : 1000;
-    const bool peers = !std::getenv("KC_BENCH_NO_PEERS");
-    const LanguageModel model = LanguageModel::Open(KC_LANGUAGE_MODEL);
-    const std::map<std::string, std::vector<Text>> sources = ReadHeldOut(KC_HELD_OUT_TEXT, split);
-    std::vector<Text> heldOut;
-    for (const auto& [source, documents] : sources)
-        heldOut.insert(heldOut.end(), documents.begin(), documents.end());
-    const QuadgramFitness fitness(peers ? ReadLines(KC_TRAINING_TEXT) : std::vector<Text>{});
-    SolverOptions options;
-    options.seconds = kCapSeconds;
-
-    std::printf("held-out documents of the %s split: %zu\n", split.c_str(), heldOut.size());
-    std::vector<ResultRow> rows;
-    SolverOptions cribOptions = options;
-    cribOptions.threads = 1;
-    if (const char* restarts = std::getenv("KC_BENCH_CRIB_RESTARTS")) {
-        cribOptions.maxRestarts = std::atoi(restarts);
-        cribOptions.seconds = 1e6;
-    }
-    if (std::getenv("KC_BENCH_CRIB_ONLY")) {
-        CribTable(sources, model, cribOptions, std::max<std::size_t>(perLength, 1), rows);
-        ReportResultRows(rows);
-        return 0;
-    }
+// The share solved and the time at each length, beside the peers' method, and a long text.
+void SolvedTable(const std::vector<Text>& heldOut, const LanguageModel& model,
+                 const QuadgramFitness& fitness, bool peers, std::size_t perLength,
+                 const SolverOptions& options, std::vector<ResultRow>& rows) {
     std::printf("%6s %6s %9s %6s %9s %9s %9s %9s %9s\n", "length", "texts", "solved", "missed",
                 "median", "sure", "sure ok", "peers", "ratio");
     for (const Target& target : kTargets) {
@@ -291,6 +295,45 @@ int main(int argc, char** argv) {
     rows.push_back({"solve: 10 KB text", Significant(seconds * 1e3) + " ms",
                     right ? "solved" : "not solved", "", "solved within 1 s",
                     Verdict(right && seconds <= kCapSeconds + 0.05)});
+}
+
+int main(int argc, char** argv) {
+    if (argc > 1 && std::string_view(argv[1]) == "--per-source")
+        return PerSourceTable(argc > 2 ? std::size_t(std::atoi(argv[2])) : 500);
+    std::string split = "test";
+    int arg = 1;
+    if (argc > arg + 1 && std::string(argv[arg]) == "--split") {
+        split = argv[arg + 1];
+        arg += 2;
+    }
+    const std::size_t perLength = argc > arg ? std::size_t(std::atoi(argv[arg])) : 1000;
+    const bool peers = !std::getenv("KC_BENCH_NO_PEERS");
+    const LanguageModel model = LanguageModel::Open(KC_LANGUAGE_MODEL);
+    const std::map<std::string, std::vector<Text>> sources = ReadHeldOut(KC_HELD_OUT_TEXT, split);
+    std::vector<Text> heldOut;
+    for (const auto& [source, documents] : sources)
+        heldOut.insert(heldOut.end(), documents.begin(), documents.end());
+    const QuadgramFitness fitness(peers ? ReadLines(KC_TRAINING_TEXT) : std::vector<Text>{});
+    SolverOptions options;
+    options.seconds = kCapSeconds;
+
+    std::printf("held-out documents of the %s split: %zu\n", split.c_str(), heldOut.size());
+    std::vector<ResultRow> rows;
+    SolverOptions cribOptions = options;
+    cribOptions.threads = 1;
+    if (const char* restarts = std::getenv("KC_BENCH_CRIB_RESTARTS")) {
+        cribOptions.maxRestarts = std::atoi(restarts);
+        cribOptions.seconds = 1e6;
+    }
+    if (std::getenv("KC_BENCH_CRIB_ONLY")) {
+        CribTable(sources, model, cribOptions, std::max<std::size_t>(perLength, 1), rows);
+        ReportResultRows(rows);
+        return 0;
+    }
+    // KC_BENCH_SURE_ONLY=1 runs the sure table alone.
+    const bool sureOnly = std::getenv("KC_BENCH_SURE_ONLY") != nullptr;
+    if (!sureOnly)
+        SolvedTable(heldOut, model, fitness, peers, perLength, options, rows);
 
     // The sure table: per source and length, how many texts are flagged sure and how many of
     // those are right letter for letter.
@@ -305,7 +348,9 @@ int main(int argc, char** argv) {
         std::ofstream out(path);
         for (const SureCase& c : cases)
             out << c.source << '\t' << c.length << '\t' << c.right << '\t' << c.readsAsGerman
-                << '\t' << c.gap << '\t' << c.plain << '\t' << c.found << '\n';
+                << '\t' << c.agreed << '\t' << c.gap << '\t' << c.aboveRight << '\t'
+                << c.rightCandidate << '\t' << c.plain << '\t' << c.found << '\t' << c.margins
+                << '\n';
     }
     std::printf("\nsure, %s split, %s: texts, flagged sure, of those right letter for letter\n"
                 "%-24s",
@@ -347,7 +392,8 @@ int main(int argc, char** argv) {
         rows.push_back({"sure, " + source + ": flagged at 60 letters", Percent(flaggedAt60), "", "",
                         "≥ 85 %", Verdict(flaggedAt60 >= kFlaggedAt60 - 1e-9)});
     }
-    CribTable(sources, model, cribOptions, perLength, rows);
+    if (!sureOnly)
+        CribTable(sources, model, cribOptions, perLength, rows);
     ReportResultRows(rows);
     return 0;
 }

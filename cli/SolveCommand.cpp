@@ -90,6 +90,11 @@ CommandRun SetUpSolve(CLI::App& command) {
             "not sure. --json gives key, plain, undetermined, sure, reads_as_german, gap, "
             "uncertain (each pair with its margin, other_pairs, other_key and other_plain) and "
             "candidates.")) +
+        " " +
+        Format(_("Of a text of more than %s letters other_plain and the other candidates' plain "
+                 "texts are excerpts of %s letters from where they first read otherwise, \"…\" "
+                 "where cut; the answer and the first candidate are written whole."),
+               {std::to_string(kExcerptLetters), std::to_string(kExcerptLetters)}) +
         "\n\n" +
         _("Examples: \"kamasutra encode --preserve -K key.txt brief.txt | kamasutra solve "
           "--preserve\" gives brief.txt back, byte for byte, after the key's rows; \"kamasutra "

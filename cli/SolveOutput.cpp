@@ -13,6 +13,8 @@ namespace cli {
 namespace {
 
 constexpr std::size_t kCandidatesShown = 3;
+// The letters of the other reading on an uncertain: line.
+constexpr std::size_t kUncertainShown = 60;
 
 Text Undetermined(const Pairing& pairing, const LetterSet& present) {
     Text letters;
@@ -56,17 +58,30 @@ Text PairsOtherwise(const Pairing& other, const Pairing& best, const LetterSet& 
     return pairs;
 }
 
-// Of a long plain text, the letters around its first difference from the best decoding.
-Text Excerpt(const Text& plain, const Text& best) {
-    constexpr std::size_t kBefore = 20, kShown = 60;
-    if (plain.size() <= kShown)
+// Of a long plain text, `shown` letters around its first difference from the best decoding, "…"
+// where it is cut.
+Text Excerpt(const Text& plain, const Text& best, std::size_t shown) {
+    constexpr std::size_t kBefore = 20;
+    if (plain.size() <= shown)
         return plain;
     std::size_t first = 0;
     while (first < plain.size() && plain[first] == best[first])
         ++first;
-    const std::size_t from = std::min(first > kBefore ? first - kBefore : 0, plain.size() - kShown);
-    return (from ? "…" : "") + plain.substr(from, kShown) +
-           (from + kShown < plain.size() ? "…" : "");
+    const std::size_t from = std::min(first > kBefore ? first - kBefore : 0, plain.size() - shown);
+    return (from ? "…" : "") + plain.substr(from, shown) + (from + shown < plain.size() ? "…" : "");
+}
+
+// A candidate's plain text: whole on a short text and for the answer; of another reading of a
+// long text an excerpt of the text searched, so that a long text is decoded whole at most once
+// more than for the answer. Whether what it wrote ends in a line break.
+bool WriteCandidatePlain(const Pairing& pairing, const Pairing& best, const ResultSink& sink) {
+    if (sink.searched.size() <= kExcerptLetters || pairing == best) {
+        sink.writePlain(pairing);
+        return sink.plainEndsLine;
+    }
+    sink.write(Excerpt(ApplyPairing(pairing, sink.searched), ApplyPairing(best, sink.searched),
+                       kExcerptLetters));
+    return false;
 }
 
 // The uncertain pairs, those with the same rival together: "FV KR, 0.7 above FK RV: ...". The
@@ -86,11 +101,12 @@ std::string UncertainLine(const SolverResult& result, std::string_view searched)
                 pairs += (pairs.empty() ? "" : " ") + PairName(result.uncertain[m]);
                 told[m] = true;
             }
-        line += (line.empty() ? "" : "; ") +
-                Format(_("%s, %s above %s: %s"),
-                       {pairs, Number(pair.margin),
-                        PairsOtherwise(pair.other.pairing, best, result.present),
-                        Excerpt(ApplyPairing(pair.other.pairing, searched), plain)});
+        line +=
+            (line.empty() ? "" : "; ") +
+            Format(_("%s, %s above %s: %s"),
+                   {pairs, Number(pair.margin),
+                    PairsOtherwise(pair.other.pairing, best, result.present),
+                    Excerpt(ApplyPairing(pair.other.pairing, searched), plain, kUncertainShown)});
     }
     return line.empty() ? line : Format(_("uncertain: %s"), {line}) + "\n";
 }
@@ -167,7 +183,7 @@ void WriteJson(const SolverResult& result, const ResultSink& sink) {
                    PairsOtherwise(pair.other.pairing, best, result.present) +
                    "\", \"other_key\": \"" + KeyOfPairing(pair.other.pairing, result.present) +
                    "\", \"other_plain\": \"");
-        sink.writePlain(pair.other.pairing);
+        WriteCandidatePlain(pair.other.pairing, best, sink);
         sink.write("\"}");
     }
     sink.write("], \"candidates\": [");
@@ -175,7 +191,7 @@ void WriteJson(const SolverResult& result, const ResultSink& sink) {
         const SolverCandidate& candidate = result.candidates[k];
         sink.write(std::string(k ? ", " : "") + "{\"key\": \"" +
                    KeyOfPairing(candidate.pairing, result.present) + "\", \"plain\": \"");
-        sink.writePlain(candidate.pairing);
+        WriteCandidatePlain(candidate.pairing, best, sink);
         sink.write("\", \"score\": " + Number(candidate.score) + "}");
     }
     sink.write("]}\n");
@@ -213,8 +229,8 @@ void WriteReport(const SolverResult& result, const ResultSink& sink) {
     for (std::size_t k = 0; k < std::min(kCandidatesShown, result.candidates.size()); ++k) {
         const SolverCandidate& candidate = result.candidates[k];
         sink.write(Number(candidate.score) + "  " + Rows(candidate.pairing, result.present) + "  ");
-        sink.writePlain(candidate.pairing);
-        sink.write(sink.plainEndsLine ? "" : "\n");
+        if (!WriteCandidatePlain(candidate.pairing, best, sink))
+            sink.write("\n");
     }
 }
 

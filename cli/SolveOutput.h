@@ -14,6 +14,10 @@ namespace cli {
 // Below this many letters nothing can be told from a text.
 inline constexpr std::size_t kFewestLetters = 10;
 
+// Of a text longer than this, the candidates' plain texts and the other readings of uncertain
+// pairs are shown as an excerpt of so many letters; the answer is written whole.
+inline constexpr std::size_t kExcerptLetters = 100;
+
 // Where solve writes a result: the bytes around the plain texts, and the cipher text decoded
 // with a pairing, which for a long text is streamed rather than held; searched is the text the
 // search scored (of a long text, its sample), for excerpts; plainEndsLine whether the plain

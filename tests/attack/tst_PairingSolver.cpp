@@ -1,5 +1,6 @@
 #include "CribPlaces.h"
 #include "LanguageModel.h"
+#include "LetterCounts.h"
 #include "Pairing.h"
 #include "PairingSolver.h"
 #include "Substitution.h"
@@ -84,6 +85,8 @@ private slots:
     void resultIsTheSameOnMoreThreads();
     void pairsTheTextLacksAreUndetermined();
     void randomLettersAreNotSure();
+    void rareLetterReadOtherwiseIsUncertain_data();
+    void rareLetterReadOtherwiseIsUncertain();
     void gapAndMarginsAreOnTheCandidatesScale();
     void timeCapBeforeAnyClimbStillAnswers_data();
     void timeCapBeforeAnyClimbStillAnswers();
@@ -255,6 +258,35 @@ bool ReadsPairOtherwise(const Pairing& best, const Pairing& other, const LetterS
     return (present[x] && other[x] != best[x]) || (present[best[x]] && other[best[x]] != x);
 }
 
+void TestPairingSolver::rareLetterReadOtherwiseIsUncertain_data() {
+    QTest::addColumn<Text>("plain");
+    // Held-out texts that the solver, under this key, reads wrong by a letter seen two or three
+    // times and that a margin for every pair alike called sure.
+    QTest::newRow("VERRE read as REFFE") << Text("ZEWEISZEGEISTISTNAEMLICHSOLCHENACHTVERRE");
+    QTest::newRow("OGG read as OFF, 40 letters")
+        << Text("ABEVORBISCOMMENTADATEIOGGARTISTUNBEKANNT");
+    QTest::newRow("OGG read as OFF, 50 letters")
+        << Text("EUEDATEIOGGSETZENVONKOMMENTARENAUSDERSTANDARDEINGA");
+}
+
+// A text read wrong is not sure, and each pair that reads a letter wrong is named uncertain.
+void TestPairingSolver::rareLetterReadOtherwiseIsUncertain() {
+    QFETCH(Text, plain);
+    const Text cipher = Substitute(plain, "QWERTYUIOPASDFGHJKLZXCVBNM");
+    const SolverResult result = SolvePairing(cipher, Model(), Reproducible());
+    const Pairing& best = result.candidates.front().pairing;
+    const Text found = ApplyPairing(best, cipher);
+    QVERIFY2(!result.sure, found.c_str());
+    for (std::size_t k = 0; k < plain.size(); ++k) {
+        if (found[k] == plain[k])
+            continue;
+        const int letter = std::min(cipher[k] - 'A', int(best[cipher[k] - 'A']));
+        QVERIFY2(std::any_of(result.uncertain.begin(), result.uncertain.end(),
+                             [&](const PairMargin& pair) { return pair.letter == letter; }),
+                 (found + ": the pair of " + cipher[k] + " is not named").c_str());
+    }
+}
+
 void TestPairingSolver::gapAndMarginsAreOnTheCandidatesScale() {
     // Short texts, where rivals score close; the 70-letter one is ranked by its 5-grams alone.
     for (const std::size_t length :
@@ -269,12 +301,15 @@ void TestPairingSolver::gapAndMarginsAreOnTheCandidatesScale() {
             QVERIFY(candidates.size() >= 2);
             QCOMPARE(result.gap, candidates[0].score - candidates[1].score);
             const Pairing& best = candidates[0].pairing;
-            const double sureMargin = SureMargin(double(length));
+            const LetterCounts counts = CountLetters(cipher);
             // A pair is uncertain exactly when a pairing that reads it otherwise scores within
-            // the sure margin of the best; its margin is to the best such pairing.
+            // the sure margin of the best for how often its letters occur; its margin is to the
+            // best such pairing.
             for (int x = 0; x < 26; ++x) {
                 if (x > best[x] || !IsDetermined(best, result.present, x))
                     continue;
+                const double sureMargin =
+                    SureMargin(double(length), int(counts[x] + counts[best[x]]));
                 const auto rival = std::find_if(
                     candidates.begin() + 1, candidates.end(), [&](const SolverCandidate& c) {
                         return ReadsPairOtherwise(best, c.pairing, result.present, x);
@@ -295,8 +330,10 @@ void TestPairingSolver::gapAndMarginsAreOnTheCandidatesScale() {
             }
             QCOMPARE(result.sure,
                      result.readsAsGerman && result.uncertain.empty() && result.agreed);
-            QVERIFY(result.sure || !result.readsAsGerman || !result.agreed ||
-                    result.gap < sureMargin);
+            // Every other candidate reads some pair otherwise: the least margin is the gap.
+            QVERIFY(result.margins.empty() ||
+                    std::any_of(result.margins.begin(), result.margins.end(),
+                                [&](const PairMargin& pair) { return pair.margin == result.gap; }));
         }
 }
 

@@ -41,6 +41,8 @@ private slots:
     void readsEveryFileThatCanBeRead();
     void longTextIsSearchedOnASampleAndDecodedWhole_data();
     void longTextIsSearchedOnASampleAndDecodedWhole();
+    void otherReadingsOfALongTextAreExcerpts_data();
+    void otherReadingsOfALongTextAreExcerpts();
     void pipeWithoutTemporaryFolderIsAnError();
     void capSpentBeforeTheSearchStillAnswers();
     void linesAreSolvedEachOnItsOwn();
@@ -475,7 +477,73 @@ void TestSolve::longTextIsSearchedOnASampleAndDecodedWhole() {
     QVERIFY(QDir(folder.path()).isEmpty());
 }
 
-// A long text through a pipe is kept in the temporary folder; where there is none, it says so.
+void TestSolve::otherReadingsOfALongTextAreExcerpts_data() {
+    QTest::addColumn<std::size_t>("copies");
+    QTest::newRow("short, whole") << std::size_t(1);
+    QTest::newRow("long, in memory") << std::size_t(4);
+    QTest::newRow("long, read again") << std::size_t(70000);
+}
+
+// A text that is not sure (one climb cannot agree) shows three candidates: the first is the
+// answer, whole; the others' plain texts are whole on a short text, on a long one an excerpt of
+// it, so that the long text is written whole twice at most.
+void TestSolve::otherReadingsOfALongTextAreExcerpts() {
+    QFETCH(std::size_t, copies);
+    std::string plain;
+    for (std::size_t k = 0; k < copies; ++k)
+        plain += kPlain;
+    const std::string cipher = Substitute(plain, kKey);
+    const std::string file = dir_.filePath("excerpts.txt").toStdString();
+    WriteFile(file, QByteArray::fromStdString(cipher));
+    const std::vector<std::string> oneClimb = {"solve", "--seed", "3",  "--restarts",
+                                               "1",     "--time", "60", file};
+    const qsizetype atMost = 2 * qsizetype(plain.size()) + 2000;
+    // An excerpt is 100 letters of the text decoded with the candidate's key, "…" where cut.
+    const auto isReadingOf = [&](const QString& shown, const std::string& key, bool whole) {
+        QString letters = shown;
+        letters.remove(QString::fromUtf8("…"));
+        const QString decoded = QString::fromStdString(Substitute(cipher, key));
+        return whole || plain.size() <= 100
+                   ? shown == decoded
+                   : letters.size() == 100 && shown != letters && decoded.contains(letters);
+    };
+
+    std::vector<std::string> json = oneClimb;
+    json.push_back("--json");
+    const Ran ran = RunKamasutra(json);
+    QCOMPARE(ran.status, 0);
+    QVERIFY(ran.out.size() < atMost);
+    const QJsonObject result = Json(ran);
+    QCOMPARE(result["sure"].toBool(), false);
+    QCOMPARE(result["plain"].toString().size(), qsizetype(plain.size()));
+    const QJsonArray candidates = result["candidates"].toArray();
+    QCOMPARE(candidates.size(), 3);
+    for (qsizetype k = 0; k < candidates.size(); ++k) {
+        const QJsonObject candidate = candidates[k].toObject();
+        QVERIFY2(isReadingOf(candidate["plain"].toString(),
+                             candidate["key"].toString().toStdString(), k == 0),
+                 qPrintable(candidate["plain"].toString().left(300)));
+    }
+    for (const QJsonValue pair : result["uncertain"].toArray())
+        QVERIFY(isReadingOf(pair.toObject()["other_plain"].toString(),
+                            pair.toObject()["other_key"].toString().toStdString(), false));
+
+    const Ran text = RunKamasutra(oneClimb);
+    QCOMPARE(text.status, 0);
+    QVERIFY(text.out.size() < atMost);
+    const QStringList lines = QString::fromUtf8(text.out).split('\n');
+    QVERIFY(lines.size() >= 4);
+    // Each candidate's line: score, the key's two rows, its plain text.
+    for (qsizetype k = 0; k < 3; ++k) {
+        const QString& line = lines[lines.size() - 4 + k];
+        const QStringList fields = line.split("  ");
+        QCOMPARE(fields.size(), 3);
+        std::string key = fields[1].toStdString();
+        key.erase(13, 1);
+        QVERIFY2(isReadingOf(fields[2], key, k == 0), qPrintable(line.left(300)));
+    }
+}
+
 void TestSolve::pipeWithoutTemporaryFolderIsAnError() {
     const QString gone = dir_.filePath("gone");
     const Ran ran = RunThroughPipe({"solve"}, QByteArray(5 * 1024 * 1024, 'E'), gone);
