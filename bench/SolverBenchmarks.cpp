@@ -1,26 +1,24 @@
 #include "CribPlaces.h"
+#include "HeldOutText.h"
 #include "LanguageModel.h"
 #include "LetterCounts.h"
 #include "Median.h"
 #include "Pairing.h"
 #include "PairingSolver.h"
+#include "PerSourceTable.h"
 #include "QuadgramHillClimb.h"
 #include "ResultTable.h"
+#include "SolverTrials.h"
 
 #include <algorithm>
-#include <array>
-#include <atomic>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
-#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 // Breaking the cipher from the cipher text alone, on held-out German: texts of each length cut
@@ -39,15 +37,16 @@
 // alone.
 //
 // solver_benchmarks --per-source [TEXTS-PER-LENGTH] gives each source's figures apart, on its
-// test documents (500 texts per length by default, as many as the documents hold): the
-// model's bits per letter and the share solved; with KC_BENCH_BEFORE naming another model file,
-// that model's beside, each text solved under both in turn. KC_BENCH_SOURCE=SOURCE takes that
-// source alone, KC_BENCH_RESTARTS=N caps the restarts in place of the time.
+// test documents (500 texts of each kind per length by default, as many as the documents hold):
+// texts cut at random points, and texts of whole words with their word breaks and without.
+// KC_BENCH_SOURCE=SOURCE takes that source alone, KC_BENCH_LENGTH=N that length alone,
+// KC_BENCH_TEXTS=letters or words one kind of text, KC_BENCH_RESTARTS=N caps the restarts in place
+// of the time, KC_BENCH_PEER_TEXTS=N gives the peers' method the first N texts of each row only
+// (KC_BENCH_NO_PEERS=1 none), and KC_BENCH_BEFORE=MODEL solves the texts without breaks under
+// another model file too, each right after this one. KC_BENCH_THREADS=N solves N texts side by side
+// (all cores but one by default).
 namespace {
 
-constexpr double kCapSeconds = 1.0;
-constexpr double kRestartCapSeconds = 60.0; // only a guard where restarts are capped
-constexpr double kRightShare = 0.95;
 constexpr std::size_t kLongText = 10 * 1024;
 
 struct Target {
@@ -62,41 +61,6 @@ constexpr std::size_t kSureTextsPerSource = 400;
 constexpr double kSureRight = 0.995;
 constexpr double kFlaggedAt60 = 0.85;
 
-std::vector<Text> ReadLines(const char* path) {
-    std::ifstream in(path);
-    std::vector<Text> lines;
-    for (Text line; std::getline(in, line);)
-        if (!line.empty())
-            lines.push_back(line);
-    if (lines.empty()) {
-        std::fprintf(stderr, "solver_benchmarks: %s: no texts\n", path);
-        std::exit(1);
-    }
-    return lines;
-}
-
-// The held-out documents of one split ("SOURCE<tab>SPLIT<tab>TEXT" a line), by source.
-std::map<std::string, std::vector<Text>> ReadHeldOut(const char* path, const std::string& split) {
-    std::map<std::string, std::vector<Text>> sources;
-    for (const Text& line : ReadLines(path)) {
-        const std::size_t tab = line.find('\t'), second = line.find('\t', tab + 1);
-        if (second == Text::npos) {
-            std::fprintf(stderr, "solver_benchmarks: %s: not SOURCE, SPLIT and TEXT\n", path);
-            std::exit(1);
-        }
-        if (line.compare(tab + 1, second - tab - 1, split) == 0)
-            sources[line.substr(0, tab)].push_back(line.substr(second + 1));
-    }
-    return sources;
-}
-
-double RightShare(const Text& found, const Text& plain) {
-    std::size_t right = 0;
-    for (std::size_t k = 0; k < plain.size(); ++k)
-        right += found[k] == plain[k];
-    return double(right) / double(plain.size());
-}
-
 struct Outcome {
     bool solved = false;
     bool exact = false; // right letter for letter
@@ -104,28 +68,6 @@ struct Outcome {
     double seconds = 0;
     bool peerSolved = false;
 };
-
-// Runs job(k) for k < count on all cores but one, or on KC_BENCH_THREADS threads.
-template <typename Job> void InParallel(std::size_t count, const Job& job) {
-    std::atomic<std::size_t> next = 0;
-    std::vector<std::thread> threads;
-    const char* given = std::getenv("KC_BENCH_THREADS");
-    const unsigned cores = given ? unsigned(std::max(1, std::atoi(given)))
-                                 : std::max(2u, std::thread::hardware_concurrency()) - 1;
-    for (unsigned t = 0; t < cores; ++t)
-        threads.emplace_back([&] {
-            for (std::size_t k; (k = next++) < count;)
-                job(k);
-        });
-    for (std::thread& thread : threads)
-        thread.join();
-}
-
-std::string Percent(double share) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f %%", share * 100);
-    return text;
-}
 
 struct SureCase {
     std::string source;
@@ -159,10 +101,12 @@ void SolveSureCases(std::vector<SureCase>& cases, const LanguageModel& model,
         sure.gap = result.gap;
         sure.agreed = result.agreed;
         const LetterCounts counts = CountLetters(cipher);
-        for (const PairMargin& pair : result.margins)
-            sure.margins += (sure.margins.empty() ? "" : " ") +
-                            std::to_string(counts[pair.letter] + counts[pair.partner]) + ":" +
+        for (const PairMargin& pair : result.margins) {
+            if (!sure.margins.empty())
+                sure.margins += ' ';
+            sure.margins += std::to_string(counts[pair.letter] + counts[pair.partner]) + ":" +
                             std::to_string(pair.margin);
+        }
         if (sure.right)
             return;
         // The right key's score on the result's scale: the search kept to its pairs.
@@ -193,157 +137,14 @@ std::vector<SureCase> SureCases(const std::map<std::string, std::vector<Text>>& 
                     passages.push_back(document.substr(at, length));
             std::shuffle(passages.begin(), passages.end(), random);
             passages.resize(std::min(passages.size(), kSureTextsPerSource));
-            for (Text& passage : passages)
-                cases.push_back({source, length, std::move(passage), {}});
+            for (Text& passage : passages) {
+                SureCase& added = cases.emplace_back();
+                added.source = source;
+                added.length = length;
+                added.plain = std::move(passage);
+            }
         }
     return cases;
-}
-
-// Bits per letter of the documents, as the search scores a text (5-grams) and as the best
-// candidates are ranked (the 6-gram layer).
-std::pair<double, double> BitsPerLetter(const LanguageModel& model,
-                                        const std::vector<Text>& documents) {
-    double five = 0, six = 0, letters = 0;
-    for (const Text& document : documents) {
-        std::uint32_t code = 0;
-        for (std::size_t k = 0; k < document.size(); ++k) {
-            code =
-                code % NGramCodes(kModelOrder) * kModelLetters + std::uint32_t(document[k] - 'A');
-            const int order = int(std::min<std::size_t>(k + 1, kModelOrder));
-            five -= model.LetterLogProbability(order, code % NGramCodes(order));
-        }
-        six -= double(model.TopOrderLogProbability(document));
-        letters += double(document.size());
-    }
-    const double bits = kLogScale * std::log(2.0) * letters;
-    return {five / bits, six / bits};
-}
-
-// Passages of a length cut at random places from the documents long enough, one from each in
-// turn, then a second from each that holds two, and so on, up to `count`.
-std::vector<Text> Passages(const std::vector<Text>& documents, std::size_t length,
-                           std::size_t count, std::mt19937_64& random) {
-    std::vector<const Text*> order;
-    for (const Text& document : documents)
-        order.push_back(&document);
-    std::shuffle(order.begin(), order.end(), random);
-    std::vector<Text> passages;
-    for (std::size_t round = 0; passages.size() < count; ++round) {
-        const std::size_t before = passages.size();
-        for (const Text* document : order)
-            if (document->size() >= length * (round + 1) && passages.size() < count)
-                passages.push_back(
-                    document->substr(random() % (document->size() - length + 1), length));
-        if (passages.size() == before)
-            break;
-    }
-    return passages;
-}
-
-int PerSource(std::size_t perLength) {
-    const char* beforePath = std::getenv("KC_BENCH_BEFORE");
-    const LanguageModel after = LanguageModel::Open(KC_LANGUAGE_MODEL);
-    const std::optional<LanguageModel> before =
-        beforePath ? std::optional<LanguageModel>(LanguageModel::Open(beforePath)) : std::nullopt;
-    std::map<std::string, std::vector<Text>> documentsOf = ReadHeldOut(KC_HELD_OUT_TEXT, "test");
-    std::vector<std::string> sources;
-    for (const auto& [source, documents] : documentsOf)
-        sources.push_back(source);
-    if (const char* only = std::getenv("KC_BENCH_SOURCE"))
-        sources = {only};
-    constexpr std::size_t kLengths[] = {20, 30, 40, 60};
-    // The targets for every source, at each length.
-    constexpr double kSourceTargets[] = {0.75, 0.92, 0.98, 0.995};
-
-    struct Job {
-        std::size_t source, length;
-        Text plain;
-        Outcome after, before;
-    };
-    std::vector<Job> jobs;
-    std::vector<ResultRow> rows;
-    std::printf("%-28s %9s %9s %9s %9s\n", "bits per letter", "5-gram", "6-gram", "before 5",
-                "before 6");
-    for (std::size_t s = 0; s < sources.size(); ++s) {
-        const std::vector<Text>& documents = documentsOf[sources[s]];
-        const auto [five, six] = BitsPerLetter(after, documents);
-        const auto [fiveBefore, sixBefore] =
-            before ? BitsPerLetter(*before, documents) : std::pair<double, double>{0, 0};
-        std::printf("%-28s %9.4f %9.4f %9.4f %9.4f\n", sources[s].c_str(), five, six, fiveBefore,
-                    sixBefore);
-        rows.push_back(
-            {"model: " + sources[s] + ", bits per letter (5-gram / 6-gram)",
-             Significant(five) + " / " + Significant(six),
-             before ? "before " + Significant(fiveBefore) + " / " + Significant(sixBefore) : "", "",
-             "", ""});
-        for (std::size_t l = 0; l < std::size(kLengths); ++l) {
-            std::mt19937_64 random(1000 * (s + 1) + kLengths[l]);
-            for (Text& plain : Passages(documents, kLengths[l], perLength, random))
-                jobs.push_back({s, l, std::move(plain), {}, {}});
-        }
-    }
-
-    SolverOptions options;
-    options.seconds = kCapSeconds;
-    // A cap of restarts in place of the time: the same result however loaded the machine is.
-    if (const char* restarts = std::getenv("KC_BENCH_RESTARTS")) {
-        options.maxRestarts = std::atoi(restarts);
-        options.seconds = kRestartCapSeconds;
-    }
-    const auto solve = [&](const LanguageModel& model, const Text& cipher, const Text& plain,
-                           std::uint64_t seed, Outcome& outcome) {
-        SolverOptions mine = options;
-        mine.seed = seed;
-        const auto start = std::chrono::steady_clock::now();
-        const SolverResult result = SolvePairing(cipher, model, mine);
-        outcome.seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        outcome.solved = RightShare(ApplyPairing(result.candidates.front().pairing, cipher),
-                                    plain) >= kRightShare;
-        outcome.sure = result.sure;
-    };
-    InParallel(jobs.size(), [&](std::size_t k) {
-        Job& job = jobs[k];
-        std::mt19937_64 draw(k * 7919 + 1);
-        const Text cipher = ApplyPairing(RandomPairing(draw), job.plain);
-        // Under both models in turn, so that both meet the same load.
-        solve(after, cipher, job.plain, k + 1, job.after);
-        if (before)
-            solve(*before, cipher, job.plain, k + 1, job.before);
-    });
-
-    std::printf("\n%-28s %6s %6s %9s %9s %9s %9s %9s\n", "source", "length", "texts", "solved",
-                "sure", "sure ok", "median", "before");
-    for (std::size_t s = 0; s < sources.size(); ++s)
-        for (std::size_t l = 0; l < std::size(kLengths); ++l) {
-            std::size_t texts = 0, solved = 0, sure = 0, sureRight = 0, solvedBefore = 0;
-            std::vector<double> seconds;
-            for (const Job& job : jobs)
-                if (job.source == s && job.length == l) {
-                    ++texts;
-                    solved += job.after.solved;
-                    sure += job.after.sure;
-                    sureRight += job.after.sure && job.after.solved;
-                    solvedBefore += job.before.solved;
-                    seconds.push_back(job.after.seconds);
-                }
-            if (texts == 0)
-                continue;
-            const double n = double(texts), share = double(solved) / n;
-            const double precision = sure ? double(sureRight) / double(sure) : 1.0;
-            std::printf("%-28s %6zu %6zu %9s %9s %9s %6.0f ms %9s\n", sources[s].c_str(),
-                        kLengths[l], texts, Percent(share).c_str(), Percent(sure / n).c_str(),
-                        Percent(precision).c_str(), Median(seconds) * 1e3,
-                        before ? Percent(solvedBefore / n).c_str() : "");
-            rows.push_back({"solve: " + sources[s] + ", " + std::to_string(kLengths[l]) +
-                                " letters, solved (" + std::to_string(texts) + " texts)",
-                            Percent(share), before ? "before " + Percent(solvedBefore / n) : "",
-                            "sure " + Percent(sure / n) + ", right " + Percent(precision),
-                            "≥ " + Percent(kSourceTargets[l]),
-                            Verdict(share >= kSourceTargets[l] - 1e-9)});
-        }
-    ReportResultRows(rows);
-    return 0;
 }
 
 } // namespace
@@ -498,7 +299,7 @@ void SolvedTable(const std::vector<Text>& heldOut, const LanguageModel& model,
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::string_view(argv[1]) == "--per-source")
-        return PerSource(argc > 2 ? std::size_t(std::atoi(argv[2])) : 500);
+        return PerSourceTable(argc > 2 ? std::size_t(std::atoi(argv[2])) : 500);
     std::string split = "test";
     int arg = 1;
     if (argc > arg + 1 && std::string(argv[arg]) == "--split") {

@@ -94,7 +94,7 @@ void Diagnostics::Usage(std::string_view message, std::string_view command) {
     Line(message);
     std::string help(kProgramName);
     if (!command.empty())
-        help += " " + std::string(command);
+        help.append(" ").append(command);
     WriteAll(fd_, Format(_("Try '%s --help' for more information."), {help}) + "\n");
 }
 

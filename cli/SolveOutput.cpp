@@ -98,7 +98,9 @@ std::string UncertainLine(const SolverResult& result, std::string_view searched)
         Text pairs;
         for (std::size_t m = k; m < result.uncertain.size(); ++m)
             if (result.uncertain[m].other.pairing == pair.other.pairing) {
-                pairs += (pairs.empty() ? "" : " ") + PairName(result.uncertain[m]);
+                if (!pairs.empty())
+                    pairs += ' ';
+                pairs += PairName(result.uncertain[m]);
                 told[m] = true;
             }
         line +=
