@@ -163,15 +163,17 @@ int PerSourceTable(std::size_t perLength) {
     };
     std::vector<Job> jobs;
     std::vector<ResultRow> rows;
-    std::printf("%-28s %9s %9s %9s %9s\n", "bits per letter", "5-gram", "6-gram", "before 5",
-                "before 6");
+    std::printf("%-28s %9s %9s%s\n", "bits per letter", "5-gram", "6-gram",
+                before ? "  before 5  before 6" : "");
     for (std::size_t s = 0; s < sources.size(); ++s) {
         const std::vector<Text>& documents = documentsOf[sources[s]];
         const auto [five, six] = BitsPerLetter(after, documents);
         const auto [fiveBefore, sixBefore] =
             before ? BitsPerLetter(*before, documents) : std::pair<double, double>{0, 0};
-        std::printf("%-28s %9.4f %9.4f %9.4f %9.4f\n", sources[s].c_str(), five, six, fiveBefore,
-                    sixBefore);
+        std::printf("%-28s %9.4f %9.4f", sources[s].c_str(), five, six);
+        if (before)
+            std::printf(" %9.4f %9.4f", fiveBefore, sixBefore);
+        std::printf("\n");
         rows.push_back(
             {"model: " + sources[s] + ", bits per letter (5-gram / 6-gram)",
              Significant(five) + " / " + Significant(six),
