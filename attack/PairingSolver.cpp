@@ -11,6 +11,7 @@
 #include <map>
 #include <mutex>
 #include <numeric>
+#include <span>
 #include <string>
 #include <thread>
 
@@ -618,6 +619,20 @@ void Judge(const std::vector<Scored>& ranked, const ResultScale& scale, const Le
     result.sure = result.readsAsGerman && result.uncertain.empty() && result.agreed;
 }
 
+// The margin at a length from a table of margins at some lengths (letters, nats), in increasing
+// length: linear between them, as at the ends outside them.
+double MarginAt(std::span<const std::pair<double, double>> table, double letters) {
+    const auto above = std::find_if(table.begin(), table.end(),
+                                    [&](const auto& point) { return letters <= point.first; });
+    if (above == table.end())
+        return table.back().second;
+    if (above == table.begin())
+        return above->second;
+    const auto [x0, y0] = above[-1];
+    const auto [x1, y1] = *above;
+    return y0 + (y1 - y0) * (letters - x0) / (x1 - x0);
+}
+
 } // namespace
 
 double SureMargin(double letters, int occurrences) {
@@ -631,17 +646,7 @@ double SureMargin(double letters, int occurrences) {
     constexpr std::pair<double, double> kTable[] = {
         {20, 10.25}, {25, 7}, {30, 7.75}, {35, 9.5}, {40, 7.5},  {50, 7.25},
         {60, 8},     {69, 9}, {70, 4.75}, {80, 8.5}, {100, 4.5}, {120, 4.5}};
-    double margin = std::end(kTable)[-1].second;
-    if (letters <= kTable[0].first)
-        margin = kTable[0].second;
-    else
-        for (std::size_t k = 1; k < std::size(kTable); ++k)
-            if (letters <= kTable[k].first) {
-                const auto [x0, y0] = kTable[k - 1];
-                const auto [x1, y1] = kTable[k];
-                margin = y0 + (y1 - y0) * (letters - x0) / (x1 - x0);
-                break;
-            }
+    const double margin = MarginAt(kTable, letters);
     return occurrences > kRarePair ? std::min(margin, kCommonPairMargin) : margin;
 }
 
@@ -686,13 +691,5 @@ double BreakSureMargin(double letters) {
     // The same rule on texts of whole words with their breaks (dev split, every source); their
     // 40-letter texts had a wrong answer 12 nats clear, so longer texts keep that margin.
     constexpr std::pair<double, double> kTable[] = {{20, 13.5}, {30, 8.5}, {40, 12.25}};
-    const auto above = std::find_if(std::begin(kTable), std::end(kTable),
-                                    [&](const auto& point) { return letters <= point.first; });
-    if (above == std::end(kTable))
-        return std::end(kTable)[-1].second;
-    if (above == std::begin(kTable))
-        return above->second;
-    const auto [x0, y0] = above[-1];
-    const auto [x1, y1] = *above;
-    return y0 + (y1 - y0) * (letters - x0) / (x1 - x0);
+    return MarginAt(kTable, letters);
 }
