@@ -11,7 +11,7 @@ namespace {
 std::optional<FixedPairs> Placed(std::string_view cipher, std::string_view word) {
     FixedPairs fixed = kNoFixedPairs;
     for (std::size_t k = 0; k < word.size(); ++k) {
-        if (cipher[k] == kWordBreak || word[k] == kWordBreak) {
+        if (IsBreakOrMark(cipher[k]) || IsBreakOrMark(word[k])) {
             if (cipher[k] != word[k])
                 return std::nullopt;
             continue;

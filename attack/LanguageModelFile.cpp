@@ -20,7 +20,7 @@ static_assert(std::endian::native == std::endian::little,
 namespace {
 
 constexpr char kMagic[8] = {'K', 'C', 'L', 'M', '\r', '\n', '\x1a', '\n'};
-constexpr std::uint32_t kVersion = 5;
+constexpr std::uint32_t kVersion = 6;
 constexpr std::size_t kHeaderSize = sizeof kMagic + 4 + 4 + 8 + 8;
 // The directory: the number of sections, then each one's length and checksum.
 constexpr std::size_t kDirectorySize = 8 + kModelSections * 16;

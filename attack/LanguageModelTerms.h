@@ -15,11 +15,12 @@ inline constexpr int kModelLetters = 26;
 // Log-probabilities in natural units times kLogScale, rounded, as 16-bit integers.
 inline constexpr double kLogScale = 1024.0;
 
-// A text that keeps its word breaks has a model of its own, over the letters and the break,
-// whose symbols are 0..25 for A-Z and kBreakSymbol for the break; its codes go to base
-// kBreakSymbols.
-inline constexpr int kBreakSymbols = kModelLetters + 1;
+// A text that keeps its word breaks has a model of its own, over the letters, the break and
+// the mark of a letter outside A-Z within a word (WordsOfText), whose symbols are 0..25 for
+// A-Z, kBreakSymbol and kInWordSymbol; its codes go to base kBreakSymbols.
 inline constexpr int kBreakSymbol = kModelLetters;
+inline constexpr int kInWordSymbol = kModelLetters + 1;
+inline constexpr int kBreakSymbols = kModelLetters + 2;
 
 // symbols^n: 26^n for the letter model.
 constexpr std::uint32_t NGramCodes(int order, int symbols = kModelLetters) {
@@ -44,8 +45,15 @@ struct WordEntry {
 };
 inline constexpr std::size_t kLongestWord = 24;
 
-// What stands between two words of a text that keeps its word breaks.
+// What stands between two words of a text that keeps its word breaks, and for the letters
+// outside A-Z within a word (an umlaut, ß).
 inline constexpr char kWordBreak = ' ';
+inline constexpr char kInWordMark = '*';
+
+// Whether a byte of a text with word breaks is one of the two that are no letter.
+constexpr bool IsBreakOrMark(char c) {
+    return c == kWordBreak || c == kInWordMark;
+}
 
 // The text that the model of texts with word breaks reads: a text of whole words, with a break
 // before the first and after the last.
@@ -55,7 +63,7 @@ inline std::string BreakModelText(std::string_view words) {
     return text;
 }
 
-// The symbol of a capital or a word break.
+// The symbol of a capital, a word break or an in-word mark.
 constexpr int SymbolOf(char c) {
-    return c == kWordBreak ? kBreakSymbol : c - 'A';
+    return c == kWordBreak ? kBreakSymbol : c == kInWordMark ? kInWordSymbol : c - 'A';
 }

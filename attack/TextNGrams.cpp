@@ -6,11 +6,11 @@
 TextNGrams::TextNGrams(std::string_view cleanText, const LanguageModel& model,
                        std::size_t mostFiveGrams)
     : model_(model), letters_(LettersOf(cleanText)),
-      breaks_(cleanText.find(kWordBreak) != std::string_view::npos) {
+      breaks_(std::any_of(cleanText.begin(), cleanText.end(), IsBreakOrMark)) {
     const int symbols = breaks_ ? kBreakSymbols : kModelLetters;
     std::string letters;
     for (const char c : breaks_ ? BreakModelText(cleanText) : std::string(cleanText))
-        if ((c >= 'A' && c <= 'Z') || (breaks_ && c == kWordBreak))
+        if ((c >= 'A' && c <= 'Z') || (breaks_ && IsBreakOrMark(c)))
             letters.push_back(static_cast<char>(SymbolOf(c)));
     auto add = [&](std::size_t start, int order, std::int32_t count) {
         Gram gram{};
@@ -18,7 +18,7 @@ TextNGrams::TextNGrams(std::string_view cleanText, const LanguageModel& model,
         gram.count = count;
         for (int k = 0; k < order; ++k) {
             gram.letters[k] = static_cast<std::uint8_t>(letters[start + k]);
-            if (gram.letters[k] != kBreakSymbol)
+            if (gram.letters[k] < kModelLetters)
                 gram.mask |= 1u << gram.letters[k];
         }
         grams_.push_back(gram);
@@ -57,7 +57,7 @@ std::int64_t TextNGrams::ScoreOf(std::uint32_t ngram, const Pairing& pairing) co
     if (breaks_) {
         for (int k = 0; k < gram.order; ++k) {
             const std::uint8_t symbol = gram.letters[k];
-            code = code * kBreakSymbols + (symbol == kBreakSymbol ? symbol : pairing[symbol]);
+            code = code * kBreakSymbols + (symbol >= kModelLetters ? symbol : pairing[symbol]);
         }
         return std::int64_t(gram.count) * model_.BreakLetterLogProbability(gram.order, code);
     }

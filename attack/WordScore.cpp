@@ -29,7 +29,9 @@ std::int64_t WholeWordScore(std::string_view words, const LanguageModel& model) 
     for (std::size_t start = 0; start <= words.size();) {
         const std::size_t end = std::min(words.find(kWordBreak, start), words.size());
         const std::string_view word = words.substr(start, end - start);
-        score += model.BreakWordLogProbability(word).value_or(kUnknownLetterLog * int(word.size()));
+        const int letters =
+            int(word.size() - std::size_t(std::count(word.begin(), word.end(), kInWordMark)));
+        score += model.BreakWordLogProbability(word).value_or(kUnknownLetterLog * letters);
         start = end + 1;
     }
     return score;

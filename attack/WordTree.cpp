@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr std::uint32_t kLetterBits = (1u << kModelLetters) - 1;
+constexpr std::uint32_t kLetterBits = (1u << kBreakSymbols) - 1;
 
 // The tree as it is grown: each node's children in a list, the latest first.
 struct Grown {
@@ -95,7 +95,7 @@ std::vector<WordTree::Node> WordTree::LayOut(const std::vector<WordEntry>& words
              child = grown[std::size_t(child)].nextSibling)
             children.push_back(child);
         std::sort(children.begin(), children.end(), [&](std::int32_t x, std::int32_t y) {
-            return grown[std::size_t(x)].letter < grown[std::size_t(y)].letter;
+            return SymbolOf(grown[std::size_t(x)].letter) < SymbolOf(grown[std::size_t(y)].letter);
         });
         Node& node = nodes[place];
         node.letters = from.word ? kWord : 0;
@@ -103,7 +103,7 @@ std::vector<WordTree::Node> WordTree::LayOut(const std::vector<WordEntry>& words
         node.log = from.log;
         node.longer = from.longer;
         for (const std::int32_t child : children) {
-            node.letters |= 1u << (grown[std::size_t(child)].letter - 'A');
+            node.letters |= 1u << SymbolOf(grown[std::size_t(child)].letter);
             order.push_back(child);
         }
         nodes.resize(order.size());

@@ -18,7 +18,9 @@ public:
     enum class Reading { Forwards, Backwards };
 
     struct Node {
-        std::uint32_t letters = 0; // bit x: a child for letter x (A = 0); kWord: a word ends here
+        // Bit x: a child for the symbol x (A = 0, the in-word mark kInWordSymbol); kWord: a word
+        // ends here.
+        std::uint32_t letters = 0;
         std::uint32_t firstChild = 0;
         std::int16_t log = 0;
         std::int16_t longer = INT16_MIN; // LongerShare, INT16_MIN for none
@@ -51,9 +53,9 @@ public:
 private:
     // Moves node to its child for the letter; false when there is none.
     bool Child(std::uint32_t& node, char letter) const {
-        const unsigned x = unsigned(letter - 'A');
+        const unsigned x = unsigned(letter == kInWordMark ? kInWordSymbol : letter - 'A');
         const std::uint32_t letters = nodes_[node].letters;
-        if (x >= unsigned(kModelLetters) || !(letters >> x & 1))
+        if (x >= unsigned(kBreakSymbols) || !(letters >> x & 1))
             return false;
         node = nodes_[node].firstChild + std::uint32_t(std::popcount(letters & ((1u << x) - 1)));
         return true;

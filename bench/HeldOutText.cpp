@@ -8,6 +8,16 @@
 #include <fstream>
 #include <string_view>
 
+namespace {
+
+// The letters of a word, its in-word marks left out.
+std::size_t LettersIn(std::string_view word) {
+    return std::size_t(
+        std::count_if(word.begin(), word.end(), [](char c) { return !IsBreakOrMark(c); }));
+}
+
+} // namespace
+
 std::vector<Text> ReadLines(const char* path) {
     std::ifstream in(path);
     std::vector<Text> lines;
@@ -70,7 +80,7 @@ std::vector<Text> WordPassages(const std::vector<Text>& documents, std::size_t l
         }
         words.lettersFrom.resize(words.words.size() + 1, 0);
         for (std::size_t k = words.words.size(); k-- > 0;)
-            words.lettersFrom[k] = words.lettersFrom[k + 1] + words.words[k].size();
+            words.lettersFrom[k] = words.lettersFrom[k + 1] + LettersIn(words.words[k]);
         order.push_back(std::move(words));
     }
     std::shuffle(order.begin(), order.end(), random);
@@ -90,7 +100,7 @@ std::vector<Text> WordPassages(const std::vector<Text>& documents, std::size_t l
                 if (!passage.empty())
                     passage += kWordBreak;
                 passage += document.words[k];
-                letters += document.words[k].size();
+                letters += LettersIn(document.words[k]);
             }
             passages.push_back(std::move(passage));
         }

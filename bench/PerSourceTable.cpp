@@ -211,8 +211,8 @@ int PerSourceTable(std::size_t perLength) {
         const Pairing key = RandomPairing(draw);
         const Text cipher = ApplyPairing(key, job.plain);
         Text plainLetters = job.plain, cipherLetters = cipher;
-        std::erase(plainLetters, kWordBreak);
-        std::erase(cipherLetters, kWordBreak);
+        std::erase_if(plainLetters, IsBreakOrMark);
+        std::erase_if(cipherLetters, IsBreakOrMark);
         SolverOptions mine = options;
         mine.seed = job.seed;
         // The same cipher text with its breaks and without, or under both models, in turn, so

@@ -7,7 +7,7 @@
 double RightShare(const Text& found, const Text& plain) {
     std::size_t right = 0, letters = 0;
     for (std::size_t k = 0; k < plain.size(); ++k)
-        if (plain[k] != kWordBreak) {
+        if (!IsBreakOrMark(plain[k])) {
             ++letters;
             right += found[k] == plain[k];
         }

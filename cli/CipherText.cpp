@@ -81,7 +81,7 @@ CipherText::~CipherText() {
 
 void CipherText::Add(std::string_view searched, std::string_view decoded) {
     const std::size_t breaks =
-        std::size_t(std::count(searched.begin(), searched.end(), kWordBreak));
+        std::size_t(std::count_if(searched.begin(), searched.end(), IsBreakOrMark));
     size_ += searched.size() - breaks;
     breaks_ = breaks_ || breaks > 0;
     decodedSize_ += decoded.size();

@@ -14,7 +14,8 @@ void CountWords(std::string_view text, std::unordered_map<Text, std::uint64_t>& 
 
 using WordCountMap = std::unordered_map<Text, std::uint64_t>;
 
-// Counts the words of a text with word breaks (WordBreakText): the runs between its breaks.
+// Counts the words of a text with word breaks (WordsOfText): the runs between its breaks, their
+// in-word marks in them.
 void CountBrokenWords(std::string_view words, WordCountMap& counts);
 
 // The words counted at least `fewest` times and no longer than kLongestWord, in alphabetical
