@@ -689,8 +689,9 @@ SolverResult SolvePairing(std::string_view cipherText, const LanguageModel& mode
 }
 
 double BreakSureMargin(double letters) {
-    // The same rule on texts of whole words with their breaks (dev split, every source); their
-    // 40-letter texts had a wrong answer 12 nats clear, so longer texts keep that margin.
-    constexpr std::pair<double, double> kTable[] = {{20, 13.5}, {30, 8.5}, {40, 12.25}};
+    // The same rule on texts of whole words with their breaks and in-word marks (dev split,
+    // every source); their 40-letter texts had a wrong answer 8.9 nats clear, so longer texts
+    // keep that margin.
+    constexpr std::pair<double, double> kTable[] = {{20, 12.75}, {30, 8.25}, {40, 9}};
     return MarginAt(kTable, letters);
 }

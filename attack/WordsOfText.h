@@ -2,6 +2,7 @@
 
 #include "Text.h"
 
+#include <array>
 #include <string_view>
 
 // A text as it is written, read for the search with its word breaks: the letters A-Z and a-z,
@@ -16,10 +17,11 @@ public:
     void Take(std::string_view bytes, Text& words);
 
 private:
-    bool inText_ = false;      // a letter has come
-    bool broken_ = false;      // other bytes have come since the last letter
-    bool afterLetter_ = false; // the last byte was a letter
-    bool foreign_ = false;     // the last byte was one of a letter outside A-Z
+    bool inText_ = false;                  // a letter has come
+    bool broken_ = false;                  // other bytes have come since the last letter
+    bool afterLetter_ = false;             // the last byte was a letter
+    bool foreign_ = false;                 // the last byte was one of a letter outside A-Z
+    std::array<unsigned char, 2> kinds_{}; // what the last two bytes can be of such a letter
 };
 
 // The words of a whole text.

@@ -108,6 +108,11 @@ void TestCribPlaces::wholeWordsStandBetweenBreaks_data() {
     QTest::newRow("two words as one")
         << QByteArray("XY ZW QR") << std::vector<Text>{"AB CD"}
         << QList<QByteArray>{"AX BY CZ DW", "AZ BW CQ DR"} << QByteArray();
+    QTest::newRow("a word with an umlaut over one with a mark there")
+        << QByteArray("QQ XZ*Y XZY") << std::vector<Text>{"AB*C"} << QList<QByteArray>{"AX BZ CY"}
+        << QByteArray();
+    QTest::newRow("a mark is no break") << QByteArray("XZ*YW") << std::vector<Text>{"AB"}
+                                        << QList<QByteArray>{} << QByteArray("AB");
     QTest::newRow("a word of the length that clashes")
         << QByteArray("QXZ AB") << std::vector<Text>{"AB"} << QList<QByteArray>{}
         << QByteArray("AB");

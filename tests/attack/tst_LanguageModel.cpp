@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -20,18 +21,19 @@ SparseLanguageModel SmallModel() {
         BuildKneserNeyModel({"DERHUNDUNDDIEKATZE", "DIEKATZEUNDDERHUND", "EINHUNDBELLT"});
     TakeBreakModel(model, BuildFullKneserNeyModel({BreakModelText("DER HUND UND DIE KATZE"),
                                                    BreakModelText("DIE KATZE UND DER HUND"),
-                                                   BreakModelText("EIN HUND BELLT")},
+                                                   BreakModelText("EIN HUND BELLT"),
+                                                   BreakModelText("DER GR*NE HUND")},
                                                   kBreakSymbols)
                               .sparse);
     model.words = {{"DER", -2000}, {"GRUEN", -4000}, {"HUND", -3000}, {"KATZE", -3500}};
     model.breakWords = {
-        {"DER", -2000}, {"GR", -4500}, {"HUND", -3000}, {"KATZE", -3500}, {"N", -4500}};
+        {"*BER", -4000}, {"DER", -2000}, {"GR*NE", -4500}, {"HUND", -3000}, {"KATZE", -3500}};
     return model;
 }
 
-// The code of an n-gram of letters, or with breaks of letters and breaks.
+// The code of an n-gram of letters, or with breaks of letters, breaks and in-word marks.
 std::uint32_t Code(std::string_view symbols) {
-    const bool breaks = symbols.find(kWordBreak) != std::string_view::npos;
+    const bool breaks = std::any_of(symbols.begin(), symbols.end(), IsBreakOrMark);
     std::uint32_t code = 0;
     for (const char c : symbols)
         code = code * std::uint32_t(breaks ? kBreakSymbols : kModelLetters) +
@@ -111,6 +113,9 @@ void TestLanguageModel::fileKeepsTheModel() {
         QCOMPARE(model.WordLogProbability(word.letters), std::optional<int>(word.value));
     for (const WordEntry& word : sparse.breakWords)
         QCOMPARE(model.BreakWordLogProbability(word.letters), std::optional<int>(word.value));
+    // A word with a mark is found by its mark: without it, or with a break there, it is another.
+    for (const std::string_view other : {"GRNE", "GR NE", "GR*N", "BER"})
+        QVERIFY2(!model.BreakWordLogProbability(other), other.data());
     QCOMPARE(model.LetterCounts(), sparse.letterCounts);
 }
 
@@ -130,11 +135,13 @@ void TestLanguageModel::damagedFilesAreRefused_data() {
     QTest::newRow("foreign file") << QByteArray("\x89PNG\r\n\x1a\n0000000000000000000000000000")
                                   << QString("not a language model file of this program");
     QTest::newRow("newer version")
-        << changed(8, 6) << QString("language model version 6, this program reads version 5");
+        << changed(8, 7) << QString("language model version 7, this program reads version 6");
     QTest::newRow("older version, without word breaks")
-        << changed(8, 3) << QString("language model version 3, this program reads version 5");
+        << changed(8, 3) << QString("language model version 3, this program reads version 6");
     QTest::newRow("older version, without the words of texts with breaks")
-        << changed(8, 4) << QString("language model version 4, this program reads version 5");
+        << changed(8, 4) << QString("language model version 4, this program reads version 6");
+    QTest::newRow("older version, umlauts read as word breaks")
+        << changed(8, 5) << QString("language model version 5, this program reads version 6");
     QTest::newRow("flipped byte in the directory") << flipped(48) << damaged;
     QTest::newRow("flipped byte in the words")
         << flipped(Offset(good, kWordNodesSection) + 5) << damaged;
@@ -310,7 +317,7 @@ void TestLanguageModel::probabilitiesOfEachContextAddUp() {
 // each order; the top order's one-byte levels round each value by a few hundredths of a nat.
 void TestLanguageModel::wordBreakProbabilitiesAddUp() {
     const LanguageModel model(SmallModel());
-    for (const std::string_view context : {" ", " DE", " HUN", "UND ", "QQQQ", "KATZ"}) {
+    for (const std::string_view context : {" ", " DE", " HUN", "UND ", "QQQQ", "KATZ", " GR*"}) {
         const int order = int(context.size()) + 1;
         double sum = 0;
         for (int symbol = 0; symbol < kBreakSymbols; ++symbol)
@@ -334,6 +341,11 @@ void TestLanguageModel::builtModelPrefersGerman() {
     QVERIFY(breaks(" UND ") > breaks(" UNDE"));
     QVERIFY(breaks(" DIE") > breaks(" DI "));
     QVERIFY(breaks(" S") > breaks(" X"));
+    // After a mark at a word's start (Ü, Ä, Ö) B is the start of ÜBER's end, D rare, where after
+    // a break DER is the likelier; within a word a letter follows a mark as it follows an umlaut.
+    QVERIFY(breaks(" *B") > breaks(" *D") + 3 * int(kLogScale));
+    QVERIFY(breaks(" BER") < breaks(" DER"));
+    QVERIFY(breaks("GR*N") > breaks("GR*Q"));
 }
 
 void TestLanguageModel::wordsReadAsGerman_data() {
@@ -380,7 +392,8 @@ void TestLanguageModel::sharesOfWordsGoingOn() {
 }
 
 // With word breaks the words are known: a word is a known one or its letters are unknown, never
-// cut into shorter ones; known as the words of texts with breaks are, where an umlaut cuts one.
+// cut into shorter ones; known as the words of texts with breaks are, an umlaut a mark in its
+// word.
 void TestLanguageModel::wholeWordsReadAsGerman_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<qint64>("score");
@@ -390,7 +403,9 @@ void TestLanguageModel::wholeWordsReadAsGerman_data() {
     QTest::newRow("known words run together") << "DERHUND" << 7 * unknown;
     QTest::newRow("a word cut short") << "HUN DER" << 3 * unknown - 2000;
     QTest::newRow("one letter") << "Q" << unknown;
-    QTest::newRow("the pieces of a word with an umlaut") << "GR N" << qint64(-9000);
+    QTest::newRow("a word with a mark") << "GR*NE" << qint64(-4500);
+    QTest::newRow("an unknown word's mark is no letter") << "GR*NX" << 4 * unknown;
+    QTest::newRow("a word whose mark is read as a break") << "GR NE" << 4 * unknown;
     QTest::newRow("a clean word that breaks cut") << "GRUEN" << 5 * unknown;
 }
 

@@ -82,8 +82,10 @@ private slots:
     void germanTextIsSolved();
     void wordBreaksSolveWhatLettersAloneDoNot_data();
     void wordBreaksSolveWhatLettersAloneDoNot();
-    void wordsThatUmlautsCutAreKnown_data();
-    void wordsThatUmlautsCutAreKnown();
+    void inWordMarksSolveWhatBreaksDoNot_data();
+    void inWordMarksSolveWhatBreaksDoNot();
+    void wordsWithUmlautsAreKnown_data();
+    void wordsWithUmlautsAreKnown();
     void resultIsTheSameOnMoreThreads();
     void pairsTheTextLacksAreUndetermined();
     void randomLettersAreNotSure();
@@ -157,12 +159,12 @@ void TestPairingSolver::textWithWordBreaksScoresThem() {
 }
 
 // Short texts from documents the model never saw, which their letters alone decode wrongly: a
-// space where the text has a word break (an umlaut, too, breaks a word).
+// space where the text has a word break, a mark for an umlaut within a word.
 void TestPairingSolver::wordBreaksSolveWhatLettersAloneDoNot_data() {
     QTest::addColumn<Text>("words");
     QTest::newRow("fortune") << Text("DU SIE DUMM ICH HALT SIE ARM");
-    QTest::newRow("fortune with an umlaut") << Text("WIRD NUR ERTR GLICH DURCH");
-    QTest::newRow("manual") << Text("WEBBROWSER ZUR VERF GUNG");
+    QTest::newRow("fortune with an umlaut") << Text("WIRD NUR ERTR*GLICH DURCH");
+    QTest::newRow("manual") << Text("WEBBROWSER ZUR VERF*GUNG");
 }
 
 void TestPairingSolver::wordBreaksSolveWhatLettersAloneDoNot() {
@@ -170,29 +172,57 @@ void TestPairingSolver::wordBreaksSolveWhatLettersAloneDoNot() {
     const Pairing secret = Drawn(words.size());
     const Text cipher = ApplyPairing(secret, words);
     Text letters = cipher;
-    std::erase(letters, kWordBreak);
+    std::erase_if(letters, IsBreakOrMark);
     const SolverResult withBreaks = SolvePairing(cipher, Model(), Reproducible());
     QCOMPARE(ApplyPairing(withBreaks.candidates.front().pairing, cipher), words);
     QVERIFY(withBreaks.readsAsGerman);
     const SolverResult alone = SolvePairing(letters, Model(), Reproducible());
     Text plain = words;
-    std::erase(plain, kWordBreak);
+    std::erase_if(plain, IsBreakOrMark);
     QVERIFY(ApplyPairing(alone.candidates.front().pairing, letters) != plain);
 }
 
-// Held-out texts whose umlauts cut words into pieces ("B CHER"): scored as unknown words, the
-// pieces lost these to a wrong decoding ("B HIER ZU LAUFEN"); the words of texts with breaks know
-// them.
-void TestPairingSolver::wordsThatUmlautsCutAreKnown_data() {
+// Held-out texts with umlauts and ß, which the model knows within their words: as word breaks
+// they cut words into pieces that fit a wrong reading as well (K NNEN AUS MEHRERE DER TE for
+// K NNEN AUF MEHRERE GER TE), where a mark tells the end of ÜBER from DER and GER*TE from a
+// word of its own.
+void TestPairingSolver::inWordMarksSolveWhatBreaksDoNot_data() {
     QTest::addColumn<Text>("words");
-    QTest::newRow("fortune") << Text("W RE GUT B CHER ZU KAUFEN WENN");
-    QTest::newRow("fortune, a long one") << Text("MITFEIERN KANN WEIL ES DRAU EN JA SO KALT");
-    QTest::newRow("manual") << Text("ERKL RUNG BER DIESES PAKET");
-    QTest::newRow("manual, a word's end") << Text("GBAREN DOKUMENTATION UND");
-    QTest::newRow("manual, two cut words") << Text("UNTERST TZUNG F R SMB SMB");
+    QTest::newRow("manual") << Text("K*NNEN AUF MEHRERE GER*TE");
+    QTest::newRow("manual, an umlaut that starts a word")
+        << Text("IHREN *BUNGEN K*NNEN SIE DIESES");
+    QTest::newRow("help page") << Text("W*HLEN SIE DIE MA*EINHEIT");
 }
 
-void TestPairingSolver::wordsThatUmlautsCutAreKnown() {
+void TestPairingSolver::inWordMarksSolveWhatBreaksDoNot() {
+    QFETCH(Text, words);
+    const Pairing secret = Drawn(words.size());
+    const Text cipher = ApplyPairing(secret, words);
+    const SolverResult result = SolvePairing(cipher, Model(), Reproducible());
+    QCOMPARE(ApplyPairing(result.candidates.front().pairing, cipher), words);
+    // The same words with each mark read as a break.
+    Text broken;
+    for (const char c : words) {
+        const char symbol = c == kInWordMark ? kWordBreak : c;
+        if (symbol != kWordBreak || (!broken.empty() && broken.back() != kWordBreak))
+            broken.push_back(symbol);
+    }
+    const Text brokenCipher = ApplyPairing(secret, broken);
+    const SolverResult asBreaks = SolvePairing(brokenCipher, Model(), Reproducible());
+    QVERIFY(ApplyPairing(asBreaks.candidates.front().pairing, brokenCipher) != broken);
+}
+
+// Held-out texts whose words hold umlauts ("B*CHER", "*BER"): the model's words of texts with
+// breaks know them with their marks.
+void TestPairingSolver::wordsWithUmlautsAreKnown_data() {
+    QTest::addColumn<Text>("words");
+    QTest::newRow("fortune") << Text("W*RE GUT B*CHER ZU KAUFEN WENN");
+    QTest::newRow("fortune, a long one") << Text("MITFEIERN KANN WEIL ES DRAU*EN JA SO KALT");
+    QTest::newRow("manual") << Text("ERKL*RUNG *BER DIESES PAKET");
+    QTest::newRow("manual, two words with umlauts") << Text("UNTERST*TZUNG F*R SMB SMB");
+}
+
+void TestPairingSolver::wordsWithUmlautsAreKnown() {
     QFETCH(Text, words);
     const Text cipher = ApplyPairing(Drawn(words.size()), words);
     const SolverResult result = SolvePairing(cipher, Model(), Reproducible());

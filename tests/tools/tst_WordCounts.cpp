@@ -8,17 +8,17 @@ class TestWordCounts : public QObject {
     Q_OBJECT
 
 private slots:
-    void umlautsCutWordsIntoWordsOfTheirOwn();
+    void umlautsStayInTheirWords();
 };
 
-// The words of texts with breaks are counted as the solver reads such a text: the pieces that an
-// umlaut or ß cuts a word into count as words, and the clean spelling not at all.
-void TestWordCounts::umlautsCutWordsIntoWordsOfTheirOwn() {
+// The words of texts with breaks are counted as the solver reads such a text: an umlaut or ß is a
+// mark within its word, and the clean spelling does not count.
+void TestWordCounts::umlautsStayInTheirWords() {
     WordCountMap counts;
-    CountBrokenWords(WordsOf(textinput::DecodeText("Die Größe, die Größe über alles",
+    CountBrokenWords(WordsOf(textinput::DecodeText("Die Größe, die Größe über alles, daß",
                                                    textinput::Encoding::Utf8)),
                      counts);
-    const WordCountMap expected{{"DIE", 2}, {"GR", 2}, {"E", 2}, {"BER", 1}, {"ALLES", 1}};
+    const WordCountMap expected{{"DIE", 2}, {"GR*E", 2}, {"*BER", 1}, {"ALLES", 1}, {"DA*", 1}};
     QCOMPARE(counts, expected);
 }
 
