@@ -10,6 +10,7 @@
 #include "ResultTable.h"
 #include "SolverTrials.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -347,6 +348,9 @@ int PerSourceTable(std::size_t perLength) {
             // The kind of text: cut at random points, of whole words without their breaks, with.
             const auto write = [&](const Solve& solve, const char* kind) {
                 out << sources[job.source] << '\t' << kSourceLengths[job.length] << '\t' << kind
+                    << '\t'
+                    << job.plain.size() -
+                           std::size_t(std::count(job.plain.begin(), job.plain.end(), kWordBreak))
                     << '\t' << solve.exact << '\t' << solve.readsAsGerman << '\t' << solve.agreed
                     << '\t' << solve.margins << '\n';
             };
