@@ -69,8 +69,8 @@ double SureMargin(double letters, int occurrences);
 double BreakSureMargin(double letters);
 
 // Recovers the pairing of a clean cipher text: capitals A-Z, or, for a text that keeps its word
-// breaks, words of capitals with one space (kWordBreak) between each two. For a seed and a
-// restart cap that end the search before the time cap, the result is the same whatever the
-// thread count.
+// breaks, words of capitals and in-word marks (WordsOfText) with one space (kWordBreak) between
+// each two. For a seed and a restart cap that end the search before the time cap, the result is
+// the same whatever the thread count.
 SolverResult SolvePairing(std::string_view cipherText, const LanguageModel& model,
                           const SolverOptions& options);

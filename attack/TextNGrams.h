@@ -12,8 +12,9 @@
 // distinct 5-gram with its count, and the first four letters as the n-grams of order 1-4 that
 // open the text. The score of a pairing is the log-probability of the decoded text under the
 // model; a change of a few letters' partners touches only the n-grams holding them. A text that
-// keeps its word breaks (kWordBreak between words) is scored so under the model of such texts:
-// its n-grams are of letters and breaks, and a break stays a break under every pairing.
+// keeps its word breaks (kWordBreak between words, kInWordMark within them) is scored so under
+// the model of such texts: its n-grams are of letters, breaks and marks, and a break or a mark
+// stays one under every pairing.
 class TextNGrams {
 public:
     // With mostFiveGrams, only that many of the most frequent 5-grams: on a long text the

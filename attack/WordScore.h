@@ -15,6 +15,6 @@ inline constexpr int kUnknownLetterLog = -4 * int(kLogScale);
 std::int64_t WordScore(std::string_view text, const LanguageModel& model);
 
 // The same for a text of whole words, kWordBreak between each two: the sum of its words'
-// log-probabilities among the words of texts with word breaks (BreakWordLogProbability,  words
+// log-probabilities among the words of texts with word breaks (BreakWordLogProbability, words
 // with their in-word marks), each letter of one not among them at kUnknownLetterLog.
 std::int64_t WholeWordScore(std::string_view words, const LanguageModel& model);

@@ -341,8 +341,8 @@ void TestLanguageModel::builtModelPrefersGerman() {
     QVERIFY(breaks(" UND ") > breaks(" UNDE"));
     QVERIFY(breaks(" DIE") > breaks(" DI "));
     QVERIFY(breaks(" S") > breaks(" X"));
-    // After a mark at a word's start (Ü, Ä, Ö) B is the start of ÜBER's end, D rare, where after
-    // a break DER is the likelier; within a word a letter follows a mark as it follows an umlaut.
+    // After a mark that starts a word (Ü, Ä, Ö) a B, of ÜBER, is far likelier than a D, where
+    // after a break DER is likelier than BER; within a word a mark goes on as an umlaut does.
     QVERIFY(breaks(" *B") > breaks(" *D") + 3 * int(kLogScale));
     QVERIFY(breaks(" BER") < breaks(" DER"));
     QVERIFY(breaks("GR*N") > breaks("GR*Q"));
