@@ -689,10 +689,10 @@ SolverResult SolvePairing(std::string_view cipherText, const LanguageModel& mode
 }
 
 double BreakSureMargin(double letters) {
-    // The same rule on texts of whole words with their breaks (dev split, every source), at the
-    // lengths of the per-source table, each text read at its own letters (a passage of words
-    // holds a few more than its length): where one lay between two lengths, the nearer one rose
-    // until it was not sure. Longer texts keep the margin of 60 letters.
-    constexpr std::pair<double, double> kTable[] = {{20, 10}, {30, 15.25}, {40, 10.25}, {60, 9.75}};
+    // The same rule on texts of whole words with their breaks and in-word marks (dev split,
+    // every source), at the lengths of the per-source table, each text read at its own letters
+    // (a passage of words holds a few more than its length): where one lay between two lengths,
+    // the nearer one rose until it was not sure. Longer texts keep the margin of 60 letters.
+    constexpr std::pair<double, double> kTable[] = {{20, 14.5}, {30, 8.25}, {40, 9.25}, {60, 5.75}};
     return MarginAt(kTable, letters);
 }

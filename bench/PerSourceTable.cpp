@@ -349,8 +349,8 @@ int PerSourceTable(std::size_t perLength) {
             const auto write = [&](const Solve& solve, const char* kind) {
                 out << sources[job.source] << '\t' << kSourceLengths[job.length] << '\t' << kind
                     << '\t'
-                    << job.plain.size() -
-                           std::size_t(std::count(job.plain.begin(), job.plain.end(), kWordBreak))
+                    << job.plain.size() - std::size_t(std::count_if(job.plain.begin(),
+                                                                    job.plain.end(), IsBreakOrMark))
                     << '\t' << solve.exact << '\t' << solve.readsAsGerman << '\t' << solve.agreed
                     << '\t' << solve.margins << '\n';
             };

@@ -15,20 +15,24 @@
 
 namespace {
 
-// A small model of a few German words, as the builder makes it.
+// A small model of a few German words, as the builder makes it; built once, since the builder's
+// tables of texts with breaks are whole (28^5 entries), which takes a while under the sanitizers.
 SparseLanguageModel SmallModel() {
-    SparseLanguageModel model =
-        BuildKneserNeyModel({"DERHUNDUNDDIEKATZE", "DIEKATZEUNDDERHUND", "EINHUNDBELLT"});
-    TakeBreakModel(model, BuildFullKneserNeyModel({BreakModelText("DER HUND UND DIE KATZE"),
-                                                   BreakModelText("DIE KATZE UND DER HUND"),
-                                                   BreakModelText("EIN HUND BELLT"),
-                                                   BreakModelText("DER GR*NE HUND")},
-                                                  kBreakSymbols)
-                              .sparse);
-    model.words = {{"DER", -2000}, {"GRUEN", -4000}, {"HUND", -3000}, {"KATZE", -3500}};
-    model.breakWords = {
-        {"*BER", -4000}, {"DER", -2000}, {"GR*NE", -4500}, {"HUND", -3000}, {"KATZE", -3500}};
-    return model;
+    static const SparseLanguageModel built = [] {
+        SparseLanguageModel model =
+            BuildKneserNeyModel({"DERHUNDUNDDIEKATZE", "DIEKATZEUNDDERHUND", "EINHUNDBELLT"});
+        TakeBreakModel(model, BuildFullKneserNeyModel({BreakModelText("DER HUND UND DIE KATZE"),
+                                                       BreakModelText("DIE KATZE UND DER HUND"),
+                                                       BreakModelText("EIN HUND BELLT"),
+                                                       BreakModelText("DER GR*NE HUND")},
+                                                      kBreakSymbols)
+                                  .sparse);
+        model.words = {{"DER", -2000}, {"GRUEN", -4000}, {"HUND", -3000}, {"KATZE", -3500}};
+        model.breakWords = {
+            {"*BER", -4000}, {"DER", -2000}, {"GR*NE", -4500}, {"HUND", -3000}, {"KATZE", -3500}};
+        return model;
+    }();
+    return built;
 }
 
 // The code of an n-gram of letters, or with breaks of letters, breaks and in-word marks.
