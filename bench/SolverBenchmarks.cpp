@@ -46,10 +46,10 @@
 // another model file too, each right after this one. KC_BENCH_THREADS=N solves N texts side by side
 // (all cores but one by default). KC_BENCH_SPLIT=dev takes the dev split in place of the test
 // split, and KC_BENCH_SURE_CASES=FILE writes each text's verdict there (its source, length, kind,
-// whether it came out right, whether it reads as German, whether the climbs agreed, each pair's
-// margin), to choose the margins of texts with word breaks from. On the test split the sources the
-// model never trained on (split "unseen") follow the others in the per-source, sure and crib
-// tables, without a target.
+// letters, whether it came out right, whether it reads as German, whether the climbs agreed, each
+// pair's margin), to choose the margins of texts with word breaks from. On the test split the
+// sources the model never trained on (split "unseen") follow the others in the per-source, sure and
+// crib tables, without a target.
 namespace {
 
 constexpr std::size_t kLongText = 10 * 1024;
