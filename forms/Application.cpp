@@ -2,6 +2,7 @@
 
 #include "Cp1252.h"
 #include "Form.h"
+#include "StylePicture.h"
 
 #include <fontconfig/fontconfig.h>
 #include <QLibraryInfo>
@@ -40,6 +41,7 @@ int TApplication::Run() {
 void InitializeQtSettings() {
     // One style everywhere, so frames, colours and metrics do not depend on the desktop.
     QApplication::setStyle(QStyleFactory::create("Fusion"));
+    PreloadGroupBoxPicture();
     // Qt's own texts, such as the text boxes' menus, in the user's language; once per program.
     if (!qApp->findChild<QTranslator*>("QtTexts")) {
         auto* translator = new QTranslator(qApp);

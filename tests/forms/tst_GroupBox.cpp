@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <string>
 
 using namespace forms;
 
@@ -34,6 +36,17 @@ int LargestDifference(const QImage& a, const QImage& b) {
     return largest;
 }
 
+// Whether an image-format plugin's code is mapped into this process, that is, loaded.
+bool ImagePluginLoaded() {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        if (line.find("/imageformats/") != std::string::npos &&
+            line.find(" r-xp ") != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 class TestGroupBox : public QObject {
@@ -41,6 +54,7 @@ class TestGroupBox : public QObject {
 
 private slots:
     void initTestCase() { InitializeQtSettings(); }
+    void firstPaintLoadsNoImagePlugin();
     void looksLikeAPlainGroupBox_data();
     void looksLikeAPlainGroupBox();
     void keepsTheStylesFrame_data();
@@ -49,6 +63,18 @@ private slots:
 
 using Change = std::function<void(QGroupBox&)>;
 Q_DECLARE_METATYPE(Change)
+
+// The style's frame picture is read without asking every image-format plugin about it. Runs
+// first, before anything else in this program could have loaded one.
+void TestGroupBox::firstPaintLoadsNoImagePlugin() {
+    QVERIFY2(!ImagePluginLoaded(), "an image-format plugin was loaded before any paint");
+    TGroupBox box;
+    box.setTitle("Eingabetext");
+    box.resize(320, 140);
+    box.grab();
+    QCOMPARE(box.FramePaints(), 1);
+    QVERIFY2(!ImagePluginLoaded(), "painting a group box loaded an image-format plugin");
+}
 
 void TestGroupBox::looksLikeAPlainGroupBox_data() {
     QTest::addColumn<Change>("change");
