@@ -138,7 +138,7 @@ void TestGroupBox::keepsTheStylesFrame() {
     box.setTitle(caption);
     box.resize(size);
     box.grab();
-    const QImage& kept = box.KeptFrame();
+    const QImage kept = box.KeptFrameImage();
     QCOMPARE(kept.size(), size);
 
     QStyleOptionGroupBox option;
