@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QStyleFactory>
 #include <QStyleOptionGroupBox>
 #include <QTest>
 
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 
 using namespace forms;
@@ -59,6 +61,8 @@ private slots:
     void looksLikeAPlainGroupBox();
     void keepsTheStylesFrame_data();
     void keepsTheStylesFrame();
+    void partsLieWhereFusionPutsThem_data();
+    void partsLieWhereFusionPutsThem();
 };
 
 using Change = std::function<void(QGroupBox&)>;
@@ -153,6 +157,62 @@ void TestGroupBox::keepsTheStylesFrame() {
     box.style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, &box);
     painter.end();
     QCOMPARE(kept, plain);
+}
+
+void TestGroupBox::partsLieWhereFusionPutsThem_data() {
+    QTest::addColumn<Change>("change");
+    QTest::newRow("as made") << Change([](QGroupBox&) {});
+    QTest::newRow("longer caption") << Change(
+        [](QGroupBox& box) { box.setTitle("Eingabeseite für den Key und die Programmsteuerung"); });
+    QTest::newRow("no caption") << Change([](QGroupBox& box) { box.setTitle(""); });
+    QTest::newRow("larger font") << Change([](QGroupBox& box) {
+        QFont font = box.font();
+        font.setPixelSize(24);
+        box.setFont(font);
+    });
+    QTest::newRow("resized") << Change([](QGroupBox& box) { box.resize(200, 90); });
+    QTest::newRow("flat") << Change([](QGroupBox& box) { box.setFlat(true); });
+    QTest::newRow("check box") << Change([](QGroupBox& box) { box.setCheckable(true); });
+    QTest::newRow("right to left")
+        << Change([](QGroupBox& box) { box.setLayoutDirection(Qt::RightToLeft); });
+}
+
+void TestGroupBox::partsLieWhereFusionPutsThem() {
+    // The program's style remembers where a group's parts lie; after any change they are
+    // where Fusion itself puts them.
+    QFETCH(Change, change);
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+    TGroupBox box;
+    box.setTitle("Eingabetext");
+    box.resize(320, 140);
+    box.grab();
+    change(box);
+    box.grab();
+    QStyleOptionGroupBox option;
+    option.initFrom(&box);
+    option.text = box.title();
+    option.lineWidth = 1;
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (box.isCheckable())
+        option.subControls |= QStyle::SC_GroupBoxCheckBox;
+    if (box.isFlat())
+        option.features |= QStyleOptionFrame::Flat;
+    for (const auto part : {QStyle::SC_GroupBoxFrame, QStyle::SC_GroupBoxLabel,
+                            QStyle::SC_GroupBoxCheckBox, QStyle::SC_GroupBoxContents}) {
+        QCOMPARE(box.style()->subControlRect(QStyle::CC_GroupBox, &option, part, &box),
+                 fusion->subControlRect(QStyle::CC_GroupBox, &option, part, &box));
+    }
+    QCOMPARE(box.contentsRect(), [&] {
+        QGroupBox plain;
+        plain.setStyle(fusion.get());
+        plain.setTitle(box.title());
+        plain.setFont(box.font());
+        plain.setFlat(box.isFlat());
+        plain.setCheckable(box.isCheckable());
+        plain.setLayoutDirection(box.layoutDirection());
+        plain.resize(box.size());
+        return plain.contentsRect();
+    }());
 }
 
 QTEST_MAIN(TestGroupBox)
