@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QPixmapCache>
 
+#include <cstddef>
+
 namespace forms {
 
 namespace {
