@@ -46,10 +46,10 @@
 // another model file too, each right after this one. KC_BENCH_THREADS=N solves N texts side by side
 // (all cores but one by default). KC_BENCH_SPLIT=dev takes the dev split in place of the test
 // split, and KC_BENCH_SURE_CASES=FILE writes each text's verdict there (its source, length, kind,
-// whether it came out right, whether it reads as German, whether the climbs agreed, each pair's
-// margin), to choose the margins of texts with word breaks from. On the test split the sources the
-// model never trained on (split "unseen") follow the others in the per-source, sure and crib
-// tables, without a target.
+// letters, whether it came out right, whether it reads as German, whether the climbs agreed, each
+// pair's margin), to choose the margins of texts with word breaks from. On the test split the
+// sources the model never trained on (split "unseen") follow the others in the per-source, sure and
+// crib tables, without a target.
 namespace {
 
 constexpr std::size_t kLongText = 10 * 1024;
@@ -155,12 +155,14 @@ constexpr double kCribTarget = 0.90;
 // fresh random pairing, solved with a known word of kCribLength letters from it and without; the
 // unseen sources' rows without the target.
 void CribTable(const std::map<std::string, std::vector<Text>>& sources,
-               const std::set<std::string>& unseen, const LanguageModel& model,
-               const SolverOptions& options, std::size_t perSource, std::vector<ResultRow>& rows) {
+               const std::vector<std::string>& order, const std::set<std::string>& unseen,
+               const LanguageModel& model, const SolverOptions& options, std::size_t perSource,
+               std::vector<ResultRow>& rows) {
     std::printf("\n%zu letters with a known word of %zu\n%-24s %6s %9s %9s %9s %9s %7s\n",
                 kCribTextLength, kCribLength, "source", "texts", "solved", "without", "sure",
                 "sure ok", "places");
-    for (const auto& [source, documents] : sources) {
+    for (const std::string& source : order) {
+        const std::vector<Text>& documents = sources.at(source);
         std::mt19937_64 random(4242 + source.size());
         std::vector<Text> texts;
         for (std::size_t round = 0; round < perSource && texts.size() < perSource; ++round)
@@ -343,7 +345,8 @@ int main(int argc, char** argv) {
     }
     if (std::getenv("KC_BENCH_CRIB_ONLY")) {
         sources.merge(unseenSources);
-        CribTable(sources, unseen, model, cribOptions, std::max<std::size_t>(perLength, 1), rows);
+        CribTable(sources, order, unseen, model, cribOptions, std::max<std::size_t>(perLength, 1),
+                  rows);
         ReportResultRows(rows);
         return 0;
     }
@@ -416,7 +419,7 @@ int main(int argc, char** argv) {
                         check ? "" : Verdict(flaggedAt60 >= kFlaggedAt60 - 1e-9)});
     }
     if (!sureOnly)
-        CribTable(sources, unseen, model, cribOptions, perLength, rows);
+        CribTable(sources, order, unseen, model, cribOptions, perLength, rows);
     ReportResultRows(rows);
     return 0;
 }
