@@ -2,6 +2,7 @@
 
 #include "ByteCompaction.h"
 #include "CpuFeatures.h"
+#include "StreamedOutput.h"
 
 #include <algorithm>
 #include <array>
@@ -191,29 +192,47 @@ constexpr std::array<std::array<unsigned char, 64>, 2> MakePairing() {
 
 alignas(64) constexpr std::array<std::array<unsigned char, 64>, 2> kPairing = MakePairing();
 
-// Stores the slots marked in keep packed together, with the word of a digit in place of each
-// slot marked in digits; that digit is digitsOf[slot >> shift]. Every store is 64 bytes whole.
-KC_TARGET_AVX512 inline char* KeepSlots(__m512i slots, std::uint64_t keep, std::uint64_t digits,
-                                        const unsigned char* digitsOf, unsigned shift, char* out) {
-    while (digits != 0) {
-        const auto at = static_cast<unsigned>(__builtin_ctzll(digits));
-        const std::uint64_t before = keep & ((std::uint64_t{1} << at) - 1);
-        _mm512_storeu_si512(out, _mm512_maskz_compress_epi8(before, slots));
-        out += __builtin_popcountll(before);
-        const Replacement& word = kReplacements[digitsOf[at >> shift]];
-        std::memcpy(out, word.data(), sizeof(Replacement));
-        out += word[kLengthByte];
-        keep &= ~before;
-        digits &= digits - 1;
-    }
-    _mm512_storeu_si512(out, _mm512_maskz_compress_epi8(keep, slots));
-    return out + __builtin_popcountll(keep);
+constexpr std::array<unsigned char, 64> MakeIota() {
+    std::array<unsigned char, 64> iota{};
+    for (unsigned k = 0; k < iota.size(); ++k)
+        iota[k] = static_cast<unsigned char>(k);
+    return iota;
 }
 
-// The whole cleaning, 64 bytes at a time: letters raised and packed together with one byte
-// compress. A block with umlauts or ß gives each byte two slots, its first character and the
-// second of the umlaut's word, for each half of 32 bytes; digits cut the packing where their
-// word goes in. Out has room for kLongestWord * length + 64.
+alignas(64) constexpr std::array<unsigned char, 64> kIota = MakeIota();
+
+// Stores the slots marked in keep packed together, with the word of a digit in place of each
+// slot marked in digits; that digit is digitsOf[slot >> shift]. The packed slots are stored
+// whole, and again after each word, moved on past the digit.
+KC_TARGET_AVX512 inline char* KeepSlots(__m512i slots, std::uint64_t keep, std::uint64_t digits,
+                                        const unsigned char* digitsOf, unsigned shift, char* out) {
+    const __m512i packed = _mm512_maskz_compress_epi8(keep, slots);
+    _mm512_storeu_si512(out, packed);
+    const auto count = static_cast<unsigned>(__builtin_popcountll(keep));
+    if (digits == 0)
+        return out + count;
+    unsigned done = 0;
+    do {
+        const auto slot = static_cast<unsigned>(__builtin_ctzll(digits));
+        const auto at = static_cast<unsigned>(__builtin_popcountll(_bzhi_u64(keep, slot)));
+        out += at - done;
+        const Replacement& word = kReplacements[digitsOf[slot >> shift]];
+        std::memcpy(out, word.data(), sizeof(Replacement));
+        out += word[kLengthByte];
+        done = at + 1;
+        const __m512i from = _mm512_add_epi8(_mm512_load_si512(kIota.data()),
+                                             _mm512_set1_epi8(static_cast<char>(done)));
+        _mm512_storeu_si512(out, _mm512_maskz_permutexvar_epi8(~__mmask64{0}, from, packed));
+        digits &= digits - 1;
+    } while (digits != 0);
+    return out + count - done;
+}
+
+// The whole cleaning, 64 bytes at a time: each byte gets two slots, its first character and the
+// second of an umlaut's word, for each half of 32 bytes, and each half is packed with one byte
+// compress. The same for every block, with or without umlauts: which blocks hold one is too
+// random a branch to predict on text that is not read twice. Digits cut the packing where
+// their word goes in. Out has room for kLongestWord * length + 64.
 KC_TARGET_AVX512 char* CleanBytesAvx512(const unsigned char* in, std::size_t length, char* out) {
     const __m512i caseBit = _mm512_set1_epi8(0x20);
     const __m512i letterA = _mm512_set1_epi8('a');
@@ -243,17 +262,14 @@ KC_TARGET_AVX512 char* CleanBytesAvx512(const unsigned char* in, std::size_t len
         const __mmask64 ue = _mm512_cmpeq_epi8_mask(folded, _mm512_set1_epi8('\xDC'));
         const __mmask64 sz = _mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8('\xDF'));
         const __mmask64 pairs = ae | oe | ue | sz;
-        if (pairs == 0) {
-            out = KeepSlots(folded, letters, digits, in + k, 0, out);
-            continue;
-        }
         __m512i first = _mm512_mask_mov_epi8(folded, ae, _mm512_set1_epi8('A'));
         first = _mm512_mask_mov_epi8(first, oe, _mm512_set1_epi8('O'));
         first = _mm512_mask_mov_epi8(first, ue, _mm512_set1_epi8('U'));
         first = _mm512_mask_mov_epi8(first, sz, _mm512_set1_epi8('S'));
         const __m512i second =
             _mm512_mask_mov_epi8(_mm512_set1_epi8('E'), sz, _mm512_set1_epi8('Z'));
-        const std::uint64_t keepFirst = letters | pairs;
+        // A digit keeps its first slot, which its word replaces.
+        const std::uint64_t keepFirst = letters | pairs | digits;
         for (unsigned half = 0; half < 2; ++half) {
             const unsigned shift = 32 * half;
             const __m512i slots =
@@ -269,6 +285,56 @@ KC_TARGET_AVX512 char* CleanBytesAvx512(const unsigned char* in, std::size_t len
 
 #endif
 
+constexpr std::size_t kCleanedRoom = kChunk * kLongestWord + kOverhang;
+
+const unsigned char* Bytes(std::string_view text, std::size_t start) {
+    return reinterpret_cast<const unsigned char*>(text.data() + start);
+}
+
+// Cleans length bytes, at most kChunk, into out, which has room for kCleanedRoom.
+char* CleanChunk(const unsigned char* in, std::size_t length, char* out) {
+#ifdef KC_HAVE_AVX2_PATH
+    if (CpuHasAvx512())
+        return CleanBytesAvx512(in, length, out);
+    if (CpuHasAvx2()) {
+        // Digits are rare in prose and the other bytes from 128 on rarer still, so they are
+        // left to a second pass that copies long runs of capitals between them.
+        char firstPass[2 * kChunk + kOverhang];
+        bool anyDeferred = false;
+        const char* firstEnd = RaiseLettersAndExpandUmlauts(in, length, firstPass, anyDeferred);
+        const auto firstLength = static_cast<std::size_t>(firstEnd - firstPass);
+        if (anyDeferred)
+            return SpellOutDigits(firstPass, firstLength, out);
+        std::memcpy(out, firstPass, firstLength);
+        return out + firstLength;
+    }
+#endif
+    return CleanBytes(in, length, out);
+}
+
+// A long text's result is written past the caches, over the storage of an earlier result where
+// there is one; the result grows only where this text needs more, for the rest of the text at
+// once, since German prose shrinks a little.
+void CleanLongText(std::string_view text, Text& result) {
+    std::size_t written = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t rest = text.size() - start;
+        if (result.size() - written < kLongestWord * std::min(kChunk, rest))
+            result.resize(written + std::max(kLongestWord * kChunk, rest));
+        const std::size_t room = result.size() - written;
+        StreamedOutput<kCleanedRoom> out(result.data() + written);
+        for (; start < text.size(); start += kChunk) {
+            const std::size_t length = std::min(kChunk, text.size() - start);
+            if (out.Length() + kLongestWord * length > room)
+                break;
+            char* free = out.Free();
+            out.Take(static_cast<std::size_t>(CleanChunk(Bytes(text, start), length, free) - free));
+        }
+        written += out.Finish();
+    }
+    result.resize(written);
+}
+
 } // namespace
 
 Text CleanInputText(std::string_view text) {
@@ -278,39 +344,16 @@ Text CleanInputText(std::string_view text) {
 }
 
 void CleanInputText(std::string_view text, Text& result) {
-    char cleaned[kChunk * kLongestWord + kOverhang];
+    if (text.size() >= kCleaningStreamsFrom) {
+        CleanLongText(text, result);
+        return;
+    }
+    char cleaned[kCleanedRoom];
     result.clear();
     result.reserve(text.size()); // German prose shrinks a little: spaces go, few words grow
-#ifdef KC_HAVE_AVX2_PATH
-    const bool compressing = CpuHasAvx512();
-    const bool vectorised = CpuHasAvx2();
-    char firstPass[2 * kChunk + kOverhang];
-#endif
     for (std::size_t start = 0; start < text.size(); start += kChunk) {
         const std::size_t length = std::min(kChunk, text.size() - start);
-        const auto* in = reinterpret_cast<const unsigned char*>(text.data() + start);
-#ifdef KC_HAVE_AVX2_PATH
-        if (compressing) {
-            const char* end = CleanBytesAvx512(in, length, cleaned);
-            result.append(cleaned, static_cast<std::size_t>(end - cleaned));
-            continue;
-        }
-        if (vectorised) {
-            // Digits are rare in prose and the other bytes from 128 on rarer still, so they are
-            // left to a second pass that copies long runs of capitals between them.
-            bool anyDeferred = false;
-            const char* firstEnd = RaiseLettersAndExpandUmlauts(in, length, firstPass, anyDeferred);
-            const auto firstLength = static_cast<std::size_t>(firstEnd - firstPass);
-            if (!anyDeferred) {
-                result.append(firstPass, firstLength);
-                continue;
-            }
-            const char* end = SpellOutDigits(firstPass, firstLength, cleaned);
-            result.append(cleaned, static_cast<std::size_t>(end - cleaned));
-            continue;
-        }
-#endif
-        const char* end = CleanBytes(in, length, cleaned);
+        const char* end = CleanChunk(Bytes(text, start), length, cleaned);
         result.append(cleaned, static_cast<std::size_t>(end - cleaned));
     }
 }

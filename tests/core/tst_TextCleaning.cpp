@@ -7,6 +7,9 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <vector>
+
 class TestTextCleaning : public QObject {
     Q_OBJECT
 private slots:
@@ -19,6 +22,8 @@ private slots:
     void agreesWithTheWalkAtEveryPlaceOfABlock();
     void agreesWithTheWalkOnLongTexts_data();
     void agreesWithTheWalkOnLongTexts();
+    void agreesWithTheWalkOnTextsCleanedPastTheCaches_data();
+    void agreesWithTheWalkOnTextsCleanedPastTheCaches();
     void walkCountsTheCleanText();
     void reusesTheResultWithoutKeepingItsContent();
 };
@@ -30,6 +35,48 @@ Text EveryByteOnce() {
     for (std::size_t c = 0; c < text.size(); ++c)
         text[c] = static_cast<char>(c);
     return text;
+}
+
+// A long text of exactly length bytes and its clean text, put together from short pieces that
+// the walk cleans: each character is cleaned on its own, so the pieces' clean texts add up.
+struct LongText {
+    Text text;
+    Text cleaned;
+};
+
+LongText LongTextOfPieces(std::size_t length, bool crowded, std::uint32_t seed) {
+    RandomTexts random(seed);
+    std::vector<Text> pieces;
+    for (int k = 0; k < 64; ++k)
+        pieces.push_back(crowded ? random.cleaningInput(300) + "7\xDF" : random.proseLike(2000));
+    std::vector<Text> cleaned;
+    for (const Text& piece : pieces)
+        cleaned.push_back(literal::CleanInputText(piece));
+    LongText made;
+    while (made.text.size() < length) {
+        const std::size_t pick = random.engine()() % pieces.size();
+        if (made.text.size() + pieces[pick].size() <= length) {
+            made.text += pieces[pick];
+            made.cleaned += cleaned[pick];
+        } else {
+            const Text last = pieces[pick].substr(0, length - made.text.size());
+            made.text += last;
+            made.cleaned += literal::CleanInputText(last);
+        }
+    }
+    return made;
+}
+
+// Where two long texts first differ, for a failure that does not print megabytes.
+QByteArray FirstDifference(const Text& actual, const Text& expected) {
+    const auto [a, e] =
+        std::mismatch(actual.begin(), actual.end(), expected.begin(), expected.end());
+    const auto at = static_cast<std::size_t>(a - actual.begin());
+    return "first difference at " + QByteArray::number(qulonglong(at)) + " of " +
+           QByteArray::number(qulonglong(actual.size())) + " bytes (expected " +
+           QByteArray::number(qulonglong(expected.size())) +
+           "): " + QByteArray::fromStdString(actual.substr(at, 16)) + " instead of " +
+           QByteArray::fromStdString(expected.substr(at, 16));
 }
 
 } // namespace
@@ -165,6 +212,36 @@ void TestTextCleaning::agreesWithTheWalkOnLongTexts_data() {
 void TestTextCleaning::agreesWithTheWalkOnLongTexts() {
     QFETCH(Text, text);
     QCOMPARE(CleanInputText(text), literal::CleanInputText(text));
+}
+
+void TestTextCleaning::agreesWithTheWalkOnTextsCleanedPastTheCaches_data() {
+    // Long texts go out past the caches, over the storage of the result as it was; it grows where
+    // that is too short, once or several times.
+    QTest::addColumn<Text>("text");
+    QTest::addColumn<Text>("cleaned");
+    QTest::addColumn<qsizetype>("earlierResult");
+    const std::size_t length = kCleaningStreamsFrom + 4321;
+    const LongText prose = LongTextOfPieces(length, false, 1795);
+    const auto cleanLength = static_cast<qsizetype>(prose.cleaned.size());
+    QTest::newRow("new result") << prose.text << prose.cleaned << qsizetype(0);
+    QTest::newRow("over a longer result") << prose.text << prose.cleaned << 2 * cleanLength;
+    QTest::newRow("over a result of the same length") << prose.text << prose.cleaned << cleanLength;
+    QTest::newRow("over a result one byte short") << prose.text << prose.cleaned << cleanLength - 1;
+    QTest::newRow("over a shorter result") << prose.text << prose.cleaned << cleanLength / 3;
+    const LongText crowded = LongTextOfPieces(length, true, 1886);
+    QTest::newRow("result longer than the text") << crowded.text << crowded.cleaned << qsizetype(0);
+    const LongText shortest = LongTextOfPieces(kCleaningStreamsFrom, false, 1222);
+    QTest::newRow("shortest text past the caches")
+        << shortest.text << shortest.cleaned << qsizetype(0);
+}
+
+void TestTextCleaning::agreesWithTheWalkOnTextsCleanedPastTheCaches() {
+    QFETCH(Text, text);
+    QFETCH(Text, cleaned);
+    QFETCH(qsizetype, earlierResult);
+    Text result(static_cast<std::size_t>(earlierResult), '#');
+    CleanInputText(text, result);
+    QVERIFY2(result == cleaned, FirstDifference(result, cleaned).constData());
 }
 
 void TestTextCleaning::walkCountsTheCleanText() {
