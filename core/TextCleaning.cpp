@@ -192,6 +192,18 @@ constexpr std::array<std::array<unsigned char, 64>, 2> MakePairing() {
 
 alignas(64) constexpr std::array<std::array<unsigned char, 64>, 2> kPairing = MakePairing();
 
+// For the bytes from 128 on, by their low seven bits: the first letter of an umlaut's or ß's
+// word, zero for every other byte.
+constexpr std::array<char, 128> MakePairFirst() {
+    std::array<char, 128> first{};
+    for (unsigned byte = 128; byte < 256; ++byte)
+        if (kReplacements[byte][kLengthByte] == 2)
+            first[byte - 128] = kReplacements[byte][0];
+    return first;
+}
+
+alignas(64) constexpr std::array<char, 128> kPairFirst = MakePairFirst();
+
 constexpr std::array<unsigned char, 64> MakeIota() {
     std::array<unsigned char, 64> iota{};
     for (unsigned k = 0; k < iota.size(); ++k)
@@ -201,31 +213,34 @@ constexpr std::array<unsigned char, 64> MakeIota() {
 
 alignas(64) constexpr std::array<unsigned char, 64> kIota = MakeIota();
 
-// Stores the slots marked in keep packed together, with the word of a digit in place of each
-// slot marked in digits; that digit is digitsOf[slot >> shift]. The packed slots are stored
-// whole, and again after each word, moved on past the digit.
-KC_TARGET_AVX512 inline char* KeepSlots(__m512i slots, std::uint64_t keep, std::uint64_t digits,
-                                        const unsigned char* digitsOf, unsigned shift, char* out) {
+// Stores the slots marked in keep packed together, 64 bytes whole.
+KC_TARGET_AVX512 inline char* KeepSlots(__m512i slots, std::uint64_t keep, char* out) {
+    _mm512_storeu_si512(out, _mm512_maskz_compress_epi8(keep, slots));
+    return out + __builtin_popcountll(keep);
+}
+
+// The same with the word of a digit in place of each slot marked in digits, which holds the digit
+// of digitsOf[slot / 2]: after each word the packed slots are stored again, moved on past the
+// digit.
+KC_TARGET_AVX512 char* KeepSlotsAndSpellDigits(__m512i slots, std::uint64_t keep,
+                                               std::uint64_t digits, const unsigned char* digitsOf,
+                                               char* out) {
     const __m512i packed = _mm512_maskz_compress_epi8(keep, slots);
     _mm512_storeu_si512(out, packed);
-    const auto count = static_cast<unsigned>(__builtin_popcountll(keep));
-    if (digits == 0)
-        return out + count;
     unsigned done = 0;
-    do {
+    for (; digits != 0; digits &= digits - 1) {
         const auto slot = static_cast<unsigned>(__builtin_ctzll(digits));
         const auto at = static_cast<unsigned>(__builtin_popcountll(_bzhi_u64(keep, slot)));
         out += at - done;
-        const Replacement& word = kReplacements[digitsOf[slot >> shift]];
+        const Replacement& word = kReplacements[digitsOf[slot / 2]];
         std::memcpy(out, word.data(), sizeof(Replacement));
         out += word[kLengthByte];
         done = at + 1;
         const __m512i from = _mm512_add_epi8(_mm512_load_si512(kIota.data()),
                                              _mm512_set1_epi8(static_cast<char>(done)));
         _mm512_storeu_si512(out, _mm512_maskz_permutexvar_epi8(~__mmask64{0}, from, packed));
-        digits &= digits - 1;
-    } while (digits != 0);
-    return out + count - done;
+    }
+    return out + __builtin_popcountll(keep) - done;
 }
 
 // The whole cleaning, 64 bytes at a time: each byte gets two slots, its first character and the
@@ -241,6 +256,8 @@ KC_TARGET_AVX512 char* CleanBytesAvx512(const unsigned char* in, std::size_t len
     const __m512i lastDigit = _mm512_set1_epi8(9);
     const __m512i lowPairs = _mm512_load_si512(kPairing[0].data());
     const __m512i highPairs = _mm512_load_si512(kPairing[1].data());
+    const __m512i pairFirstLow = _mm512_load_si512(kPairFirst.data());
+    const __m512i pairFirstHigh = _mm512_load_si512(kPairFirst.data() + 64);
     constexpr std::uint64_t kFirstSlots = 0x5555555555555555u;
     constexpr std::uint64_t kSecondSlots = ~kFirstSlots;
 
@@ -257,28 +274,32 @@ KC_TARGET_AVX512 char* CleanBytesAvx512(const unsigned char* in, std::size_t len
         const __mmask64 digits =
             _mm512_cmple_epu8_mask(_mm512_sub_epi8(bytes, digitZero), lastDigit);
         const __m512i folded = _mm512_and_si512(bytes, _mm512_set1_epi8(~0x20));
-        const __mmask64 ae = _mm512_cmpeq_epi8_mask(folded, _mm512_set1_epi8('\xC4'));
-        const __mmask64 oe = _mm512_cmpeq_epi8_mask(folded, _mm512_set1_epi8('\xD6'));
-        const __mmask64 ue = _mm512_cmpeq_epi8_mask(folded, _mm512_set1_epi8('\xDC'));
-        const __mmask64 sz = _mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8('\xDF'));
-        const __mmask64 pairs = ae | oe | ue | sz;
-        __m512i first = _mm512_mask_mov_epi8(folded, ae, _mm512_set1_epi8('A'));
-        first = _mm512_mask_mov_epi8(first, oe, _mm512_set1_epi8('O'));
-        first = _mm512_mask_mov_epi8(first, ue, _mm512_set1_epi8('U'));
-        first = _mm512_mask_mov_epi8(first, sz, _mm512_set1_epi8('S'));
-        const __m512i second =
-            _mm512_mask_mov_epi8(_mm512_set1_epi8('E'), sz, _mm512_set1_epi8('Z'));
+        // The bytes from 128 on look up the first letter of their word, none for most.
+        const __mmask64 high = _mm512_movepi8_mask(bytes);
+        const __m512i pairFirst =
+            _mm512_maskz_permutex2var_epi8(high, pairFirstLow, bytes, pairFirstHigh);
+        const __mmask64 pairs = _mm512_test_epi8_mask(pairFirst, pairFirst);
+        const __m512i first = _mm512_mask_mov_epi8(folded, high, pairFirst);
+        const __m512i second = _mm512_mask_mov_epi8(
+            _mm512_set1_epi8('E'), _mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8('\xDF')),
+            _mm512_set1_epi8('Z'));
         // A digit keeps its first slot, which its word replaces.
         const std::uint64_t keepFirst = letters | pairs | digits;
-        for (unsigned half = 0; half < 2; ++half) {
-            const unsigned shift = 32 * half;
-            const __m512i slots =
-                _mm512_permutex2var_epi8(first, half == 0 ? lowPairs : highPairs, second);
-            const std::uint64_t keep = _pdep_u64(keepFirst >> shift, kFirstSlots) |
-                                       _pdep_u64(pairs >> shift, kSecondSlots);
-            out = KeepSlots(slots, keep, _pdep_u64(digits >> shift, kFirstSlots), in + k + shift, 1,
-                            out);
+        const __m512i lowSlots = _mm512_permutex2var_epi8(first, lowPairs, second);
+        const __m512i highSlots = _mm512_permutex2var_epi8(first, highPairs, second);
+        const std::uint64_t keepLow =
+            _pdep_u64(keepFirst, kFirstSlots) | _pdep_u64(pairs, kSecondSlots);
+        const std::uint64_t keepHigh =
+            _pdep_u64(keepFirst >> 32, kFirstSlots) | _pdep_u64(pairs >> 32, kSecondSlots);
+        if (digits == 0) {
+            out = KeepSlots(lowSlots, keepLow, out);
+            out = KeepSlots(highSlots, keepHigh, out);
+            continue;
         }
+        out =
+            KeepSlotsAndSpellDigits(lowSlots, keepLow, _pdep_u64(digits, kFirstSlots), in + k, out);
+        out = KeepSlotsAndSpellDigits(highSlots, keepHigh, _pdep_u64(digits >> 32, kFirstSlots),
+                                      in + k + 32, out);
     }
     return out;
 }
