@@ -15,4 +15,4 @@ void CleanInputText(std::string_view text, Text& result);
 
 // From this length on the result goes out with streaming stores, past the caches, where it would
 // not stay anyway: that spares reading each line of the result's memory before it is written.
-inline constexpr std::size_t kCleaningStreamsFrom = std::size_t{8} << 20;
+inline constexpr std::size_t kCleaningStreamsFrom = std::size_t{32} << 20;

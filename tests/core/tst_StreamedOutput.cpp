@@ -1,3 +1,4 @@
+#include "EveryVectorLoop.h"
 #include "StreamedOutput.h"
 #include "TextInTests.h"
 
@@ -18,6 +19,8 @@ constexpr char kGuard = '#';
 class TestStreamedOutput : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase_data() { AddEveryVectorLoop(); }
+    void init() { UseVectorLoopOfRow(); }
     void writesThePiecesAtEveryAlignment_data();
     void writesThePiecesAtEveryAlignment();
 };

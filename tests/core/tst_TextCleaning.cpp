@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 class TestTextCleaning : public QObject {
@@ -216,32 +217,39 @@ void TestTextCleaning::agreesWithTheWalkOnLongTexts() {
 
 void TestTextCleaning::agreesWithTheWalkOnTextsCleanedPastTheCaches_data() {
     // Long texts go out past the caches, over the storage of the result as it was; it grows where
-    // that is too short, once or several times.
-    QTest::addColumn<Text>("text");
-    QTest::addColumn<Text>("cleaned");
-    QTest::addColumn<qsizetype>("earlierResult");
-    const std::size_t length = kCleaningStreamsFrom + 4321;
-    const LongText prose = LongTextOfPieces(length, false, 1795);
-    const auto cleanLength = static_cast<qsizetype>(prose.cleaned.size());
-    QTest::newRow("new result") << prose.text << prose.cleaned << qsizetype(0);
-    QTest::newRow("over a longer result") << prose.text << prose.cleaned << 2 * cleanLength;
-    QTest::newRow("over a result of the same length") << prose.text << prose.cleaned << cleanLength;
-    QTest::newRow("over a result one byte short") << prose.text << prose.cleaned << cleanLength - 1;
-    QTest::newRow("over a shorter result") << prose.text << prose.cleaned << cleanLength / 3;
-    const LongText crowded = LongTextOfPieces(length, true, 1886);
-    QTest::newRow("result longer than the text") << crowded.text << crowded.cleaned << qsizetype(0);
-    const LongText shortest = LongTextOfPieces(kCleaningStreamsFrom, false, 1222);
+    // that is too short, once or several times. The earlier result's length is a share of the
+    // clean text's, and a number of bytes more.
+    QTest::addColumn<bool>("crowded");
+    QTest::addColumn<qsizetype>("length");
+    QTest::addColumn<int>("earlierPerCent");
+    QTest::addColumn<int>("earlierMore");
+    const auto longText = static_cast<qsizetype>(kCleaningStreamsFrom) + 4321;
+    QTest::newRow("new result") << false << longText << 0 << 0;
+    QTest::newRow("over a longer result") << false << longText << 200 << 0;
+    QTest::newRow("over a result of the same length") << false << longText << 100 << 0;
+    QTest::newRow("over a result one byte short") << false << longText << 100 << -1;
+    QTest::newRow("over a shorter result") << false << longText << 33 << 0;
+    QTest::newRow("result longer than the text") << true << longText << 0 << 0;
     QTest::newRow("shortest text past the caches")
-        << shortest.text << shortest.cleaned << qsizetype(0);
+        << false << static_cast<qsizetype>(kCleaningStreamsFrom) << 0 << 0;
 }
 
 void TestTextCleaning::agreesWithTheWalkOnTextsCleanedPastTheCaches() {
-    QFETCH(Text, text);
-    QFETCH(Text, cleaned);
-    QFETCH(qsizetype, earlierResult);
-    Text result(static_cast<std::size_t>(earlierResult), '#');
-    CleanInputText(text, result);
-    QVERIFY2(result == cleaned, FirstDifference(result, cleaned).constData());
+    QFETCH(bool, crowded);
+    QFETCH(qsizetype, length);
+    QFETCH(int, earlierPerCent);
+    QFETCH(int, earlierMore);
+    // Made once for all rows and kinds of loops: each is tens of megabytes.
+    static std::map<std::pair<bool, qsizetype>, LongText> made;
+    auto [entry, fresh] = made.try_emplace({crowded, length});
+    if (fresh)
+        entry->second = LongTextOfPieces(static_cast<std::size_t>(length), crowded, 1795);
+    const LongText& text = entry->second;
+    Text result(text.cleaned.size() * static_cast<std::size_t>(earlierPerCent) / 100 +
+                    static_cast<std::size_t>(earlierMore),
+                '#');
+    CleanInputText(text.text, result);
+    QVERIFY2(result == text.cleaned, FirstDifference(result, text.cleaned).constData());
 }
 
 void TestTextCleaning::walkCountsTheCleanText() {
