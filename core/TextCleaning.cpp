@@ -246,8 +246,8 @@ KC_TARGET_AVX512 char* KeepSlotsAndSpellDigits(__m512i slots, std::uint64_t keep
 // The whole cleaning, 64 bytes at a time: each byte gets two slots, its first character and the
 // second of an umlaut's word, for each half of 32 bytes, and each half is packed with one byte
 // compress. The same for every block, with or without umlauts: which blocks hold one is too
-// random a branch to predict on text that is not read twice. Digits cut the packing where
-// their word goes in. Out has room for kLongestWord * length + 64.
+// random a branch to predict on text that is not read twice. In a block with digits each word
+// goes in where its digit was. Out has room for kLongestWord * length + 64.
 KC_TARGET_AVX512 char* CleanBytesAvx512(const unsigned char* in, std::size_t length, char* out) {
     const __m512i caseBit = _mm512_set1_epi8(0x20);
     const __m512i letterA = _mm512_set1_epi8('a');
