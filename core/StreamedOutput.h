@@ -6,7 +6,8 @@
 #include <cstring>
 
 // Writes whole 64-byte lines at to with stores that go past the caches, so that the processor
-// does not read each line of the destination before it is written. Ends with the stores fenced.
+// does not read each line of the destination before it is written; from and to are aligned to
+// a line. FenceStreamedLines orders those stores before every store that follows it.
 void StreamLines(const char* from, std::size_t lines, char* to);
 void FenceStreamedLines();
 

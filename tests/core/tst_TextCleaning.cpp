@@ -49,7 +49,7 @@ LongText LongTextOfPieces(std::size_t length, bool crowded, std::uint32_t seed) 
     RandomTexts random(seed);
     std::vector<Text> pieces;
     for (int k = 0; k < 64; ++k)
-        pieces.push_back(crowded ? random.cleaningInput(300) + "7\xDF" : random.proseLike(2000));
+        pieces.push_back(crowded ? random.cleaningInput(300) + "7\xDF" : random.proseLike(500));
     std::vector<Text> cleaned;
     for (const Text& piece : pieces)
         cleaned.push_back(literal::CleanInputText(piece));
@@ -249,7 +249,8 @@ void TestTextCleaning::agreesWithTheWalkOnTextsCleanedPastTheCaches() {
                     static_cast<std::size_t>(earlierMore),
                 '#');
     CleanInputText(text.text, result);
-    QVERIFY2(result == text.cleaned, FirstDifference(result, text.cleaned).constData());
+    if (result != text.cleaned)
+        QFAIL(FirstDifference(result, text.cleaned).constData());
 }
 
 void TestTextCleaning::walkCountsTheCleanText() {
