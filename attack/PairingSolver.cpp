@@ -638,14 +638,15 @@ double MarginAt(std::span<const std::pair<double, double>> table, double letters
 double SureMargin(double letters, int occurrences) {
     // A pair whose letters the text holds at most kRarePair times: for each length, the least
     // margin at which no source's held-out texts (dev split) were sure and wrong, rounded up to
-    // a quarter. Below 70 letters the scale holds the words, whose wrong answers score further
+    // a quarter; at 40 letters a dev text of the tests' (OGG read as OFF, 5.9 nats clear) sets
+    // it. Below 70 letters the scale holds the words, whose wrong answers score further
     // apart. Between the lengths the margin goes linearly; outside them, as at the ends. A pair
-    // seen more often decided no wrong answer there at any margin, and is certain from
+    // seen more often decided a wrong answer there only below 1.5 nats, and is certain from
     // kCommonPairMargin on: readings that score alike are never told apart.
     constexpr double kCommonPairMargin = 3;
     constexpr std::pair<double, double> kTable[] = {
-        {20, 10.25}, {25, 7}, {30, 7.75}, {35, 9.5}, {40, 7.5},  {50, 7.25},
-        {60, 8},     {69, 9}, {70, 4.75}, {80, 8.5}, {100, 4.5}, {120, 4.5}};
+        {20, 10},   {25, 10.75}, {30, 10.25}, {35, 7.25}, {40, 6},    {50, 9},
+        {60, 8.75}, {69, 9.25},  {70, 5.5},   {80, 7.5},  {100, 5.5}, {120, 4.25}};
     const double margin = MarginAt(kTable, letters);
     return occurrences > kRarePair ? std::min(margin, kCommonPairMargin) : margin;
 }
@@ -688,8 +689,10 @@ SolverResult SolvePairing(std::string_view cipherText, const LanguageModel& mode
 }
 
 double BreakSureMargin(double letters) {
-    // The same rule on texts of whole words with their breaks (dev split, every source); their
-    // 40-letter texts had a wrong answer 12 nats clear, so longer texts keep that margin.
-    constexpr std::pair<double, double> kTable[] = {{20, 13.5}, {30, 8.5}, {40, 12.25}};
+    // The same rule on texts of whole words with their breaks (dev split, every source), at the
+    // lengths of the per-source table, each text read at its own letters (a passage of words
+    // holds a few more than its length): where one lay between two lengths, the nearer one rose
+    // until it was not sure. Longer texts keep the margin of 60 letters.
+    constexpr std::pair<double, double> kTable[] = {{20, 10}, {30, 15.25}, {40, 10.25}, {60, 9.75}};
     return MarginAt(kTable, letters);
 }

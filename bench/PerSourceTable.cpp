@@ -10,12 +10,15 @@
 #include "ResultTable.h"
 #include "SolverTrials.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
+#include <set>
 #include <string_view>
 
 namespace {
@@ -49,6 +52,11 @@ struct Solve {
     // would have found it; otherwise the search missed it.
     bool modelMiss = false;
     double seconds = 0;
+    // What the verdict was drawn from, for KC_BENCH_SURE_CASES: whether the answer reads as
+    // German, whether the search agreed, and each pair's margin with how often its two letters
+    // occur in the cipher text.
+    bool readsAsGerman = false, agreed = false;
+    std::string margins;
 };
 
 Solve SolveOnce(const LanguageModel& model, const Text& cipher, const Text& plain,
@@ -62,6 +70,9 @@ Solve SolveOnce(const LanguageModel& model, const Text& cipher, const Text& plai
     solve.solved = RightShare(found, plain) >= kRightShare;
     solve.exact = found == plain;
     solve.sure = result.sure;
+    solve.readsAsGerman = result.readsAsGerman;
+    solve.agreed = result.agreed;
+    solve.margins = MarginsText(result, cipher);
     if (!solve.solved) {
         // The right key scored as the answer is: the only key that keeps all its pairs.
         SolverOptions right = options;
@@ -120,10 +131,17 @@ constexpr double kBreakTargets[] = {0.90, 0.96, 0.99, 0};
 constexpr double kFortuneBreakTargets[] = {0.93, 0.97, 0.995, 0};
 constexpr std::string_view kFortunes = "fortunes-de";
 
-std::string TargetText(double target, bool breaks) {
+std::string TargetText(double target, bool breaks, bool unseen) {
+    if (unseen)
+        return kNotTrainedOn;
     if (!breaks)
         return "≥ " + Percent(target);
     return target > 0 ? "≥ " + Percent(target) + " and ≥ without" : "≥ without";
+}
+
+// The target and whether it is met, or what stands in place of a target.
+std::string TargetCell(const std::string& target, const std::string& verdict) {
+    return verdict.empty() ? target : target + ": " + verdict;
 }
 
 } // namespace
@@ -133,12 +151,24 @@ int PerSourceTable(std::size_t perLength) {
     const LanguageModel after = LanguageModel::Open(KC_LANGUAGE_MODEL);
     const std::optional<LanguageModel> before =
         beforePath ? std::optional<LanguageModel>(LanguageModel::Open(beforePath)) : std::nullopt;
-    std::map<std::string, std::vector<Text>> documentsOf = ReadHeldOut(KC_HELD_OUT_TEXT, "test");
-    const std::map<std::string, std::vector<Text>> wordsOf =
-        ReadHeldOut(KC_HELD_OUT_WORDS_TEXT, "test");
+    const std::string split =
+        std::getenv("KC_BENCH_SPLIT") ? std::getenv("KC_BENCH_SPLIT") : "test";
+    std::map<std::string, std::vector<Text>> documentsOf = ReadHeldOut(KC_HELD_OUT_TEXT, split);
+    std::map<std::string, std::vector<Text>> wordsOf = ReadHeldOut(KC_HELD_OUT_WORDS_TEXT, split);
     std::vector<std::string> sources;
     for (const auto& [source, documents] : documentsOf)
         sources.push_back(source);
+    // Beside the test split, the sources the model never trained on, after the others and apart
+    // from the targets: all their documents are test text.
+    std::set<std::string> unseen;
+    if (split == "test") {
+        for (auto& [source, documents] : ReadHeldOut(KC_HELD_OUT_TEXT, "unseen")) {
+            sources.push_back(source);
+            unseen.insert(source);
+            documentsOf[source] = std::move(documents);
+        }
+        wordsOf.merge(ReadHeldOut(KC_HELD_OUT_WORDS_TEXT, "unseen"));
+    }
     if (const char* only = std::getenv("KC_BENCH_SOURCE"))
         sources = {only};
     const std::string_view texts =
@@ -259,12 +289,14 @@ int PerSourceTable(std::size_t perLength) {
                 continue;
             const double target =
                 (sources[s] == kFortunes ? kFortuneLetterTargets : kLetterTargets)[l];
-            const std::string verdict = Verdict(met(cell.letters.Share(), target));
-            std::printf("| %s | %zu | %zu | %s | %s: %s | %s | %s | %s | %s |", sources[s].c_str(),
+            const bool check = unseen.count(sources[s]) != 0;
+            const std::string verdict = check ? "" : Verdict(met(cell.letters.Share(), target));
+            const std::string targetText = TargetText(target, false, check);
+            std::printf("| %s | %zu | %zu | %s | %s | %s | %s | %s | %s |", sources[s].c_str(),
                         kSourceLengths[l], cell.letters.texts, cell.letters.Solved().c_str(),
-                        TargetText(target, false).c_str(), verdict.c_str(),
-                        cell.letters.Sure().c_str(), cell.letters.Misses().c_str(),
-                        cell.peers.Solved().c_str(), cell.letters.MedianTime().c_str());
+                        TargetCell(targetText, verdict).c_str(), cell.letters.Sure().c_str(),
+                        cell.letters.Misses().c_str(), cell.peers.Solved().c_str(),
+                        cell.letters.MedianTime().c_str());
             if (before)
                 std::printf(" %s |", cell.before.Solved().c_str());
             std::printf("\n");
@@ -274,7 +306,7 @@ int PerSourceTable(std::size_t perLength) {
                             cell.letters.Solved(), "peers " + cell.peers.Solved(),
                             "sure / right " + cell.letters.Sure() + ", misses model / search " +
                                 cell.letters.Misses(),
-                            TargetText(target, false), verdict});
+                            targetText, verdict});
         }
     if (wordTexts)
         std::printf("\nTexts of whole words holding at least so many letters, with their word "
@@ -289,12 +321,15 @@ int PerSourceTable(std::size_t perLength) {
                 continue;
             const double target =
                 (sources[s] == kFortunes ? kFortuneBreakTargets : kBreakTargets)[l];
-            const std::string verdict = Verdict(met(cell.words.Share(), target) &&
-                                                cell.words.solved >= cell.letters.solved);
-            std::printf("| %s | %zu | %zu | %s | %s: %s | %s | %s | %s | %s | %s | %s | %s |\n",
+            const bool check = unseen.count(sources[s]) != 0;
+            const std::string verdict = check ? ""
+                                              : Verdict(met(cell.words.Share(), target) &&
+                                                        cell.words.solved >= cell.letters.solved);
+            const std::string targetText = TargetText(target, true, check);
+            std::printf("| %s | %zu | %zu | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n",
                         sources[s].c_str(), kSourceLengths[l], cell.words.texts,
-                        cell.words.Solved().c_str(), TargetText(target, true).c_str(),
-                        verdict.c_str(), cell.words.Sure().c_str(), cell.words.Misses().c_str(),
+                        cell.words.Solved().c_str(), TargetCell(targetText, verdict).c_str(),
+                        cell.words.Sure().c_str(), cell.words.Misses().c_str(),
                         cell.letters.Solved().c_str(), cell.letters.Sure().c_str(),
                         cell.letters.Misses().c_str(), cell.peers.Solved().c_str(),
                         cell.words.MedianTime().c_str());
@@ -305,8 +340,25 @@ int PerSourceTable(std::size_t perLength) {
                             "without " + cell.letters.Solved() + ", peers " + cell.peers.Solved(),
                             "sure / right " + cell.words.Sure() + ", misses model / search " +
                                 cell.words.Misses(),
-                            TargetText(target, true), verdict});
+                            targetText, verdict});
         }
+    if (const char* path = std::getenv("KC_BENCH_SURE_CASES")) {
+        std::ofstream out(path);
+        for (const Job& job : jobs) {
+            // The kind of text: cut at random points, of whole words without their breaks, with.
+            const auto write = [&](const Solve& solve, const char* kind) {
+                out << sources[job.source] << '\t' << kSourceLengths[job.length] << '\t' << kind
+                    << '\t'
+                    << job.plain.size() -
+                           std::size_t(std::count(job.plain.begin(), job.plain.end(), kWordBreak))
+                    << '\t' << solve.exact << '\t' << solve.readsAsGerman << '\t' << solve.agreed
+                    << '\t' << solve.margins << '\n';
+            };
+            write(job.letters, job.breaks ? "words-without" : "letters");
+            if (job.breaks)
+                write(job.words, "words");
+        }
+    }
     ReportResultRows(rows);
     return 0;
 }

@@ -1,7 +1,6 @@
 #include "CribPlaces.h"
 #include "HeldOutText.h"
 #include "LanguageModel.h"
-#include "LetterCounts.h"
 #include "Median.h"
 #include "Pairing.h"
 #include "PairingSolver.h"
@@ -17,6 +16,7 @@
 #include <fstream>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,7 +44,12 @@
 // of the time, KC_BENCH_PEER_TEXTS=N gives the peers' method the first N texts of each row only
 // (KC_BENCH_NO_PEERS=1 none), and KC_BENCH_BEFORE=MODEL solves the texts without breaks under
 // another model file too, each right after this one. KC_BENCH_THREADS=N solves N texts side by side
-// (all cores but one by default).
+// (all cores but one by default). KC_BENCH_SPLIT=dev takes the dev split in place of the test
+// split, and KC_BENCH_SURE_CASES=FILE writes each text's verdict there (its source, length, kind,
+// letters, whether it came out right, whether it reads as German, whether the climbs agreed, each
+// pair's margin), to choose the margins of texts with word breaks from. On the test split the
+// sources the model never trained on (split "unseen") follow the others in the per-source, sure and
+// crib tables, without a target.
 namespace {
 
 constexpr std::size_t kLongText = 10 * 1024;
@@ -100,13 +105,7 @@ void SolveSureCases(std::vector<SureCase>& cases, const LanguageModel& model,
         sure.readsAsGerman = result.readsAsGerman;
         sure.gap = result.gap;
         sure.agreed = result.agreed;
-        const LetterCounts counts = CountLetters(cipher);
-        for (const PairMargin& pair : result.margins) {
-            if (!sure.margins.empty())
-                sure.margins += ' ';
-            sure.margins += std::to_string(counts[pair.letter] + counts[pair.partner]) + ":" +
-                            std::to_string(pair.margin);
-        }
+        sure.margins = MarginsText(result, cipher);
         if (sure.right)
             return;
         // The right key's score on the result's scale: the search kept to its pairs.
@@ -153,13 +152,17 @@ constexpr std::size_t kCribTextLength = 20, kCribLength = 5;
 constexpr double kCribTarget = 0.90;
 
 // Per source, texts of kCribTextLength letters from random points of its documents, each under a
-// fresh random pairing, solved with a known word of kCribLength letters from it and without.
-void CribTable(const std::map<std::string, std::vector<Text>>& sources, const LanguageModel& model,
-               const SolverOptions& options, std::size_t perSource, std::vector<ResultRow>& rows) {
+// fresh random pairing, solved with a known word of kCribLength letters from it and without; the
+// unseen sources' rows without the target.
+void CribTable(const std::map<std::string, std::vector<Text>>& sources,
+               const std::vector<std::string>& order, const std::set<std::string>& unseen,
+               const LanguageModel& model, const SolverOptions& options, std::size_t perSource,
+               std::vector<ResultRow>& rows) {
     std::printf("\n%zu letters with a known word of %zu\n%-24s %6s %9s %9s %9s %9s %7s\n",
                 kCribTextLength, kCribLength, "source", "texts", "solved", "without", "sure",
                 "sure ok", "places");
-    for (const auto& [source, documents] : sources) {
+    for (const std::string& source : order) {
+        const std::vector<Text>& documents = sources.at(source);
         std::mt19937_64 random(4242 + source.size());
         std::vector<Text> texts;
         for (std::size_t round = 0; round < perSource && texts.size() < perSource; ++round)
@@ -203,10 +206,12 @@ void CribTable(const std::map<std::string, std::vector<Text>>& sources, const La
                     Percent(solved / n).c_str(), Percent(without / n).c_str(),
                     Percent(sure / n).c_str(),
                     Percent(sure ? double(sureRight) / double(sure) : 1.0).c_str(), places / n);
+        const bool check = unseen.count(source) != 0;
         rows.push_back({"solve --crib, " + source + ": 20 letters, a word of 5, solved",
                         Percent(solved / n), "without " + Percent(without / n),
-                        "sure " + Percent(sure / n), "≥ " + Percent(kCribTarget),
-                        Verdict(solved / n >= kCribTarget - 1e-9)});
+                        "sure " + Percent(sure / n),
+                        check ? kNotTrainedOn : "≥ " + Percent(kCribTarget),
+                        check ? "" : Verdict(solved / n >= kCribTarget - 1e-9)});
     }
 }
 
@@ -309,10 +314,23 @@ int main(int argc, char** argv) {
     const std::size_t perLength = argc > arg ? std::size_t(std::atoi(argv[arg])) : 1000;
     const bool peers = !std::getenv("KC_BENCH_NO_PEERS");
     const LanguageModel model = LanguageModel::Open(KC_LANGUAGE_MODEL);
-    const std::map<std::string, std::vector<Text>> sources = ReadHeldOut(KC_HELD_OUT_TEXT, split);
+    std::map<std::string, std::vector<Text>> sources = ReadHeldOut(KC_HELD_OUT_TEXT, split);
     std::vector<Text> heldOut;
-    for (const auto& [source, documents] : sources)
+    std::vector<std::string> order;
+    for (const auto& [source, documents] : sources) {
         heldOut.insert(heldOut.end(), documents.begin(), documents.end());
+        order.push_back(source);
+    }
+    // Beside the test split, the sources the model never trained on (all their documents test
+    // text), in the sure and crib tables after the others and apart from the targets.
+    std::map<std::string, std::vector<Text>> unseenSources;
+    std::set<std::string> unseen;
+    if (split == "test")
+        unseenSources = ReadHeldOut(KC_HELD_OUT_TEXT, "unseen");
+    for (const auto& [source, documents] : unseenSources) {
+        order.push_back(source);
+        unseen.insert(source);
+    }
     const QuadgramFitness fitness(peers ? ReadLines(KC_TRAINING_TEXT) : std::vector<Text>{});
     SolverOptions options;
     options.seconds = kCapSeconds;
@@ -326,7 +344,9 @@ int main(int argc, char** argv) {
         cribOptions.seconds = 1e6;
     }
     if (std::getenv("KC_BENCH_CRIB_ONLY")) {
-        CribTable(sources, model, cribOptions, std::max<std::size_t>(perLength, 1), rows);
+        sources.merge(unseenSources);
+        CribTable(sources, order, unseen, model, cribOptions, std::max<std::size_t>(perLength, 1),
+                  rows);
         ReportResultRows(rows);
         return 0;
     }
@@ -338,6 +358,9 @@ int main(int argc, char** argv) {
     // The sure table: per source and length, how many texts are flagged sure and how many of
     // those are right letter for letter.
     std::vector<SureCase> cases = SureCases(sources);
+    for (SureCase& added : SureCases(unseenSources))
+        cases.push_back(std::move(added));
+    sources.merge(unseenSources);
     SolverOptions sureOptions = options;
     if (const char* restarts = std::getenv("KC_BENCH_SURE_RESTARTS")) {
         sureOptions.maxRestarts = std::atoi(restarts);
@@ -362,7 +385,7 @@ int main(int argc, char** argv) {
     for (const std::size_t length : kSureLengths)
         std::printf(" %17zu", length);
     std::printf("\n");
-    for (const auto& [source, documents] : sources) {
+    for (const std::string& source : order) {
         std::printf("%-24s", source.c_str());
         double worstRight = 1, flaggedAt60 = 0;
         std::size_t flaggedAll = 0;
@@ -386,14 +409,17 @@ int main(int argc, char** argv) {
             std::printf(" %17s", cell);
         }
         std::printf("\n");
+        const bool check = unseen.count(source) != 0;
         rows.push_back({"sure, " + source + ": right at its worst length", Percent(worstRight),
-                        "flagged " + std::to_string(flaggedAll), "", "≥ 99.5 %",
-                        Verdict(worstRight >= kSureRight - 1e-9)});
+                        "flagged " + std::to_string(flaggedAll), "",
+                        check ? kNotTrainedOn : "≥ 99.5 %",
+                        check ? "" : Verdict(worstRight >= kSureRight - 1e-9)});
         rows.push_back({"sure, " + source + ": flagged at 60 letters", Percent(flaggedAt60), "", "",
-                        "≥ 85 %", Verdict(flaggedAt60 >= kFlaggedAt60 - 1e-9)});
+                        check ? kNotTrainedOn : "≥ 85 %",
+                        check ? "" : Verdict(flaggedAt60 >= kFlaggedAt60 - 1e-9)});
     }
     if (!sureOnly)
-        CribTable(sources, model, cribOptions, perLength, rows);
+        CribTable(sources, order, unseen, model, cribOptions, perLength, rows);
     ReportResultRows(rows);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "SolverTrials.h"
 
 #include "LanguageModelTerms.h"
+#include "LetterCounts.h"
 
 #include <cstdio>
 
@@ -12,6 +13,18 @@ double RightShare(const Text& found, const Text& plain) {
             right += found[k] == plain[k];
         }
     return double(right) / double(letters);
+}
+
+std::string MarginsText(const SolverResult& result, const Text& cipher) {
+    const LetterCounts counts = CountLetters(cipher);
+    std::string text;
+    for (const PairMargin& pair : result.margins) {
+        if (!text.empty())
+            text += ' ';
+        text += std::to_string(counts[pair.letter] + counts[pair.partner]) + ":" +
+                std::to_string(pair.margin);
+    }
+    return text;
 }
 
 std::string Percent(double share) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PairingSolver.h"
 #include "Text.h"
 
 #include <algorithm>
@@ -16,11 +17,17 @@ inline constexpr double kCapSeconds = 1.0;
 inline constexpr double kRestartCapSeconds = 60.0; // only a guard where restarts are capped
 // A text counts as solved with this share of its letters right.
 inline constexpr double kRightShare = 0.95;
+// In place of the target, on the rows of a source the model never trained on.
+inline const std::string kNotTrainedOn = "not trained on";
 
 // The share of the plain text's letters that came out right; word breaks do not count.
 double RightShare(const Text& found, const Text& plain);
 
 std::string Percent(double share);
+
+// Each pair's margin in the result, with how often its two letters occur in the cipher text, as
+// "OCCURRENCES:MARGIN" separated by spaces.
+std::string MarginsText(const SolverResult& result, const Text& cipher);
 
 // Runs job(k) for k < count on all cores but one, or on KC_BENCH_THREADS threads.
 template <typename Job> void InParallel(std::size_t count, const Job& job) {

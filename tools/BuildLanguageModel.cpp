@@ -28,7 +28,8 @@
 #include <vector>
 
 // Builds the German letter model from the German texts of Debian's documentation packages:
-//   build-language-model [--baseline SOURCE]... MODEL TRAINING HELD-OUT HELD-OUT-WORDS LIST...
+//   build-language-model [--baseline SOURCE]... [--unseen SOURCE]... MODEL TRAINING HELD-OUT
+//       HELD-OUT-WORDS LIST...
 // Each LIST is a file naming the files of one source, one a line; the source's name is the
 // LIST's own name without its extension. A file ending in .html is a page whose sections are
 // documents, one ending in .gz a manual page whose sections are, any other a fortune file whose
@@ -38,7 +39,9 @@
 // (fitting the mixture, choosing constants) and half for testing. TRAINING gets the clean
 // documents, one a line; HELD-OUT the held-out ones as "SOURCE<tab>SPLIT<tab>TEXT", SPLIT "dev"
 // or "test"; HELD-OUT-WORDS the same documents with their word breaks (WordsOf); MODEL the
-// model.
+// model. An --unseen source is read after the others and never counted: all its documents but
+// the repeats of theirs go to the held-out files as SPLIT "unseen", a check on text the model
+// never saw.
 //
 // Each source has a model of its own, and the --baseline sources also one together, the model
 // as it was made from them; the model written mixes them, with weights that leave no source's
@@ -118,8 +121,9 @@ std::vector<std::string> ReadLines(const std::string& path) {
     return lines;
 }
 
-// Reads a source's documents into it; false when a file cannot be read.
-bool ReadSource(const char* program, const std::vector<std::string>& paths,
+// Reads a source's documents into it, an unseen one's all as test documents; false when a file
+// cannot be read.
+bool ReadSource(const char* program, const std::vector<std::string>& paths, bool unseen,
                 std::unordered_set<Text>& seen, Source& source) {
     for (const std::string& path : paths) {
         const std::optional<std::string> file = ReadFile(path);
@@ -148,7 +152,8 @@ bool ReadSource(const char* program, const std::vector<std::string>& paths,
                 continue;
             }
             const std::uint64_t hash = Fnv1a64(clean);
-            Side& side = hash % kHeldOutOneIn != 0       ? source.training
+            Side& side = unseen                          ? source.test
+                         : hash % kHeldOutOneIn != 0     ? source.training
                          : hash / kHeldOutOneIn % 2 == 0 ? source.development
                                                          : source.test;
             if (&side == &source.training) {
@@ -178,11 +183,12 @@ bool WriteLines(const std::string& path, const std::vector<const std::vector<Tex
 
 // The held-out documents of a source as "SOURCE<tab>SPLIT<tab>TEXT" lines.
 void WriteHeldOut(std::ostream& out, const std::string& source,
-                  const std::vector<Text>& development, const std::vector<Text>& test) {
+                  const std::vector<Text>& development, const std::vector<Text>& test,
+                  const char* testSplit) {
     for (const Text& text : development)
         out << source << "\tdev\t" << text << '\n';
     for (const Text& text : test)
-        out << source << "\ttest\t" << text << '\n';
+        out << source << '\t' << testSplit << '\t' << text << '\n';
 }
 
 std::size_t Letters(const std::vector<Text>& texts) {
@@ -327,16 +333,18 @@ SparseLanguageModel MixedModel(const std::vector<Source>& sources,
 } // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> baseline;
+    std::vector<std::string> baseline, unseenNames;
     int first = 1;
-    while (first + 1 < argc && std::strcmp(argv[first], "--baseline") == 0) {
-        baseline.push_back(argv[first + 1]);
+    while (first + 1 < argc && (std::strcmp(argv[first], "--baseline") == 0 ||
+                                std::strcmp(argv[first], "--unseen") == 0)) {
+        (std::strcmp(argv[first], "--baseline") == 0 ? baseline : unseenNames)
+            .push_back(argv[first + 1]);
         first += 2;
     }
     if (argc - first < 5) {
         std::fprintf(stderr,
-                     "usage: %s [--baseline SOURCE]... MODEL TRAINING HELD-OUT HELD-OUT-WORDS "
-                     "LIST...\n",
+                     "usage: %s [--baseline SOURCE]... [--unseen SOURCE]... MODEL TRAINING "
+                     "HELD-OUT HELD-OUT-WORDS LIST...\n",
                      argv[0]);
         return 2;
     }
@@ -344,14 +352,20 @@ int main(int argc, char** argv) {
     const std::string trainingPath = argv[first + 1], heldOutPath = argv[first + 2],
                       heldOutWordsPath = argv[first + 3];
 
-    std::vector<Source> sources;
+    // The unseen sources after the others, so that their repeats of a trained document drop.
+    std::vector<Source> sources, unseen;
     std::unordered_set<Text> seen;
-    for (int k = first + 4; k < argc; ++k) {
-        sources.emplace_back();
-        sources.back().name = std::filesystem::path(argv[k]).stem().string();
-        if (!ReadSource(argv[0], ReadLines(argv[k]), seen, sources.back()))
-            return 1;
-    }
+    for (const bool readUnseen : {false, true})
+        for (int k = first + 4; k < argc; ++k) {
+            const std::string name = std::filesystem::path(argv[k]).stem().string();
+            if ((std::find(unseenNames.begin(), unseenNames.end(), name) != unseenNames.end()) !=
+                readUnseen)
+                continue;
+            std::vector<Source>& into = readUnseen ? unseen : sources;
+            into.emplace_back().name = name;
+            if (!ReadSource(argv[0], ReadLines(argv[k]), readUnseen, seen, into.back()))
+                return 1;
+        }
 
     // The baseline's sources pooled in one model, the model as it was; every source also alone.
     std::vector<Component> components(1, Component{"baseline", {}});
@@ -390,8 +404,13 @@ int main(int argc, char** argv) {
         heldOutWords(heldOutWordsPath, std::ios::binary);
     for (const Source& source : sources) {
         training.push_back(&source.training.clean);
-        WriteHeldOut(heldOut, source.name, source.development.clean, source.test.clean);
-        WriteHeldOut(heldOutWords, source.name, source.development.words, source.test.words);
+        WriteHeldOut(heldOut, source.name, source.development.clean, source.test.clean, "test");
+        WriteHeldOut(heldOutWords, source.name, source.development.words, source.test.words,
+                     "test");
+    }
+    for (const Source& source : unseen) {
+        WriteHeldOut(heldOut, source.name, {}, source.test.clean, "unseen");
+        WriteHeldOut(heldOutWords, source.name, {}, source.test.words, "unseen");
     }
     model.close();
     std::error_code notRenamed;
@@ -408,6 +427,11 @@ int main(int argc, char** argv) {
                     "dropped\n",
                     source.name.c_str(), Letters(source.training.clean),
                     Letters(source.development.clean), Letters(source.test.clean), source.english,
+                    source.repeats);
+    for (const Source& source : unseen)
+        std::printf("German letter model: %s: not trained on, %zu letters held out as a check; "
+                    "%zu English and %zu repeated documents dropped\n",
+                    source.name.c_str(), Letters(source.test.clean), source.english,
                     source.repeats);
     std::printf("German letter model: %zu bytes\n", bytes.size());
     return 0;

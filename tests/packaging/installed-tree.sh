@@ -71,13 +71,20 @@ license=$(sed -n 's:.*<project_license>\(.*\)</project_license>.*:\1:p' "$metain
 [[ $license == MIT ]] || fail "the metainfo gives the licence as \"$license\", the project's is MIT"
 cmp -s usr/share/doc/kamasutra-chiffre/copyright "$source/packaging/copyright" ||
     fail "the installed copyright file is not packaging/copyright"
-# The letter model is derived from the German texts of these packages: its stanza names each.
+# The letter model is derived from the German texts of these packages: its stanza lists each
+# with its licence, and names those left out for theirs as left out, not in that list.
 model_stanza=$(sed -n '/^Files: usr\/share\/kamasutra-chiffre\/german.kclm$/,/^$/p' \
     usr/share/doc/kamasutra-chiffre/copyright)
-for package in fortunes-de debian-reference-de developers-reference-de debian-faq-de \
-    debian-edu-doc-de maint-guide-de; do
+for package in fortunes-de debian-reference-de developers-reference-de debian-edu-doc-de \
+    maint-guide-de debian-paketmanagement-buch libreoffice-help-de manpages-de; do
     grep -q "^ *$package " <<<"$model_stanza" ||
         fail "the copyright file's stanza of the letter model does not name $package"
+done
+for package in gimp-help-de debian-faq-de; do
+    ! grep -q "^ *$package " <<<"$model_stanza" ||
+        fail "the copyright file lists $package among the letter model's sources"
+    grep -q "($package)" <<<"$model_stanza" ||
+        fail "the copyright file does not say that $package is left out of the letter model"
 done
 
 # The project has no web site, bug tracker or hosted picture: nothing installed names one. The
