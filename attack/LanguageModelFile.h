@@ -84,6 +84,18 @@ enum ModelSection : int {
 };
 inline constexpr int kBreakTopLevels = 256;
 
+// The two models a file holds, each checked and read apart from the other: a run reads the one
+// it scores with, and its pages alone.
+enum ModelParts : unsigned {
+    kLetterModel = 1, // of texts without word breaks: the sections before kBreakTopLevelsSection
+    kBreakModel = 2,  // of texts with word breaks: the sections from kBreakTopLevelsSection on
+    kWholeModel = kLetterModel | kBreakModel,
+};
+
+constexpr ModelParts PartOf(int section) {
+    return section < kBreakTopLevelsSection ? kLetterModel : kBreakModel;
+}
+
 struct ModelFileSection {
     std::string_view bytes;
     std::uint64_t checksum = 0; // what the file's directory says

@@ -1,3 +1,4 @@
+#include "LanguageModelFile.h"
 #include "RunKamasutra.h"
 #include "Substitution.h"
 
@@ -288,24 +289,47 @@ void TestSolve::tooLittleTextIsAnError() {
 void TestSolve::missingOrDamagedModelIsAnError_data() {
     QTest::addColumn<QByteArray>("model"); // empty: none
     QTest::addColumn<QString>("reason");
-    QTest::addColumn<bool>("analyseReadsIt"); // analyse reads the letter counts alone
-    QTest::newRow("missing") << QByteArray() << "No such file or directory" << false;
+    // The runs that read the damage; the others read the file past it. The cipher text keeps
+    // its groups' breaks as written, so that solve --preserve scores it by the model of such
+    // texts; analyse reads the letter counts alone.
+    QTest::addColumn<QStringList>("refusedBy");
+    const QStringList every = {"solve", "solve --preserve", "analyse"};
+    QTest::newRow("missing") << QByteArray() << "No such file or directory" << every;
     QTest::newRow("foreign") << QByteArray("<html></html>")
-                             << "not a language model file of this program" << false;
+                             << "not a language model file of this program" << every;
     QFile built(KC_LANGUAGE_MODEL);
     QVERIFY(built.open(QIODevice::ReadOnly));
     const QByteArray whole = built.readAll();
-    QTest::newRow("truncated") << whole.first(1000) << "truncated" << false;
-    QByteArray damaged = whole;
-    damaged[damaged.size() - 100] = char(damaged[damaged.size() - 100] ^ 1); // in the last table
-    QTest::newRow("damaged table") << damaged << "checksum mismatch: the file is damaged" << true;
+    QTest::newRow("truncated") << whole.first(1000) << "truncated" << every;
+    const ModelFileSections sections = SplitModelFile({whole.data(), std::size_t(whole.size())});
+    const auto flipped = [&](std::size_t at) {
+        QByteArray damaged = whole;
+        damaged[qsizetype(at)] = char(damaged[qsizetype(at)] ^ 1);
+        return damaged;
+    };
+    const auto inSection = [&](ModelSection section) {
+        const ModelFileSection& bytes = sections[section];
+        return flipped(std::size_t(bytes.bytes.data() - whole.data()) + bytes.bytes.size() / 2);
+    };
+    const QString damaged = "checksum mismatch: the file is damaged";
+    QTest::newRow("damaged directory") << flipped(48) << damaged << every;
+    QTest::newRow("damaged letter counts")
+        << inSection(kLetterCountsSection) << damaged << QStringList{"solve", "analyse"};
+    QTest::newRow("damaged 5-grams") << inSection(ModelSection(kTablesSection + kModelOrder - 1))
+                                     << damaged << QStringList{"solve"};
+    QTest::newRow("damaged 6-grams")
+        << inSection(kSixGramCodesSection) << damaged << QStringList{"solve"};
+    QTest::newRow("damaged top order of texts with breaks")
+        << inSection(kBreakTopSection) << damaged << QStringList{"solve --preserve"};
+    QTest::newRow("damaged words of texts with breaks")
+        << inSection(kBreakWordNodesSection) << damaged << QStringList{"solve --preserve"};
 }
 
 // The program as installed in a prefix of its own, with the model named or none.
 void TestSolve::missingOrDamagedModelIsAnError() {
     QFETCH(QByteArray, model);
     QFETCH(QString, reason);
-    QFETCH(bool, analyseReadsIt);
+    QFETCH(QStringList, refusedBy);
     QTemporaryDir prefix;
     const std::filesystem::path top = prefix.path().toStdString();
     std::filesystem::create_directories(top / "bin");
@@ -315,20 +339,27 @@ void TestSolve::missingOrDamagedModelIsAnError() {
         std::filesystem::create_directories(path.parent_path());
         WriteFile(path.string(), model);
     }
-    for (const char* command : {"solve", "analyse"}) {
+    for (const QString run : {"solve", "solve --preserve", "analyse"}) {
         QProcess program;
-        program.start(QString::fromStdString((top / "bin" / "kamasutra").string()), {command});
+        QStringList arguments = run.split(' ');
+        if (arguments.front() == "solve")
+            arguments << "--restarts"
+                      << "1"
+                      << "--seed"
+                      << "1";
+        program.start(QString::fromStdString((top / "bin" / "kamasutra").string()), arguments);
         QVERIFY(program.waitForStarted());
         program.write(Cipher());
         program.closeWriteChannel();
         QVERIFY(program.waitForFinished());
-        if (analyseReadsIt && std::string_view(command) == "analyse") {
-            QCOMPARE(program.exitCode(), 0);
-            QVERIFY(program.readAllStandardOutput().contains("German"));
+        const QByteArray err = program.readAllStandardError();
+        if (!refusedBy.contains(run)) {
+            QVERIFY2(program.exitCode() == 0, qPrintable(run + ": " + err));
+            QVERIFY2(!program.readAllStandardOutput().isEmpty(), qPrintable(run));
             continue;
         }
-        QCOMPARE(program.exitCode(), 1);
-        QCOMPARE(QString(program.readAllStandardError()),
+        QVERIFY2(program.exitCode() == 1, qPrintable(run));
+        QCOMPARE(QString(err),
                  "kamasutra: " + QString::fromStdString(path.string()) + ": " + reason + "\n");
         QCOMPARE(program.readAllStandardOutput(), QByteArray());
     }
