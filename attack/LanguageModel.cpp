@@ -46,10 +46,14 @@ LanguageModel LanguageModel::Open(const std::string& path, ModelParts parts) {
     // Each section's pages go once checked: the search touches few of them, and the whole file
     // resident at once would be most of the process's memory.
     ForSections(sections, parts, [&](const ModelFileSection& section) {
-        CheckSectionChecksum(section);
+        CheckSection(section);
         file->Release(section.bytes);
     });
-    return LanguageModel(sections, std::move(file), parts);
+    LanguageModel model(sections, file, parts);
+    // Reading the layout touched the words and the 6-gram lists again; the rest of the file, such
+    // as the bytes around the sections, is mapped in whole pages (up to 2 MB) where touched.
+    file->Release(file->Bytes());
+    return model;
 }
 
 LanguageModel LanguageModel::FromBytes(std::string_view bytes, ModelParts parts) {
@@ -59,7 +63,7 @@ LanguageModel LanguageModel::FromBytes(std::string_view bytes, ModelParts parts)
         std::memcpy(copy->data(), bytes.data(), bytes.size());
     const ModelFileSections sections =
         SplitModelFile(std::string_view(reinterpret_cast<const char*>(copy->data()), bytes.size()));
-    ForSections(sections, parts, CheckSectionChecksum);
+    ForSections(sections, parts, CheckSection);
     return LanguageModel(sections, std::move(copy), parts);
 }
 

@@ -224,10 +224,8 @@ ModelFileSections SplitModelFile(std::string_view bytes) {
         const std::size_t start = Aligned(end);
         if (start > bytes.size() || size > bytes.size() - start)
             throw ModelFileError("malformed: sections beyond the end");
-        // The padding between sections, which no checksum covers, holds nothing.
-        if (bytes.substr(end, start - end).find_first_not_of('\0') != std::string_view::npos)
-            throw ModelFileError("malformed: data between sections");
-        sections[std::size_t(k)] = {bytes.substr(start, size), GetFixed(bytes, entry + 8, 8)};
+        sections[std::size_t(k)] = {bytes.substr(start, size), GetFixed(bytes, entry + 8, 8),
+                                    bytes.substr(end, start - end)};
         end = start + size;
     }
     if (end != bytes.size())
@@ -235,7 +233,10 @@ ModelFileSections SplitModelFile(std::string_view bytes) {
     return sections;
 }
 
-void CheckSectionChecksum(const ModelFileSection& section) {
+void CheckSection(const ModelFileSection& section) {
+    // The padding, which no checksum covers, holds nothing.
+    if (section.padding.find_first_not_of('\0') != std::string_view::npos)
+        throw ModelFileError("malformed: data between sections");
     if (Checksum(section.bytes) != section.checksum)
         throw ModelFileError("checksum mismatch: the file is damaged");
 }
@@ -243,7 +244,7 @@ void CheckSectionChecksum(const ModelFileSection& section) {
 std::array<std::uint64_t, kModelLetters> ReadModelLetterCounts(const std::string& path) {
     const MappedFile file(path);
     const ModelFileSection counts = SplitModelFile(file.Bytes())[kLetterCountsSection];
-    CheckSectionChecksum(counts);
+    CheckSection(counts);
     std::array<std::uint64_t, kModelLetters> letterCounts{};
     if (counts.bytes.size() != sizeof letterCounts)
         throw ModelFileError("malformed: letter counts");

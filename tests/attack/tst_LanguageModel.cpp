@@ -176,7 +176,10 @@ void TestLanguageModel::damagedFilesAreRefused_data() {
         << flipped(good.size() - 1) << damaged << kBreakModel;
     QTest::newRow("byte between sections")
         << changed(Offset(good, kSixGramIndexSection) - 1, 'x')
-        << QString("malformed: data between sections") << kWholeModel;
+        << QString("malformed: data between sections") << kLetterModel;
+    QTest::newRow("byte between sections with word breaks")
+        << changed(Offset(good, kBreakWordNodesSection) - 1, 'x')
+        << QString("malformed: data between sections") << kBreakModel;
     QTest::newRow("bytes after the end") << QByteArray::fromStdString(good + "x")
                                          << QString("malformed: data after the end") << kWholeModel;
     std::string longer = good;
