@@ -11,8 +11,13 @@
 #include <functional>
 #include <utility>
 
-#define XXH_INLINE_ALL
+// On x86-64 the checksum with the widest vectors the processor has (AVX2, AVX-512): twice as
+// fast as with the SSE2 that every such processor has.
+#if defined(__x86_64__)
+#include <xxh_x86dispatch.h>
+#else
 #include <xxhash.h>
+#endif
 
 static_assert(std::endian::native == std::endian::little,
               "the model file's numbers are read in place as little-endian");
@@ -30,7 +35,11 @@ std::size_t Aligned(std::size_t offset) {
 }
 
 std::uint64_t Checksum(std::string_view bytes) {
+#if defined(__x86_64__)
+    return XXH3_64bits_dispatch(bytes.data(), bytes.size());
+#else
     return XXH3_64bits(bytes.data(), bytes.size());
+#endif
 }
 
 void PutFixed(std::string& out, std::uint64_t value, int bytes) {

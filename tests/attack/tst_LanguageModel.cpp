@@ -245,6 +245,17 @@ void TestLanguageModel::badLayoutsAreRefused_data() {
         std::swap_ranges(codes.begin(), codes.begin() + 4, codes.begin() + 4);
     }) << QString("malformed: codes out of order")
                                           << kLetterModel;
+    QTest::newRow("last two 6-grams out of order") << with([](auto& sections) {
+        std::string& codes = sections[kSixGramCodesSection];
+        std::swap_ranges(codes.end() - 8, codes.end() - 4, codes.end() - 4);
+    }) << QString("malformed: codes out of order") << kLetterModel;
+    // The codes are compared four at a time: one of each place among the four.
+    for (const std::size_t at : {4, 5, 6, 7}) {
+        QTest::addRow("6-gram %zu the same as the one before", at) << with([at](auto& sections) {
+            std::string& codes = sections[kSixGramCodesSection];
+            codes.replace(at * 4, 4, codes.substr(at * 4 - 4, 4));
+        }) << QString("malformed: codes out of order") << kLetterModel;
+    }
     QTest::newRow("6-gram beyond the codes") << with([](auto& sections) {
         std::string& codes = sections[kSixGramCodesSection];
         Put<std::uint32_t>(codes, codes.size() / 4 - 1, NGramCodes(kTopOrder));
