@@ -1,5 +1,6 @@
 #include "LanguageModelFile.h"
 
+#include "ChecksumAvx2.h"
 #include "CodeList.h"
 #include "MappedFile.h"
 #include "WordTree.h"
@@ -11,12 +12,11 @@
 #include <functional>
 #include <utility>
 
-// On x86-64 the checksum with the widest vectors the processor has (AVX2, AVX-512): twice as
-// fast as with the SSE2 that every such processor has.
-#if defined(__x86_64__)
-#include <xxh_x86dispatch.h>
-#else
+#define XXH_INLINE_ALL
 #include <xxhash.h>
+
+#ifdef KC_CHECKSUM_AVX2
+#include <sys/platform/x86.h>
 #endif
 
 static_assert(std::endian::native == std::endian::little,
@@ -35,11 +35,14 @@ std::size_t Aligned(std::size_t offset) {
 }
 
 std::uint64_t Checksum(std::string_view bytes) {
-#if defined(__x86_64__)
-    return XXH3_64bits_dispatch(bytes.data(), bytes.size());
-#else
-    return XXH3_64bits(bytes.data(), bytes.size());
+#ifdef KC_CHECKSUM_AVX2
+    // What the C library found out at the start, where the compiler's own test would cost every
+    // process its own look at the processor.
+    static const bool avx2 = CPU_FEATURE_ACTIVE(AVX2);
+    if (avx2)
+        return ChecksumAvx2(bytes.data(), bytes.size());
 #endif
+    return XXH3_64bits(bytes.data(), bytes.size());
 }
 
 void PutFixed(std::string& out, std::uint64_t value, int bytes) {
