@@ -36,8 +36,7 @@ std::size_t Aligned(std::size_t offset) {
 
 std::uint64_t Checksum(std::string_view bytes) {
 #ifdef KC_CHECKSUM_AVX2
-    // What the C library found out at the start, where the compiler's own test would cost every
-    // process its own look at the processor.
+    // As the C library found the processor at the program's start.
     static const bool avx2 = CPU_FEATURE_ACTIVE(AVX2);
     if (avx2)
         return ChecksumAvx2(bytes.data(), bytes.size());
