@@ -30,6 +30,17 @@ SparseLanguageModel SmallModel() {
     return model;
 }
 
+// Its file and the model read from it, made once: building it is most of this test's time.
+const std::string& SmallModelFile() {
+    static const std::string file = SerializeLanguageModel(SmallModel());
+    return file;
+}
+
+const LanguageModel& SmallLanguageModel() {
+    static const LanguageModel model = LanguageModel::FromBytes(SmallModelFile());
+    return model;
+}
+
 // The code of an n-gram of letters, or with breaks of letters and breaks.
 std::uint32_t Code(std::string_view symbols) {
     const bool breaks = symbols.find(kWordBreak) != std::string_view::npos;
@@ -72,7 +83,7 @@ template <typename T> void Put(std::string& section, std::size_t index, T value)
 // read holds the fault (at), taken where the fault lies in the other.
 void CheckPartsRefuse(const QByteArray& bytes, const QString& reason, ModelParts at) {
     for (const ModelParts parts : {kLetterModel, kBreakModel, kWholeModel}) {
-        const QString refusal = Refusal(bytes.toStdString(), parts);
+        const QString refusal = Refusal({bytes.constData(), std::size_t(bytes.size())}, parts);
         QVERIFY2(refusal == (parts & at ? reason : QString()),
                  qPrintable(QString("reading parts %1: \"%2\"").arg(parts).arg(refusal)));
     }
@@ -126,7 +137,7 @@ void TestLanguageModel::fileKeepsTheModel() {
 }
 
 void TestLanguageModel::damagedFilesAreRefused_data() {
-    const std::string good = SerializeLanguageModel(SmallModel());
+    const std::string& good = SmallModelFile();
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("reason");
     QTest::addColumn<ModelParts>("at"); // the parts that hold the fault
@@ -198,7 +209,7 @@ void TestLanguageModel::damagedFilesAreRefused() {
 }
 
 void TestLanguageModel::truncationsAreRefused() {
-    const std::string good = SerializeLanguageModel(SmallModel());
+    const std::string& good = SmallModelFile();
     // Every length through the header, the directory and the small sections, and around each
     // start and end of a section: the file is over 20 MB, nearly all of it the tables.
     std::vector<std::size_t> lengths;
@@ -217,8 +228,7 @@ void TestLanguageModel::truncationsAreRefused() {
 }
 
 void TestLanguageModel::badLayoutsAreRefused_data() {
-    const std::array<std::string, kModelSections> good =
-        Sections(SerializeLanguageModel(SmallModel()));
+    const std::array<std::string, kModelSections> good = Sections(SmallModelFile());
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("reason");
     QTest::addColumn<ModelParts>("at");
@@ -311,7 +321,7 @@ void TestLanguageModel::missingFileNamesTheReason() {
 
 void TestLanguageModel::eachPartIsReadAlone() {
     const SparseLanguageModel sparse = SmallModel();
-    std::string bytes = SerializeLanguageModel(sparse);
+    std::string bytes = SmallModelFile();
     // Damage in the 5-grams, which neither the letter counts nor the model of texts with word
     // breaks need.
     bytes[Offset(bytes, ModelSection(kTablesSection + 4)) + 12345] ^= 1;
@@ -323,13 +333,13 @@ void TestLanguageModel::eachPartIsReadAlone() {
     QCOMPARE(breaks.BreakWordLogProbability("HUND"), std::optional<int>(-3000));
     const Pairing rot13 = PairingOfKey("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     QCOMPARE(TextNGrams("QRE UHAQ", breaks).Score(rot13),
-             TextNGrams("QRE UHAQ", LanguageModel(sparse)).Score(rot13));
+             TextNGrams("QRE UHAQ", SmallLanguageModel()).Score(rot13));
     // A text without breaks would be scored by the part not read.
     QVERIFY_THROWS_EXCEPTION(std::logic_error, TextNGrams("HUND", breaks));
     for (const ModelParts parts : {kLetterModel, kWholeModel})
         QVERIFY_THROWS_EXCEPTION(ModelFileError, LanguageModel::Open(path, parts));
 
-    bytes = SerializeLanguageModel(sparse);
+    bytes = SmallModelFile();
     bytes[Offset(bytes, kBreakTopSection) + 12345] ^= 1;
     std::ofstream(path, std::ios::binary) << bytes;
     const LanguageModel letters = LanguageModel::Open(path, kLetterModel);
@@ -358,7 +368,7 @@ void TestLanguageModel::unlistedNGramsBackOff() {
 }
 
 void TestLanguageModel::probabilitiesOfEachContextAddUp() {
-    const LanguageModel model(SmallModel());
+    const LanguageModel& model = SmallLanguageModel();
     for (const std::string_view context : {"", "DER", "KATZ", "HUND", "QQQQ", "UNDD"}) {
         const int order = int(context.size()) + 1;
         double sum = 0;
@@ -380,7 +390,7 @@ void TestLanguageModel::probabilitiesOfEachContextAddUp() {
 // The model of texts with word breaks: every symbol after a context, the break among them, at
 // each order; the top order's one-byte levels round each value by a few hundredths of a nat.
 void TestLanguageModel::wordBreakProbabilitiesAddUp() {
-    const LanguageModel model(SmallModel());
+    const LanguageModel& model = SmallLanguageModel();
     for (const std::string_view context : {" ", " DE", " HUN", "UND ", "QQQQ", "KATZ"}) {
         const int order = int(context.size()) + 1;
         double sum = 0;
@@ -426,7 +436,7 @@ void TestLanguageModel::wordsReadAsGerman_data() {
 void TestLanguageModel::wordsReadAsGerman() {
     QFETCH(QString, text);
     QFETCH(qint64, score);
-    const LanguageModel model(SmallModel());
+    const LanguageModel& model = SmallLanguageModel();
     QCOMPARE(WordScore(text.toStdString(), model), score);
 }
 
@@ -468,7 +478,7 @@ void TestLanguageModel::wholeWordsReadAsGerman_data() {
 void TestLanguageModel::wholeWordsReadAsGerman() {
     QFETCH(QString, text);
     QFETCH(qint64, score);
-    const LanguageModel model(SmallModel());
+    const LanguageModel& model = SmallLanguageModel();
     QCOMPARE(WholeWordScore(text.toStdString(), model), score);
 }
 

@@ -291,9 +291,10 @@ void TestSolve::missingOrDamagedModelIsAnError_data() {
     QTest::addColumn<QString>("reason");
     // The runs that read the damage; the others read the file past it. The cipher text keeps
     // its groups' breaks as written, so that solve --preserve scores it by the model of such
-    // texts; analyse reads the letter counts alone.
+    // texts, but not run together into one word; analyse reads the letter counts alone.
     QTest::addColumn<QStringList>("refusedBy");
-    const QStringList every = {"solve", "solve --preserve", "analyse"};
+    const QStringList letters = {"solve", "solve --preserve, one word"};
+    const QStringList every = letters + QStringList{"solve --preserve", "analyse"};
     QTest::newRow("missing") << QByteArray() << "No such file or directory" << every;
     QTest::newRow("foreign") << QByteArray("<html></html>")
                              << "not a language model file of this program" << every;
@@ -314,11 +315,10 @@ void TestSolve::missingOrDamagedModelIsAnError_data() {
     const QString damaged = "checksum mismatch: the file is damaged";
     QTest::newRow("damaged directory") << flipped(48) << damaged << every;
     QTest::newRow("damaged letter counts")
-        << inSection(kLetterCountsSection) << damaged << QStringList{"solve", "analyse"};
-    QTest::newRow("damaged 5-grams") << inSection(ModelSection(kTablesSection + kModelOrder - 1))
-                                     << damaged << QStringList{"solve"};
-    QTest::newRow("damaged 6-grams")
-        << inSection(kSixGramCodesSection) << damaged << QStringList{"solve"};
+        << inSection(kLetterCountsSection) << damaged << letters + QStringList{"analyse"};
+    QTest::newRow("damaged 5-grams")
+        << inSection(ModelSection(kTablesSection + kModelOrder - 1)) << damaged << letters;
+    QTest::newRow("damaged 6-grams") << inSection(kSixGramCodesSection) << damaged << letters;
     QTest::newRow("damaged top order of texts with breaks")
         << inSection(kBreakTopSection) << damaged << QStringList{"solve --preserve"};
     QTest::newRow("damaged words of texts with breaks")
@@ -339,26 +339,32 @@ void TestSolve::missingOrDamagedModelIsAnError() {
         std::filesystem::create_directories(path.parent_path());
         WriteFile(path.string(), model);
     }
-    for (const QString run : {"solve", "solve --preserve", "analyse"}) {
+    struct Run {
+        QString name;
+        QStringList arguments;
+        QByteArray input;
+    };
+    const QStringList solve = {"solve", "--restarts", "1", "--seed", "1"};
+    QByteArray oneWord = Cipher();
+    oneWord.replace(' ', "");
+    for (const Run& run :
+         {Run{"solve", solve, Cipher()},
+          Run{"solve --preserve", solve + QStringList{"--preserve"}, Cipher()},
+          Run{"solve --preserve, one word", solve + QStringList{"--preserve"}, oneWord},
+          Run{"analyse", {"analyse"}, Cipher()}}) {
         QProcess program;
-        QStringList arguments = run.split(' ');
-        if (arguments.front() == "solve")
-            arguments << "--restarts"
-                      << "1"
-                      << "--seed"
-                      << "1";
-        program.start(QString::fromStdString((top / "bin" / "kamasutra").string()), arguments);
+        program.start(QString::fromStdString((top / "bin" / "kamasutra").string()), run.arguments);
         QVERIFY(program.waitForStarted());
-        program.write(Cipher());
+        program.write(run.input);
         program.closeWriteChannel();
         QVERIFY(program.waitForFinished());
         const QByteArray err = program.readAllStandardError();
-        if (!refusedBy.contains(run)) {
-            QVERIFY2(program.exitCode() == 0, qPrintable(run + ": " + err));
-            QVERIFY2(!program.readAllStandardOutput().isEmpty(), qPrintable(run));
+        if (!refusedBy.contains(run.name)) {
+            QVERIFY2(program.exitCode() == 0, qPrintable(run.name + ": " + err));
+            QVERIFY2(!program.readAllStandardOutput().isEmpty(), qPrintable(run.name));
             continue;
         }
-        QVERIFY2(program.exitCode() == 1, qPrintable(run));
+        QVERIFY2(program.exitCode() == 1, qPrintable(run.name));
         QCOMPARE(QString(err),
                  "kamasutra: " + QString::fromStdString(path.string()) + ": " + reason + "\n");
         QCOMPARE(program.readAllStandardOutput(), QByteArray());
