@@ -15,10 +15,6 @@
 #define XXH_INLINE_ALL
 #include <xxhash.h>
 
-#ifdef KC_CHECKSUM_AVX2
-#include <sys/platform/x86.h>
-#endif
-
 static_assert(std::endian::native == std::endian::little,
               "the model file's numbers are read in place as little-endian");
 
@@ -36,8 +32,7 @@ std::size_t Aligned(std::size_t offset) {
 
 std::uint64_t Checksum(std::string_view bytes) {
 #ifdef KC_CHECKSUM_AVX2
-    // As the C library found the processor at the program's start.
-    static const bool avx2 = CPU_FEATURE_ACTIVE(AVX2);
+    static const bool avx2 = __builtin_cpu_supports("avx2");
     if (avx2)
         return ChecksumAvx2(bytes.data(), bytes.size());
 #endif

@@ -4,7 +4,6 @@
 
 #include <random>
 #include <string>
-#include <sys/platform/x86.h>
 
 #define XXH_INLINE_ALL
 #include <xxhash.h>
@@ -18,7 +17,7 @@ private slots:
 // A model file written on one processor is read on another: AVX2 must give XXH3's bits. Each
 // length of XXH3's ways through the bytes, short to long, and at every offset of a vector.
 void TestChecksumAvx2::sameBitsAsWithoutIt() {
-    if (!CPU_FEATURE_ACTIVE(AVX2))
+    if (!__builtin_cpu_supports("avx2"))
         QSKIP("the processor has no AVX2");
     std::mt19937_64 random(19);
     std::string bytes(3 * 1024 * 1024 + 64, '\0');
