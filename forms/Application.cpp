@@ -2,13 +2,14 @@
 
 #include "Cp1252.h"
 #include "Form.h"
+#include "Style.h"
+#include "StylePicture.h"
 
 #include <fontconfig/fontconfig.h>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPixmap>
-#include <QStyleFactory>
 #include <QTranslator>
 
 namespace forms {
@@ -38,8 +39,8 @@ int TApplication::Run() {
 }
 
 void InitializeQtSettings() {
-    // One style everywhere, so frames, colours and metrics do not depend on the desktop.
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setStyle(MakeStyle());
+    PreloadGroupBoxPicture();
     // Qt's own texts, such as the text boxes' menus, in the user's language; once per program.
     if (!qApp->findChild<QTranslator*>("QtTexts")) {
         auto* translator = new QTranslator(qApp);

@@ -4,12 +4,16 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QStyleFactory>
 #include <QStyleOptionGroupBox>
 #include <QTest>
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <memory>
+#include <string>
 
 using namespace forms;
 
@@ -34,6 +38,17 @@ int LargestDifference(const QImage& a, const QImage& b) {
     return largest;
 }
 
+// Whether an image-format plugin's code is mapped into this process, that is, loaded.
+bool ImagePluginLoaded() {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        if (line.find("/imageformats/") != std::string::npos &&
+            line.find(" r-xp ") != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 class TestGroupBox : public QObject {
@@ -41,14 +56,29 @@ class TestGroupBox : public QObject {
 
 private slots:
     void initTestCase() { InitializeQtSettings(); }
+    void firstPaintLoadsNoImagePlugin();
     void looksLikeAPlainGroupBox_data();
     void looksLikeAPlainGroupBox();
     void keepsTheStylesFrame_data();
     void keepsTheStylesFrame();
+    void partsLieWhereFusionPutsThem_data();
+    void partsLieWhereFusionPutsThem();
 };
 
 using Change = std::function<void(QGroupBox&)>;
 Q_DECLARE_METATYPE(Change)
+
+// The style's frame picture is read without asking every image-format plugin about it. Runs
+// first, before anything else in this program could have loaded one.
+void TestGroupBox::firstPaintLoadsNoImagePlugin() {
+    QVERIFY2(!ImagePluginLoaded(), "an image-format plugin was loaded before any paint");
+    TGroupBox box;
+    box.setTitle("Eingabetext");
+    box.resize(320, 140);
+    box.grab();
+    QCOMPARE(box.FramePaints(), 1);
+    QVERIFY2(!ImagePluginLoaded(), "painting a group box loaded an image-format plugin");
+}
 
 void TestGroupBox::looksLikeAPlainGroupBox_data() {
     QTest::addColumn<Change>("change");
@@ -112,7 +142,7 @@ void TestGroupBox::keepsTheStylesFrame() {
     box.setTitle(caption);
     box.resize(size);
     box.grab();
-    const QImage& kept = box.KeptFrame();
+    const QImage kept = box.KeptFrameImage();
     QCOMPARE(kept.size(), size);
 
     QStyleOptionGroupBox option;
@@ -127,6 +157,62 @@ void TestGroupBox::keepsTheStylesFrame() {
     box.style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, &box);
     painter.end();
     QCOMPARE(kept, plain);
+}
+
+void TestGroupBox::partsLieWhereFusionPutsThem_data() {
+    QTest::addColumn<Change>("change");
+    QTest::newRow("as made") << Change([](QGroupBox&) {});
+    QTest::newRow("longer caption") << Change(
+        [](QGroupBox& box) { box.setTitle("Eingabeseite für den Key und die Programmsteuerung"); });
+    QTest::newRow("no caption") << Change([](QGroupBox& box) { box.setTitle(""); });
+    QTest::newRow("larger font") << Change([](QGroupBox& box) {
+        QFont font = box.font();
+        font.setPixelSize(24);
+        box.setFont(font);
+    });
+    QTest::newRow("resized") << Change([](QGroupBox& box) { box.resize(200, 90); });
+    QTest::newRow("flat") << Change([](QGroupBox& box) { box.setFlat(true); });
+    QTest::newRow("check box") << Change([](QGroupBox& box) { box.setCheckable(true); });
+    QTest::newRow("right to left")
+        << Change([](QGroupBox& box) { box.setLayoutDirection(Qt::RightToLeft); });
+}
+
+void TestGroupBox::partsLieWhereFusionPutsThem() {
+    // The program's style remembers where a group's parts lie; after any change they are
+    // where Fusion itself puts them.
+    QFETCH(Change, change);
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+    TGroupBox box;
+    box.setTitle("Eingabetext");
+    box.resize(320, 140);
+    box.grab();
+    change(box);
+    box.grab();
+    QStyleOptionGroupBox option;
+    option.initFrom(&box);
+    option.text = box.title();
+    option.lineWidth = 1;
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (box.isCheckable())
+        option.subControls |= QStyle::SC_GroupBoxCheckBox;
+    if (box.isFlat())
+        option.features |= QStyleOptionFrame::Flat;
+    for (const auto part : {QStyle::SC_GroupBoxFrame, QStyle::SC_GroupBoxLabel,
+                            QStyle::SC_GroupBoxCheckBox, QStyle::SC_GroupBoxContents}) {
+        QCOMPARE(box.style()->subControlRect(QStyle::CC_GroupBox, &option, part, &box),
+                 fusion->subControlRect(QStyle::CC_GroupBox, &option, part, &box));
+    }
+    QCOMPARE(box.contentsRect(), [&] {
+        QGroupBox plain;
+        plain.setStyle(fusion.get());
+        plain.setTitle(box.title());
+        plain.setFont(box.font());
+        plain.setFlat(box.isFlat());
+        plain.setCheckable(box.isCheckable());
+        plain.setLayoutDirection(box.layoutDirection());
+        plain.resize(box.size());
+        return plain.contentsRect();
+    }());
 }
 
 QTEST_MAIN(TestGroupBox)
