@@ -2,6 +2,7 @@
 
 #include "ByteCompaction.h"
 #include "CpuFeatures.h"
+#include "StreamedOutput.h"
 
 #include <algorithm>
 #include <array>
@@ -191,29 +192,62 @@ constexpr std::array<std::array<unsigned char, 64>, 2> MakePairing() {
 
 alignas(64) constexpr std::array<std::array<unsigned char, 64>, 2> kPairing = MakePairing();
 
-// Stores the slots marked in keep packed together, with the word of a digit in place of each
-// slot marked in digits; that digit is digitsOf[slot >> shift]. Every store is 64 bytes whole.
-KC_TARGET_AVX512 inline char* KeepSlots(__m512i slots, std::uint64_t keep, std::uint64_t digits,
-                                        const unsigned char* digitsOf, unsigned shift, char* out) {
-    while (digits != 0) {
-        const auto at = static_cast<unsigned>(__builtin_ctzll(digits));
-        const std::uint64_t before = keep & ((std::uint64_t{1} << at) - 1);
-        _mm512_storeu_si512(out, _mm512_maskz_compress_epi8(before, slots));
-        out += __builtin_popcountll(before);
-        const Replacement& word = kReplacements[digitsOf[at >> shift]];
-        std::memcpy(out, word.data(), sizeof(Replacement));
-        out += word[kLengthByte];
-        keep &= ~before;
-        digits &= digits - 1;
-    }
+// For the bytes from 128 on, by their low seven bits: the first letter of an umlaut's or ß's
+// word, zero for every other byte.
+constexpr std::array<char, 128> MakePairFirst() {
+    std::array<char, 128> first{};
+    for (unsigned byte = 128; byte < 256; ++byte)
+        if (kReplacements[byte][kLengthByte] == 2)
+            first[byte - 128] = kReplacements[byte][0];
+    return first;
+}
+
+alignas(64) constexpr std::array<char, 128> kPairFirst = MakePairFirst();
+
+constexpr std::array<unsigned char, 64> MakeIota() {
+    std::array<unsigned char, 64> iota{};
+    for (unsigned k = 0; k < iota.size(); ++k)
+        iota[k] = static_cast<unsigned char>(k);
+    return iota;
+}
+
+alignas(64) constexpr std::array<unsigned char, 64> kIota = MakeIota();
+
+// Stores the slots marked in keep packed together, 64 bytes whole.
+KC_TARGET_AVX512 inline char* KeepSlots(__m512i slots, std::uint64_t keep, char* out) {
     _mm512_storeu_si512(out, _mm512_maskz_compress_epi8(keep, slots));
     return out + __builtin_popcountll(keep);
 }
 
-// The whole cleaning, 64 bytes at a time: letters raised and packed together with one byte
-// compress. A block with umlauts or ß gives each byte two slots, its first character and the
-// second of the umlaut's word, for each half of 32 bytes; digits cut the packing where their
-// word goes in. Out has room for kLongestWord * length + 64.
+// The same with the word of a digit in place of each slot marked in digits, which holds the digit
+// of digitsOf[slot / 2]: after each word the packed slots are stored again, moved on past the
+// digit.
+KC_TARGET_AVX512 char* KeepSlotsAndSpellDigits(__m512i slots, std::uint64_t keep,
+                                               std::uint64_t digits, const unsigned char* digitsOf,
+                                               char* out) {
+    const __m512i packed = _mm512_maskz_compress_epi8(keep, slots);
+    _mm512_storeu_si512(out, packed);
+    unsigned done = 0;
+    for (; digits != 0; digits &= digits - 1) {
+        const auto slot = static_cast<unsigned>(__builtin_ctzll(digits));
+        const auto at = static_cast<unsigned>(__builtin_popcountll(_bzhi_u64(keep, slot)));
+        out += at - done;
+        const Replacement& word = kReplacements[digitsOf[slot / 2]];
+        std::memcpy(out, word.data(), sizeof(Replacement));
+        out += word[kLengthByte];
+        done = at + 1;
+        const __m512i from = _mm512_add_epi8(_mm512_load_si512(kIota.data()),
+                                             _mm512_set1_epi8(static_cast<char>(done)));
+        _mm512_storeu_si512(out, _mm512_maskz_permutexvar_epi8(~__mmask64{0}, from, packed));
+    }
+    return out + __builtin_popcountll(keep) - done;
+}
+
+// The whole cleaning, 64 bytes at a time: each byte gets two slots, its first character and the
+// second of an umlaut's word, for each half of 32 bytes, and each half is packed with one byte
+// compress. The same for every block, with or without umlauts: which blocks hold one is too
+// random a branch to predict on text that is not read twice. In a block with digits each word
+// goes in where its digit was. Out has room for kLongestWord * length + 64.
 KC_TARGET_AVX512 char* CleanBytesAvx512(const unsigned char* in, std::size_t length, char* out) {
     const __m512i caseBit = _mm512_set1_epi8(0x20);
     const __m512i letterA = _mm512_set1_epi8('a');
@@ -222,6 +256,8 @@ KC_TARGET_AVX512 char* CleanBytesAvx512(const unsigned char* in, std::size_t len
     const __m512i lastDigit = _mm512_set1_epi8(9);
     const __m512i lowPairs = _mm512_load_si512(kPairing[0].data());
     const __m512i highPairs = _mm512_load_si512(kPairing[1].data());
+    const __m512i pairFirstLow = _mm512_load_si512(kPairFirst.data());
+    const __m512i pairFirstHigh = _mm512_load_si512(kPairFirst.data() + 64);
     constexpr std::uint64_t kFirstSlots = 0x5555555555555555u;
     constexpr std::uint64_t kSecondSlots = ~kFirstSlots;
 
@@ -238,36 +274,87 @@ KC_TARGET_AVX512 char* CleanBytesAvx512(const unsigned char* in, std::size_t len
         const __mmask64 digits =
             _mm512_cmple_epu8_mask(_mm512_sub_epi8(bytes, digitZero), lastDigit);
         const __m512i folded = _mm512_and_si512(bytes, _mm512_set1_epi8(~0x20));
-        const __mmask64 ae = _mm512_cmpeq_epi8_mask(folded, _mm512_set1_epi8('\xC4'));
-        const __mmask64 oe = _mm512_cmpeq_epi8_mask(folded, _mm512_set1_epi8('\xD6'));
-        const __mmask64 ue = _mm512_cmpeq_epi8_mask(folded, _mm512_set1_epi8('\xDC'));
-        const __mmask64 sz = _mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8('\xDF'));
-        const __mmask64 pairs = ae | oe | ue | sz;
-        if (pairs == 0) {
-            out = KeepSlots(folded, letters, digits, in + k, 0, out);
+        // The bytes from 128 on look up the first letter of their word, none for most.
+        const __mmask64 high = _mm512_movepi8_mask(bytes);
+        const __m512i pairFirst =
+            _mm512_maskz_permutex2var_epi8(high, pairFirstLow, bytes, pairFirstHigh);
+        const __mmask64 pairs = _mm512_test_epi8_mask(pairFirst, pairFirst);
+        const __m512i first = _mm512_mask_mov_epi8(folded, high, pairFirst);
+        const __m512i second = _mm512_mask_mov_epi8(
+            _mm512_set1_epi8('E'), _mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8('\xDF')),
+            _mm512_set1_epi8('Z'));
+        // A digit keeps its first slot, which its word replaces.
+        const std::uint64_t keepFirst = letters | pairs | digits;
+        const __m512i lowSlots = _mm512_permutex2var_epi8(first, lowPairs, second);
+        const __m512i highSlots = _mm512_permutex2var_epi8(first, highPairs, second);
+        const std::uint64_t keepLow =
+            _pdep_u64(keepFirst, kFirstSlots) | _pdep_u64(pairs, kSecondSlots);
+        const std::uint64_t keepHigh =
+            _pdep_u64(keepFirst >> 32, kFirstSlots) | _pdep_u64(pairs >> 32, kSecondSlots);
+        if (digits == 0) {
+            out = KeepSlots(lowSlots, keepLow, out);
+            out = KeepSlots(highSlots, keepHigh, out);
             continue;
         }
-        __m512i first = _mm512_mask_mov_epi8(folded, ae, _mm512_set1_epi8('A'));
-        first = _mm512_mask_mov_epi8(first, oe, _mm512_set1_epi8('O'));
-        first = _mm512_mask_mov_epi8(first, ue, _mm512_set1_epi8('U'));
-        first = _mm512_mask_mov_epi8(first, sz, _mm512_set1_epi8('S'));
-        const __m512i second =
-            _mm512_mask_mov_epi8(_mm512_set1_epi8('E'), sz, _mm512_set1_epi8('Z'));
-        const std::uint64_t keepFirst = letters | pairs;
-        for (unsigned half = 0; half < 2; ++half) {
-            const unsigned shift = 32 * half;
-            const __m512i slots =
-                _mm512_permutex2var_epi8(first, half == 0 ? lowPairs : highPairs, second);
-            const std::uint64_t keep = _pdep_u64(keepFirst >> shift, kFirstSlots) |
-                                       _pdep_u64(pairs >> shift, kSecondSlots);
-            out = KeepSlots(slots, keep, _pdep_u64(digits >> shift, kFirstSlots), in + k + shift, 1,
-                            out);
-        }
+        out =
+            KeepSlotsAndSpellDigits(lowSlots, keepLow, _pdep_u64(digits, kFirstSlots), in + k, out);
+        out = KeepSlotsAndSpellDigits(highSlots, keepHigh, _pdep_u64(digits >> 32, kFirstSlots),
+                                      in + k + 32, out);
     }
     return out;
 }
 
 #endif
+
+constexpr std::size_t kCleanedRoom = kChunk * kLongestWord + kOverhang;
+
+const unsigned char* Bytes(std::string_view text, std::size_t start) {
+    return reinterpret_cast<const unsigned char*>(text.data() + start);
+}
+
+// Cleans length bytes, at most kChunk, into out, which has room for kCleanedRoom.
+char* CleanChunk(const unsigned char* in, std::size_t length, char* out) {
+#ifdef KC_HAVE_AVX2_PATH
+    if (CpuHasAvx512())
+        return CleanBytesAvx512(in, length, out);
+    if (CpuHasAvx2()) {
+        // Digits are rare in prose and the other bytes from 128 on rarer still, so they are
+        // left to a second pass that copies long runs of capitals between them.
+        char firstPass[2 * kChunk + kOverhang];
+        bool anyDeferred = false;
+        const char* firstEnd = RaiseLettersAndExpandUmlauts(in, length, firstPass, anyDeferred);
+        const auto firstLength = static_cast<std::size_t>(firstEnd - firstPass);
+        if (anyDeferred)
+            return SpellOutDigits(firstPass, firstLength, out);
+        std::memcpy(out, firstPass, firstLength);
+        return out + firstLength;
+    }
+#endif
+    return CleanBytes(in, length, out);
+}
+
+// A long text's result is written past the caches, over the storage of an earlier result where
+// there is one; the result grows only where this text needs more, for the rest of the text at
+// once, since German prose shrinks a little.
+void CleanLongText(std::string_view text, Text& result) {
+    std::size_t written = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t rest = text.size() - start;
+        if (result.size() - written < kLongestWord * std::min(kChunk, rest))
+            result.resize(written + std::max(kLongestWord * kChunk, rest));
+        const std::size_t room = result.size() - written;
+        StreamedOutput<kCleanedRoom> out(result.data() + written);
+        for (; start < text.size(); start += kChunk) {
+            const std::size_t length = std::min(kChunk, text.size() - start);
+            if (out.Length() + kLongestWord * length > room)
+                break;
+            char* free = out.Free();
+            out.Take(static_cast<std::size_t>(CleanChunk(Bytes(text, start), length, free) - free));
+        }
+        written += out.Finish();
+    }
+    result.resize(written);
+}
 
 } // namespace
 
@@ -278,39 +365,16 @@ Text CleanInputText(std::string_view text) {
 }
 
 void CleanInputText(std::string_view text, Text& result) {
-    char cleaned[kChunk * kLongestWord + kOverhang];
+    if (text.size() >= kCleaningStreamsFrom) {
+        CleanLongText(text, result);
+        return;
+    }
+    char cleaned[kCleanedRoom];
     result.clear();
     result.reserve(text.size()); // German prose shrinks a little: spaces go, few words grow
-#ifdef KC_HAVE_AVX2_PATH
-    const bool compressing = CpuHasAvx512();
-    const bool vectorised = CpuHasAvx2();
-    char firstPass[2 * kChunk + kOverhang];
-#endif
     for (std::size_t start = 0; start < text.size(); start += kChunk) {
         const std::size_t length = std::min(kChunk, text.size() - start);
-        const auto* in = reinterpret_cast<const unsigned char*>(text.data() + start);
-#ifdef KC_HAVE_AVX2_PATH
-        if (compressing) {
-            const char* end = CleanBytesAvx512(in, length, cleaned);
-            result.append(cleaned, static_cast<std::size_t>(end - cleaned));
-            continue;
-        }
-        if (vectorised) {
-            // Digits are rare in prose and the other bytes from 128 on rarer still, so they are
-            // left to a second pass that copies long runs of capitals between them.
-            bool anyDeferred = false;
-            const char* firstEnd = RaiseLettersAndExpandUmlauts(in, length, firstPass, anyDeferred);
-            const auto firstLength = static_cast<std::size_t>(firstEnd - firstPass);
-            if (!anyDeferred) {
-                result.append(firstPass, firstLength);
-                continue;
-            }
-            const char* end = SpellOutDigits(firstPass, firstLength, cleaned);
-            result.append(cleaned, static_cast<std::size_t>(end - cleaned));
-            continue;
-        }
-#endif
-        const char* end = CleanBytes(in, length, cleaned);
+        const char* end = CleanChunk(Bytes(text, start), length, cleaned);
         result.append(cleaned, static_cast<std::size_t>(end - cleaned));
     }
 }

@@ -7,6 +7,10 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <map>
+#include <vector>
+
 class TestTextCleaning : public QObject {
     Q_OBJECT
 private slots:
@@ -19,6 +23,8 @@ private slots:
     void agreesWithTheWalkAtEveryPlaceOfABlock();
     void agreesWithTheWalkOnLongTexts_data();
     void agreesWithTheWalkOnLongTexts();
+    void agreesWithTheWalkOnTextsCleanedPastTheCaches_data();
+    void agreesWithTheWalkOnTextsCleanedPastTheCaches();
     void walkCountsTheCleanText();
     void reusesTheResultWithoutKeepingItsContent();
 };
@@ -30,6 +36,48 @@ Text EveryByteOnce() {
     for (std::size_t c = 0; c < text.size(); ++c)
         text[c] = static_cast<char>(c);
     return text;
+}
+
+// A long text of exactly length bytes and its clean text, put together from short pieces that
+// the walk cleans: each character is cleaned on its own, so the pieces' clean texts add up.
+struct LongText {
+    Text text;
+    Text cleaned;
+};
+
+LongText LongTextOfPieces(std::size_t length, bool crowded, std::uint32_t seed) {
+    RandomTexts random(seed);
+    std::vector<Text> pieces;
+    for (int k = 0; k < 64; ++k)
+        pieces.push_back(crowded ? random.cleaningInput(300) + "7\xDF" : random.proseLike(500));
+    std::vector<Text> cleaned;
+    for (const Text& piece : pieces)
+        cleaned.push_back(literal::CleanInputText(piece));
+    LongText made;
+    while (made.text.size() < length) {
+        const std::size_t pick = random.engine()() % pieces.size();
+        if (made.text.size() + pieces[pick].size() <= length) {
+            made.text += pieces[pick];
+            made.cleaned += cleaned[pick];
+        } else {
+            const Text last = pieces[pick].substr(0, length - made.text.size());
+            made.text += last;
+            made.cleaned += literal::CleanInputText(last);
+        }
+    }
+    return made;
+}
+
+// Where two long texts first differ, for a failure that does not print megabytes.
+QByteArray FirstDifference(const Text& actual, const Text& expected) {
+    const auto [a, e] =
+        std::mismatch(actual.begin(), actual.end(), expected.begin(), expected.end());
+    const auto at = static_cast<std::size_t>(a - actual.begin());
+    return "first difference at " + QByteArray::number(qulonglong(at)) + " of " +
+           QByteArray::number(qulonglong(actual.size())) + " bytes (expected " +
+           QByteArray::number(qulonglong(expected.size())) +
+           "): " + QByteArray::fromStdString(actual.substr(at, 16)) + " instead of " +
+           QByteArray::fromStdString(expected.substr(at, 16));
 }
 
 } // namespace
@@ -165,6 +213,44 @@ void TestTextCleaning::agreesWithTheWalkOnLongTexts_data() {
 void TestTextCleaning::agreesWithTheWalkOnLongTexts() {
     QFETCH(Text, text);
     QCOMPARE(CleanInputText(text), literal::CleanInputText(text));
+}
+
+void TestTextCleaning::agreesWithTheWalkOnTextsCleanedPastTheCaches_data() {
+    // Long texts go out past the caches, over the storage of the result as it was; it grows where
+    // that is too short, once or several times. The earlier result's length is a share of the
+    // clean text's, and a number of bytes more.
+    QTest::addColumn<bool>("crowded");
+    QTest::addColumn<qsizetype>("length");
+    QTest::addColumn<int>("earlierPerCent");
+    QTest::addColumn<int>("earlierMore");
+    const auto longText = static_cast<qsizetype>(kCleaningStreamsFrom) + 4321;
+    QTest::newRow("new result") << false << longText << 0 << 0;
+    QTest::newRow("over a longer result") << false << longText << 200 << 0;
+    QTest::newRow("over a result of the same length") << false << longText << 100 << 0;
+    QTest::newRow("over a result one byte short") << false << longText << 100 << -1;
+    QTest::newRow("over a shorter result") << false << longText << 33 << 0;
+    QTest::newRow("result longer than the text") << true << longText << 0 << 0;
+    QTest::newRow("shortest text past the caches")
+        << false << static_cast<qsizetype>(kCleaningStreamsFrom) << 0 << 0;
+}
+
+void TestTextCleaning::agreesWithTheWalkOnTextsCleanedPastTheCaches() {
+    QFETCH(bool, crowded);
+    QFETCH(qsizetype, length);
+    QFETCH(int, earlierPerCent);
+    QFETCH(int, earlierMore);
+    // Made once for all rows and kinds of loops: each is tens of megabytes.
+    static std::map<std::pair<bool, qsizetype>, LongText> made;
+    auto [entry, fresh] = made.try_emplace({crowded, length});
+    if (fresh)
+        entry->second = LongTextOfPieces(static_cast<std::size_t>(length), crowded, 1795);
+    const LongText& text = entry->second;
+    Text result(text.cleaned.size() * static_cast<std::size_t>(earlierPerCent) / 100 +
+                    static_cast<std::size_t>(earlierMore),
+                '#');
+    CleanInputText(text.text, result);
+    if (result != text.cleaned)
+        QFAIL(FirstDifference(result, text.cleaned).constData());
 }
 
 void TestTextCleaning::walkCountsTheCleanText() {
