@@ -1,5 +1,7 @@
 #include "CodeList.h"
 
+#include <cstring>
+
 namespace {
 
 // So many codes to a bucket at most on average: a look-up reads one or two cache lines of codes.
@@ -8,6 +10,23 @@ constexpr std::size_t kCodesPerBucket = 16;
 // The number of buckets of codes below limit with the shift.
 std::size_t Buckets(std::uint32_t limit, int shift) {
     return std::size_t((std::uint64_t(limit) - 1) >> shift) + 1;
+}
+
+// Whether each value is less than the next, four side by side: a list holds up to a million.
+bool StrictlyAscending(std::span<const std::uint32_t> values) {
+    using Four = std::uint32_t __attribute__((vector_size(16)));
+    Four after{}; // all ones in a lane where a value was not less than the next
+    std::size_t k = 1;
+    for (; k + 4 <= values.size(); k += 4) {
+        Four before, at;
+        std::memcpy(&before, &values[k - 1], sizeof before);
+        std::memcpy(&at, &values[k], sizeof at);
+        after |= before >= at;
+    }
+    bool ascending = !(after[0] | after[1] | after[2] | after[3]);
+    for (; k < values.size(); ++k)
+        ascending &= values[k - 1] < values[k];
+    return ascending;
 }
 
 } // namespace
@@ -28,9 +47,7 @@ CodeList::CodeList(std::span<const std::uint32_t> index, std::span<const std::ui
         ordered &= index[bucket - 1] <= index[bucket];
     if (!ordered)
         throw ModelFileError("malformed: list index");
-    for (std::size_t k = 1; k < codes.size(); ++k)
-        ordered &= codes[k - 1] < codes[k];
-    if (!ordered)
+    if (!StrictlyAscending(codes))
         throw ModelFileError("malformed: codes out of order");
     // The codes ascend: the first and last of each bucket tell that all of them belong there.
     bool inBuckets = codes.empty() || codes.back() < limit;

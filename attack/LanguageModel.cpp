@@ -27,14 +27,17 @@ CodeList List(const ModelFileSections& sections, int first, std::uint32_t limit)
                     Array<std::int16_t>(sections[first + 2]), limit);
 }
 
-void CheckChecksums(const ModelFileSections& sections) {
-    for (const ModelFileSection& section : sections)
-        CheckSectionChecksum(section);
+// Calls each(section) for every section of the parts.
+template <typename Each>
+void ForSections(const ModelFileSections& sections, ModelParts parts, const Each& each) {
+    for (int k = 0; k < kModelSections; ++k)
+        if (PartOf(k) & parts)
+            each(sections[std::size_t(k)]);
 }
 
 } // namespace
 
-LanguageModel LanguageModel::Open(const std::string& path) {
+LanguageModel LanguageModel::Open(const std::string& path, ModelParts parts) {
     auto file = std::make_shared<const MappedFile>(path);
     // The header and directory first: a file that is no model, or of another size than its
     // header says, is refused before the rest of it is read. Prefaulting the pages of the rest
@@ -42,33 +45,45 @@ LanguageModel LanguageModel::Open(const std::string& path) {
     const ModelFileSections sections = SplitModelFile(file->Bytes());
     // Each section's pages go once checked: the search touches few of them, and the whole file
     // resident at once would be most of the process's memory.
-    for (const ModelFileSection& section : sections) {
-        CheckSectionChecksum(section);
+    ForSections(sections, parts, [&](const ModelFileSection& section) {
+        CheckSection(section);
         file->Release(section.bytes);
-    }
-    return LanguageModel(sections, std::move(file));
+    });
+    LanguageModel model(sections, file, parts);
+    // Reading the layout touched the words and the 6-gram lists again; the rest of the file, such
+    // as the bytes around the sections, is mapped in whole pages (up to 2 MB) where touched.
+    file->Release(file->Bytes());
+    return model;
 }
 
-LanguageModel LanguageModel::FromBytes(std::string_view bytes) {
+LanguageModel LanguageModel::FromBytes(std::string_view bytes, ModelParts parts) {
     // Whole 64-bit words: the copy starts where any section's numbers may.
     auto copy = std::make_shared<std::vector<std::uint64_t>>(bytes.size() / 8 + 1);
     if (!bytes.empty())
         std::memcpy(copy->data(), bytes.data(), bytes.size());
     const ModelFileSections sections =
         SplitModelFile(std::string_view(reinterpret_cast<const char*>(copy->data()), bytes.size()));
-    CheckChecksums(sections);
-    return LanguageModel(sections, std::move(copy));
+    ForSections(sections, parts, CheckSection);
+    return LanguageModel(sections, std::move(copy), parts);
 }
 
 LanguageModel::LanguageModel(const SparseLanguageModel& model)
     : LanguageModel(FromBytes(SerializeLanguageModel(model))) {}
 
-LanguageModel::LanguageModel(const ModelFileSections& sections, std::shared_ptr<const void> keep)
-    : keep_(std::move(keep)), words_(Array<WordTree::Node>(sections[kWordNodesSection])),
-      endings_(Array<WordTree::Node>(sections[kEndingNodesSection])),
-      breakWords_(Array<WordTree::Node>(sections[kBreakWordNodesSection])),
-      six_(List(sections, kSixGramIndexSection, NGramCodes(kTopOrder))),
-      sixBackoffs_(List(sections, kSixBackoffIndexSection, NGramCodes(kModelOrder))) {
+LanguageModel::LanguageModel(const ModelFileSections& sections, std::shared_ptr<const void> keep,
+                             ModelParts parts)
+    : keep_(std::move(keep)), parts_(parts) {
+    if (parts & kLetterModel)
+        ReadLetterModel(sections);
+    if (parts & kBreakModel)
+        ReadBreakModel(sections);
+}
+
+void LanguageModel::ReadLetterModel(const ModelFileSections& sections) {
+    words_ = WordTree(Array<WordTree::Node>(sections[kWordNodesSection]));
+    endings_ = WordTree(Array<WordTree::Node>(sections[kEndingNodesSection]));
+    six_ = List(sections, kSixGramIndexSection, NGramCodes(kTopOrder));
+    sixBackoffs_ = List(sections, kSixBackoffIndexSection, NGramCodes(kModelOrder));
     const std::span<const std::uint64_t> counts =
         Array<std::uint64_t>(sections[kLetterCountsSection], kModelLetters);
     std::copy(counts.begin(), counts.end(), letterCounts_.begin());
@@ -79,6 +94,10 @@ LanguageModel::LanguageModel(const ModelFileSections& sections, std::shared_ptr<
             startTables_[n - 1] =
                 Array<std::int16_t>(sections[kStartTablesSection + n - 1], NGramCodes(n)).data();
     }
+}
+
+void LanguageModel::ReadBreakModel(const ModelFileSections& sections) {
+    breakWords_ = WordTree(Array<WordTree::Node>(sections[kBreakWordNodesSection]));
     for (int n = 1; n < kModelOrder; ++n) {
         const std::uint32_t codes = NGramCodes(n, kBreakSymbols);
         breakStartTables_[n - 1] =

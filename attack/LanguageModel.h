@@ -13,22 +13,29 @@
 
 // The letter model in the form the solver scores with, read in place from the model file: for
 // every n-gram of order 1..5 the log-probability of its last letter given the others, in units
-// of 1 / kLogScale nat. Copies share the file's bytes.
+// of 1 / kLogScale nat. It holds the parts it was opened with, the letter model, the model of
+// texts with word breaks or both; the look-ups of a part it does not hold must not be made.
+// Copies share the file's bytes.
 class LanguageModel {
 public:
-    // The model in the file at path, mapped; throws ModelFileError naming the reason when the
-    // file is missing, damaged or not a model file of this version.
-    static LanguageModel Open(const std::string& path);
+    // The parts of the model in the file at path, mapped; throws ModelFileError naming the
+    // reason when the file is missing or not a model file of this version, or a section of
+    // these parts is damaged. The sections of the other part are not read.
+    static LanguageModel Open(const std::string& path, ModelParts parts = kWholeModel);
 
     // The model a file's bytes hold, copied; throws ModelFileError as Open does.
-    static LanguageModel FromBytes(std::string_view bytes);
+    static LanguageModel FromBytes(std::string_view bytes, ModelParts parts = kWholeModel);
 
     // The model as the builder makes it, laid out as its file would be.
     explicit LanguageModel(const SparseLanguageModel& model);
 
-    // The model in the sections of a file, whose checksums the caller has checked or not;
-    // throws ModelFileError when their layout is not a model's. keep holds the sections' bytes.
-    LanguageModel(const ModelFileSections& sections, std::shared_ptr<const void> keep);
+    // The parts of the model in the sections of a file, whose checksums the caller has checked
+    // or not; throws ModelFileError when their layout is not a model's. keep holds the
+    // sections' bytes.
+    LanguageModel(const ModelFileSections& sections, std::shared_ptr<const void> keep,
+                  ModelParts parts = kWholeModel);
+
+    ModelParts Parts() const { return parts_; }
 
     int LogProbability(int order, std::uint32_t code) const { return tables_[order - 1][code]; }
 
@@ -96,6 +103,9 @@ public:
     const std::array<std::uint64_t, kModelLetters>& LetterCounts() const { return letterCounts_; }
 
 private:
+    void ReadLetterModel(const ModelFileSections& sections);
+    void ReadBreakModel(const ModelFileSections& sections);
+
     static std::optional<int> WholeWord(const WordTree& words, std::string_view letters) {
         std::optional<int> log;
         words.WordsStarting(letters, [&](std::size_t length, int value) {
@@ -106,6 +116,7 @@ private:
     }
 
     std::shared_ptr<const void> keep_;
+    ModelParts parts_;
     std::array<const std::int16_t*, kModelOrder> tables_{};
     std::array<const std::int16_t*, kModelOrder - 1> startTables_{};
     std::array<const std::int16_t*, kModelOrder - 1> breakStartTables_{};

@@ -1,5 +1,6 @@
 #include "LanguageModelFile.h"
 
+#include "ChecksumAvx2.h"
 #include "CodeList.h"
 #include "MappedFile.h"
 #include "WordTree.h"
@@ -30,6 +31,11 @@ std::size_t Aligned(std::size_t offset) {
 }
 
 std::uint64_t Checksum(std::string_view bytes) {
+#ifdef KC_CHECKSUM_AVX2
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2)
+        return ChecksumAvx2(bytes.data(), bytes.size());
+#endif
     return XXH3_64bits(bytes.data(), bytes.size());
 }
 
@@ -224,10 +230,8 @@ ModelFileSections SplitModelFile(std::string_view bytes) {
         const std::size_t start = Aligned(end);
         if (start > bytes.size() || size > bytes.size() - start)
             throw ModelFileError("malformed: sections beyond the end");
-        // The padding between sections, which no checksum covers, holds nothing.
-        if (bytes.substr(end, start - end).find_first_not_of('\0') != std::string_view::npos)
-            throw ModelFileError("malformed: data between sections");
-        sections[std::size_t(k)] = {bytes.substr(start, size), GetFixed(bytes, entry + 8, 8)};
+        sections[std::size_t(k)] = {bytes.substr(start, size), GetFixed(bytes, entry + 8, 8),
+                                    bytes.substr(end, start - end)};
         end = start + size;
     }
     if (end != bytes.size())
@@ -235,7 +239,10 @@ ModelFileSections SplitModelFile(std::string_view bytes) {
     return sections;
 }
 
-void CheckSectionChecksum(const ModelFileSection& section) {
+void CheckSection(const ModelFileSection& section) {
+    // The padding, which no checksum covers, holds nothing.
+    if (section.padding.find_first_not_of('\0') != std::string_view::npos)
+        throw ModelFileError("malformed: data between sections");
     if (Checksum(section.bytes) != section.checksum)
         throw ModelFileError("checksum mismatch: the file is damaged");
 }
@@ -243,7 +250,7 @@ void CheckSectionChecksum(const ModelFileSection& section) {
 std::array<std::uint64_t, kModelLetters> ReadModelLetterCounts(const std::string& path) {
     const MappedFile file(path);
     const ModelFileSection counts = SplitModelFile(file.Bytes())[kLetterCountsSection];
-    CheckSectionChecksum(counts);
+    CheckSection(counts);
     std::array<std::uint64_t, kModelLetters> letterCounts{};
     if (counts.bytes.size() != sizeof letterCounts)
         throw ModelFileError("malformed: letter counts");

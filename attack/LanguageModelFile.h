@@ -84,9 +84,22 @@ enum ModelSection : int {
 };
 inline constexpr int kBreakTopLevels = 256;
 
+// The two models a file holds, each checked and read apart from the other: a run reads the one
+// it scores with, and its pages alone.
+enum ModelParts : unsigned {
+    kLetterModel = 1, // of texts without word breaks: the sections before kBreakTopLevelsSection
+    kBreakModel = 2,  // of texts with word breaks: the sections from kBreakTopLevelsSection on
+    kWholeModel = kLetterModel | kBreakModel,
+};
+
+constexpr ModelParts PartOf(int section) {
+    return section < kBreakTopLevelsSection ? kLetterModel : kBreakModel;
+}
+
 struct ModelFileSection {
     std::string_view bytes;
     std::uint64_t checksum = 0; // what the file's directory says
+    std::string_view padding;   // the bytes between the one before and this one, all zero
 };
 using ModelFileSections = std::array<ModelFileSection, kModelSections>;
 
@@ -103,11 +116,13 @@ std::string AssembleModelFile(const std::array<std::string, kModelSections>& sec
 
 // The sections of a model file, after checking its header, its directory and that its sections
 // fill it exactly; throws ModelFileError when they are not those of a whole model file of this
-// version. The sections' own checksums are left to CheckSectionChecksum.
+// version. The sections' bytes, and the padding before each, are left to CheckSection: a run
+// reads the sections it uses alone.
 ModelFileSections SplitModelFile(std::string_view bytes);
 
-// Throws ModelFileError when the section's bytes do not give its checksum.
-void CheckSectionChecksum(const ModelFileSection& section);
+// Throws ModelFileError when the padding before the section holds anything or its bytes do not
+// give its checksum.
+void CheckSection(const ModelFileSection& section);
 
 // The letter counts of the model file at path, read and checked alone; throws ModelFileError
 // naming the reason when they cannot be.

@@ -1,12 +1,15 @@
 #include "TextNGrams.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <unordered_map>
 
 TextNGrams::TextNGrams(std::string_view cleanText, const LanguageModel& model,
                        std::size_t mostFiveGrams)
     : model_(model), letters_(LettersOf(cleanText)),
-      breaks_(std::any_of(cleanText.begin(), cleanText.end(), IsBreakOrMark)) {
+      breaks_(ModelPartFor(cleanText) == kBreakModel) {
+    if (!cleanText.empty() && !(model.Parts() & ModelPartFor(cleanText)))
+        throw std::logic_error("the text is scored by a part of the model that was not read");
     const int symbols = breaks_ ? kBreakSymbols : kModelLetters;
     std::string letters;
     for (const char c : breaks_ ? BreakModelText(cleanText) : std::string(cleanText))

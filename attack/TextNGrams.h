@@ -3,10 +3,18 @@
 #include "LanguageModel.h"
 #include "Pairing.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
+
+// The part of the model that scores a clean text: the model of texts with word breaks where it
+// keeps any break or in-word mark.
+inline ModelParts ModelPartFor(std::string_view cleanText) {
+    return std::any_of(cleanText.begin(), cleanText.end(), IsBreakOrMark) ? kBreakModel
+                                                                          : kLetterModel;
+}
 
 // A clean cipher text as its own n-grams, for scoring decodings without walking the text: every
 // distinct 5-gram with its count, and the first four letters as the n-grams of order 1-4 that
@@ -18,7 +26,8 @@
 class TextNGrams {
 public:
     // With mostFiveGrams, only that many of the most frequent 5-grams: on a long text the
-    // search needs no more to find its way, and each move costs less.
+    // search needs no more to find its way, and each move costs less. Throws std::logic_error
+    // when the model does not hold the part that scores the text.
     TextNGrams(std::string_view cleanText, const LanguageModel& model,
                std::size_t mostFiveGrams = SIZE_MAX);
 

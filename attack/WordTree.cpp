@@ -70,17 +70,25 @@ std::vector<Grown> Grow(const std::vector<WordEntry>& words, WordTree::Reading r
 WordTree::WordTree(std::span<const Node> nodes) : nodes_(nodes) {
     if (nodes.empty())
         throw ModelFileError("malformed: no root of the words");
+    // Without branches in the loop, which reads every node of the file's trees, but one that
+    // goes the same way for all nodes but the last few.
+    bool lettersKnown = true, childrenAfter = true;
     for (std::size_t node = 0; node < nodes.size(); ++node) {
         const std::uint32_t letters = nodes[node].letters;
-        if (letters & ~(kLetterBits | kWord))
-            throw ModelFileError("malformed: word letters");
-        // Children after their parent: a walk ends however the nodes point.
-        if ((letters & kLetterBits) &&
-            (nodes[node].firstChild <= node ||
-             nodes[node].firstChild + std::size_t(std::popcount(letters & kLetterBits)) >
-                 nodes.size()))
-            throw ModelFileError("malformed: word tree");
+        const std::uint32_t children = letters & kLetterBits;
+        const std::uint64_t first = nodes[node].firstChild;
+        lettersKnown &= !(letters & ~(kLetterBits | kWord));
+        // Children after their parent: a walk ends however the nodes point. They lie before
+        // first + kModelLetters, and need to be counted only where that is past the end.
+        bool inside = first + kModelLetters <= nodes.size();
+        if (!inside)
+            inside = first + BitCount(children) <= nodes.size();
+        childrenAfter &= (children == 0) | ((first > node) & inside);
     }
+    if (!lettersKnown)
+        throw ModelFileError("malformed: word letters");
+    if (!childrenAfter)
+        throw ModelFileError("malformed: word tree");
 }
 
 std::vector<WordTree::Node> WordTree::LayOut(const std::vector<WordEntry>& words, Reading reading) {

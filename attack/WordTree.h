@@ -2,7 +2,6 @@
 
 #include "LanguageModelFile.h"
 
-#include <bit>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -57,8 +56,15 @@ private:
         const std::uint32_t letters = nodes_[node].letters;
         if (x >= unsigned(kBreakSymbols) || !(letters >> x & 1))
             return false;
-        node = nodes_[node].firstChild + std::uint32_t(std::popcount(letters & ((1u << x) - 1)));
+        node = nodes_[node].firstChild + BitCount(letters & ((1u << x) - 1));
         return true;
+    }
+
+    // std::popcount, which is a call into the runtime library on the baseline x86-64.
+    static constexpr std::uint32_t BitCount(std::uint32_t bits) {
+        bits -= bits >> 1 & 0x55555555u;
+        bits = (bits & 0x33333333u) + (bits >> 2 & 0x33333333u);
+        return ((bits + (bits >> 4)) & 0x0F0F0F0Fu) * 0x01010101u >> 24;
     }
 
     std::span<const Node> nodes_;

@@ -62,8 +62,9 @@ template <typename Read> auto FromModelFile(const Read& read) {
 
 } // namespace
 
-LanguageModel ReadModel() {
-    return FromModelFile([](const std::string& path) { return LanguageModel::Open(path); });
+LanguageModel ReadModel(ModelParts parts) {
+    return FromModelFile(
+        [parts](const std::string& path) { return LanguageModel::Open(path, parts); });
 }
 
 std::array<std::uint64_t, kModelLetters> ReadGermanLetterCounts() {

@@ -30,9 +30,9 @@ using ReadInput = void (*)(const TextInput& input, Io& io,
 std::function<void(const std::function<void(std::string_view text)>& onText)>
 RereadInput(const TextInput& input, Io& io, ReadInput read);
 
-// The German letter model beside the program, and its letter counts alone; a missing or damaged
-// file throws an error that names the file and the reason.
-LanguageModel ReadModel();
+// The parts of the German letter model beside the program, and its letter counts alone; a
+// missing file, or damage in what is read, throws an error that names the file and the reason.
+LanguageModel ReadModel(ModelParts parts);
 std::array<std::uint64_t, kModelLetters> ReadGermanLetterCounts();
 
 } // namespace cli

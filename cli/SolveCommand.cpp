@@ -10,6 +10,7 @@
 #include "SolveLines.h"
 #include "SolveOutput.h"
 #include "SystemRandom.h"
+#include "TextNGrams.h"
 #include "WordsOfText.h"
 
 #include <algorithm>
@@ -111,7 +112,8 @@ CommandRun SetUpSolve(CLI::App& command) {
             preserve ? KnownWordsAsWritten(options->cribs) : CleanKnownWords(options->cribs);
         const PlainForm form{preserve, options->json, options->input.encoding};
         if (options->lines) {
-            const LanguageModel model(ReadModel());
+            // A line that keeps no word break is scored by the letter model.
+            const LanguageModel model(ReadModel(preserve ? kWholeModel : kLetterModel));
             const int threads = options->threads > 0
                                     ? options->threads
                                     : int(std::max(1u, std::thread::hardware_concurrency()));
@@ -152,7 +154,7 @@ CommandRun SetUpSolve(CLI::App& command) {
                              {std::to_string(cipher.Size()), std::to_string(kFewestLetters)}));
         if (!cribs.empty())
             solver.placings = PlaceKnownWords(places, cribs, cipher.Size());
-        const LanguageModel model(ReadModel());
+        const LanguageModel model(ReadModel(ModelPartFor(cipher.Sample())));
         // The cap counts from the start: what reading and loading took is spent.
         solver.seconds -=
             std::chrono::duration<double>(std::chrono::steady_clock::now() - io.started).count();

@@ -1,6 +1,7 @@
 #include "KneserNey.h"
 #include "LanguageModel.h"
 #include "LanguageModelFile.h"
+#include "TextNGrams.h"
 #include "WordScore.h"
 #include "WordTree.h"
 
@@ -35,6 +36,17 @@ SparseLanguageModel SmallModel() {
     return built;
 }
 
+// Its file and the model read from it, made once: building it is most of this test's time.
+const std::string& SmallModelFile() {
+    static const std::string file = SerializeLanguageModel(SmallModel());
+    return file;
+}
+
+const LanguageModel& SmallLanguageModel() {
+    static const LanguageModel model = LanguageModel::FromBytes(SmallModelFile());
+    return model;
+}
+
 // The code of an n-gram of letters, or with breaks of letters, breaks and in-word marks.
 std::uint32_t Code(std::string_view symbols) {
     const bool breaks = std::any_of(symbols.begin(), symbols.end(), IsBreakOrMark);
@@ -46,9 +58,9 @@ std::uint32_t Code(std::string_view symbols) {
 }
 
 // The reason the bytes are refused, or an empty string when they are taken.
-QString Refusal(std::string_view bytes) {
+QString Refusal(std::string_view bytes, ModelParts parts = kWholeModel) {
     try {
-        LanguageModel::FromBytes(bytes);
+        LanguageModel::FromBytes(bytes, parts);
         return {};
     } catch (const ModelFileError& error) {
         return QString::fromStdString(error.what());
@@ -73,6 +85,16 @@ template <typename T> void Put(std::string& section, std::size_t index, T value)
     std::memcpy(section.data() + index * sizeof(T), &value, sizeof(T));
 }
 
+// Each part of the model read alone and both together: refused for the reason where the part
+// read holds the fault (at), taken where the fault lies in the other.
+void CheckPartsRefuse(const QByteArray& bytes, const QString& reason, ModelParts at) {
+    for (const ModelParts parts : {kLetterModel, kBreakModel, kWholeModel}) {
+        const QString refusal = Refusal({bytes.constData(), std::size_t(bytes.size())}, parts);
+        QVERIFY2(refusal == (parts & at ? reason : QString()),
+                 qPrintable(QString("reading parts %1: \"%2\"").arg(parts).arg(refusal)));
+    }
+}
+
 } // namespace
 
 class TestLanguageModel : public QObject {
@@ -85,7 +107,7 @@ private slots:
     void badLayoutsAreRefused_data();
     void badLayoutsAreRefused();
     void missingFileNamesTheReason();
-    void letterCountsAreReadAlone();
+    void eachPartIsReadAlone();
     void unlistedNGramsBackOff();
     void probabilitiesOfEachContextAddUp();
     void wordBreakProbabilitiesAddUp();
@@ -124,9 +146,10 @@ void TestLanguageModel::fileKeepsTheModel() {
 }
 
 void TestLanguageModel::damagedFilesAreRefused_data() {
-    const std::string good = SerializeLanguageModel(SmallModel());
+    const std::string& good = SmallModelFile();
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("reason");
+    QTest::addColumn<ModelParts>("at"); // the parts that hold the fault
     auto changed = [&](std::size_t at, char value) {
         std::string bytes = good;
         bytes[at] = value;
@@ -135,47 +158,70 @@ void TestLanguageModel::damagedFilesAreRefused_data() {
     auto flipped = [&](std::size_t at) { return changed(at, char(good[at] ^ 0x10)); };
     const QString damaged = "checksum mismatch: the file is damaged";
     QTest::newRow("empty file") << QByteArray()
-                                << QString("not a language model file of this program");
+                                << QString("not a language model file of this program")
+                                << kWholeModel;
     QTest::newRow("foreign file") << QByteArray("\x89PNG\r\n\x1a\n0000000000000000000000000000")
-                                  << QString("not a language model file of this program");
+                                  << QString("not a language model file of this program")
+                                  << kWholeModel;
     QTest::newRow("newer version")
-        << changed(8, 7) << QString("language model version 7, this program reads version 6");
+        << changed(8, 7) << QString("language model version 7, this program reads version 6")
+        << kWholeModel;
     QTest::newRow("older version, without word breaks")
-        << changed(8, 3) << QString("language model version 3, this program reads version 6");
+        << changed(8, 3) << QString("language model version 3, this program reads version 6")
+        << kWholeModel;
     QTest::newRow("older version, without the words of texts with breaks")
-        << changed(8, 4) << QString("language model version 4, this program reads version 6");
+        << changed(8, 4) << QString("language model version 4, this program reads version 6")
+        << kWholeModel;
     QTest::newRow("older version, umlauts read as word breaks")
-        << changed(8, 5) << QString("language model version 5, this program reads version 6");
-    QTest::newRow("flipped byte in the directory") << flipped(48) << damaged;
+        << changed(8, 5) << QString("language model version 5, this program reads version 6")
+        << kWholeModel;
+    QTest::newRow("flipped byte in the directory") << flipped(48) << damaged << kWholeModel;
+    const auto inSection = [&](ModelSection section, std::size_t at) {
+        return flipped(Offset(good, section) + at);
+    };
+    QTest::newRow("flipped byte in the letter counts")
+        << inSection(kLetterCountsSection, 3) << damaged << kLetterModel;
+    QTest::newRow("flipped byte in the 6-grams' back-offs")
+        << inSection(kSixBackoffValuesSection, 1) << damaged << kLetterModel;
     QTest::newRow("flipped byte in the words")
-        << flipped(Offset(good, kWordNodesSection) + 5) << damaged;
+        << inSection(kWordNodesSection, 5) << damaged << kLetterModel;
     QTest::newRow("flipped byte in the 5-grams")
-        << flipped(Offset(good, ModelSection(kTablesSection + 4)) + 1000000) << damaged;
-    QTest::newRow("flipped byte in the word breaks' top order")
-        << flipped(Offset(good, kBreakTopSection) + 2000000) << damaged;
+        << inSection(ModelSection(kTablesSection + 4), 1000000) << damaged << kLetterModel;
+    QTest::newRow("flipped byte in a text's start")
+        << inSection(ModelSection(kStartTablesSection + 3), 1000) << damaged << kLetterModel;
     QTest::newRow("flipped byte in the word breaks' levels")
-        << flipped(Offset(good, kBreakTopLevelsSection) + 100) << damaged;
-    QTest::newRow("flipped byte in the last table") << flipped(good.size() - 1) << damaged;
-    QTest::newRow("byte between sections") << changed(Offset(good, kSixGramIndexSection) - 1, 'x')
-                                           << QString("malformed: data between sections");
-    QTest::newRow("bytes after the end")
-        << QByteArray::fromStdString(good + "x") << QString("malformed: data after the end");
+        << inSection(kBreakTopLevelsSection, 100) << damaged << kBreakModel;
+    QTest::newRow("flipped byte in the word breaks' top order")
+        << inSection(kBreakTopSection, 2000000) << damaged << kBreakModel;
+    QTest::newRow("flipped byte in the word breaks' start")
+        << inSection(ModelSection(kBreakStartTablesSection + 2), 100) << damaged << kBreakModel;
+    QTest::newRow("flipped byte in the last section, the words with breaks")
+        << flipped(good.size() - 1) << damaged << kBreakModel;
+    QTest::newRow("byte between sections")
+        << changed(Offset(good, kSixGramIndexSection) - 1, 'x')
+        << QString("malformed: data between sections") << kLetterModel;
+    QTest::newRow("byte between sections with word breaks")
+        << changed(Offset(good, kBreakWordNodesSection) - 1, 'x')
+        << QString("malformed: data between sections") << kBreakModel;
+    QTest::newRow("bytes after the end") << QByteArray::fromStdString(good + "x")
+                                         << QString("malformed: data after the end") << kWholeModel;
     std::string longer = good;
     std::uint64_t length = 0;
     std::memcpy(&length, longer.data() + 16, 8);
     Put<std::uint64_t>(longer, 2, length + 1); // the header's length of what follows it
     QTest::newRow("length beyond the file")
-        << QByteArray::fromStdString(longer) << QString("truncated");
+        << QByteArray::fromStdString(longer) << QString("truncated") << kWholeModel;
 }
 
 void TestLanguageModel::damagedFilesAreRefused() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, reason);
-    QCOMPARE(Refusal(bytes.toStdString()), reason);
+    QFETCH(ModelParts, at);
+    CheckPartsRefuse(bytes, reason, at);
 }
 
 void TestLanguageModel::truncationsAreRefused() {
-    const std::string good = SerializeLanguageModel(SmallModel());
+    const std::string& good = SmallModelFile();
     // Every length through the header, the directory and the small sections, and around each
     // start and end of a section: the file is over 20 MB, nearly all of it the tables.
     std::vector<std::size_t> lengths;
@@ -194,10 +240,10 @@ void TestLanguageModel::truncationsAreRefused() {
 }
 
 void TestLanguageModel::badLayoutsAreRefused_data() {
-    const std::array<std::string, kModelSections> good =
-        Sections(SerializeLanguageModel(SmallModel()));
+    const std::array<std::string, kModelSections> good = Sections(SmallModelFile());
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("reason");
+    QTest::addColumn<ModelParts>("at");
     auto with = [&](const auto& change) {
         std::array<std::string, kModelSections> sections = good;
         change(sections);
@@ -205,46 +251,64 @@ void TestLanguageModel::badLayoutsAreRefused_data() {
     };
     QTest::newRow("table one entry short") << with([](auto& sections) {
         sections[kTablesSection + 2].resize(sections[kTablesSection + 2].size() - 2);
-    }) << QString("malformed: section size");
+    }) << QString("malformed: section size")
+                                           << kLetterModel;
     QTest::newRow("word breaks' top order one entry short")
         << with([](auto& sections) { sections[kBreakTopSection].pop_back(); })
-        << QString("malformed: section size");
+        << QString("malformed: section size") << kBreakModel;
     QTest::newRow("word breaks' levels missing")
         << with([](auto& sections) { sections[kBreakTopLevelsSection].clear(); })
-        << QString("malformed: section size");
+        << QString("malformed: section size") << kBreakModel;
     QTest::newRow("half a letter count")
         << with([](auto& sections) { sections[kLetterCountsSection].resize(4); })
-        << QString("malformed: section size");
+        << QString("malformed: section size") << kLetterModel;
     QTest::newRow("6-grams out of order") << with([](auto& sections) {
         std::string& codes = sections[kSixGramCodesSection];
         std::swap_ranges(codes.begin(), codes.begin() + 4, codes.begin() + 4);
-    }) << QString("malformed: codes out of order");
+    }) << QString("malformed: codes out of order")
+                                          << kLetterModel;
+    QTest::newRow("last two 6-grams out of order") << with([](auto& sections) {
+        std::string& codes = sections[kSixGramCodesSection];
+        std::swap_ranges(codes.end() - 8, codes.end() - 4, codes.end() - 4);
+    }) << QString("malformed: codes out of order") << kLetterModel;
+    // The codes are compared four at a time: one of each place among the four.
+    for (const std::size_t at : {4, 5, 6, 7}) {
+        QTest::addRow("6-gram %zu the same as the one before", at) << with([at](auto& sections) {
+            std::string& codes = sections[kSixGramCodesSection];
+            codes.replace(at * 4, 4, codes.substr(at * 4 - 4, 4));
+        }) << QString("malformed: codes out of order") << kLetterModel;
+    }
     QTest::newRow("6-gram beyond the codes") << with([](auto& sections) {
         std::string& codes = sections[kSixGramCodesSection];
         Put<std::uint32_t>(codes, codes.size() / 4 - 1, NGramCodes(kTopOrder));
-    }) << QString("malformed: code out of range");
+    }) << QString("malformed: code out of range")
+                                             << kLetterModel;
     QTest::newRow("index past the codes") << with([](auto& sections) {
         Put<std::uint32_t>(sections[kSixBackoffIndexSection], 1, 1u << 30);
-    }) << QString("malformed: list index");
+    }) << QString("malformed: list index") << kLetterModel;
     QTest::newRow("values without codes")
         << with([](auto& sections) { sections[kSixGramValuesSection] += "xx"; })
-        << QString("malformed: list sizes");
+        << QString("malformed: list sizes") << kLetterModel;
     QTest::newRow("no root of the words")
         << with([](auto& sections) { sections[kWordNodesSection].clear(); })
-        << QString("malformed: no root of the words");
+        << QString("malformed: no root of the words") << kLetterModel;
     QTest::newRow("word's child before it") << with([](auto& sections) {
         Put<std::uint32_t>(sections[kEndingNodesSection], 1, 0); // the root's first child
-    }) << QString("malformed: word tree");
+    }) << QString("malformed: word tree") << kLetterModel;
     QTest::newRow("children past the last node") << with([](auto& sections) {
         const std::size_t nodes = sections[kWordNodesSection].size() / sizeof(WordTree::Node);
         Put<std::uint32_t>(sections[kWordNodesSection], 1, std::uint32_t(nodes - 1));
-    }) << QString("malformed: word tree");
+    }) << QString("malformed: word tree") << kLetterModel;
+    QTest::newRow("no root of the words with breaks")
+        << with([](auto& sections) { sections[kBreakWordNodesSection].clear(); })
+        << QString("malformed: no root of the words") << kBreakModel;
 }
 
 void TestLanguageModel::badLayoutsAreRefused() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, reason);
-    QCOMPARE(Refusal(bytes.toStdString()), reason);
+    QFETCH(ModelParts, at);
+    CheckPartsRefuse(bytes, reason, at);
 }
 
 void TestLanguageModel::missingFileNamesTheReason() {
@@ -267,16 +331,34 @@ void TestLanguageModel::missingFileNamesTheReason() {
     }
 }
 
-void TestLanguageModel::letterCountsAreReadAlone() {
+void TestLanguageModel::eachPartIsReadAlone() {
     const SparseLanguageModel sparse = SmallModel();
-    std::string bytes = SerializeLanguageModel(sparse);
-    // Damage in the tables, which the letter counts do not need.
+    std::string bytes = SmallModelFile();
+    // Damage in the 5-grams, which neither the letter counts nor the model of texts with word
+    // breaks need.
     bytes[Offset(bytes, ModelSection(kTablesSection + 4)) + 12345] ^= 1;
     QTemporaryDir dir;
     const std::string path = (dir.path() + "/damaged.kclm").toStdString();
     std::ofstream(path, std::ios::binary) << bytes;
     QCOMPARE(ReadModelLetterCounts(path), sparse.letterCounts);
-    QVERIFY_THROWS_EXCEPTION(ModelFileError, LanguageModel::Open(path));
+    const LanguageModel breaks = LanguageModel::Open(path, kBreakModel);
+    QCOMPARE(breaks.BreakWordLogProbability("HUND"), std::optional<int>(-3000));
+    const Pairing rot13 = PairingOfKey("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    QCOMPARE(TextNGrams("QRE UHAQ", breaks).Score(rot13),
+             TextNGrams("QRE UHAQ", SmallLanguageModel()).Score(rot13));
+    // A text without breaks would be scored by the part not read.
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, TextNGrams("HUND", breaks));
+    for (const ModelParts parts : {kLetterModel, kWholeModel})
+        QVERIFY_THROWS_EXCEPTION(ModelFileError, LanguageModel::Open(path, parts));
+
+    bytes = SmallModelFile();
+    bytes[Offset(bytes, kBreakTopSection) + 12345] ^= 1;
+    std::ofstream(path, std::ios::binary) << bytes;
+    const LanguageModel letters = LanguageModel::Open(path, kLetterModel);
+    QCOMPARE(letters.WordLogProbability("HUND"), std::optional<int>(-3000));
+    QCOMPARE(letters.LetterCounts(), sparse.letterCounts);
+    QVERIFY_THROWS_EXCEPTION(ModelFileError, LanguageModel::Open(path, kBreakModel));
+
     bytes[Offset(bytes, kLetterCountsSection) + 3] ^= 1;
     std::ofstream(path, std::ios::binary) << bytes;
     QVERIFY_THROWS_EXCEPTION(ModelFileError, ReadModelLetterCounts(path));
@@ -298,7 +380,7 @@ void TestLanguageModel::unlistedNGramsBackOff() {
 }
 
 void TestLanguageModel::probabilitiesOfEachContextAddUp() {
-    const LanguageModel model(SmallModel());
+    const LanguageModel& model = SmallLanguageModel();
     for (const std::string_view context : {"", "DER", "KATZ", "HUND", "QQQQ", "UNDD"}) {
         const int order = int(context.size()) + 1;
         double sum = 0;
@@ -320,7 +402,7 @@ void TestLanguageModel::probabilitiesOfEachContextAddUp() {
 // The model of texts with word breaks: every symbol after a context, the break among them, at
 // each order; the top order's one-byte levels round each value by a few hundredths of a nat.
 void TestLanguageModel::wordBreakProbabilitiesAddUp() {
-    const LanguageModel model(SmallModel());
+    const LanguageModel& model = SmallLanguageModel();
     for (const std::string_view context : {" ", " DE", " HUN", "UND ", "QQQQ", "KATZ", " GR*"}) {
         const int order = int(context.size()) + 1;
         double sum = 0;
@@ -371,7 +453,7 @@ void TestLanguageModel::wordsReadAsGerman_data() {
 void TestLanguageModel::wordsReadAsGerman() {
     QFETCH(QString, text);
     QFETCH(qint64, score);
-    const LanguageModel model(SmallModel());
+    const LanguageModel& model = SmallLanguageModel();
     QCOMPARE(WordScore(text.toStdString(), model), score);
 }
 
@@ -416,7 +498,7 @@ void TestLanguageModel::wholeWordsReadAsGerman_data() {
 void TestLanguageModel::wholeWordsReadAsGerman() {
     QFETCH(QString, text);
     QFETCH(qint64, score);
-    const LanguageModel model(SmallModel());
+    const LanguageModel& model = SmallLanguageModel();
     QCOMPARE(WholeWordScore(text.toStdString(), model), score);
 }
 

@@ -1,3 +1,4 @@
+#include "LanguageModelFile.h"
 #include "RunKamasutra.h"
 #include "Substitution.h"
 
@@ -288,24 +289,47 @@ void TestSolve::tooLittleTextIsAnError() {
 void TestSolve::missingOrDamagedModelIsAnError_data() {
     QTest::addColumn<QByteArray>("model"); // empty: none
     QTest::addColumn<QString>("reason");
-    QTest::addColumn<bool>("analyseReadsIt"); // analyse reads the letter counts alone
-    QTest::newRow("missing") << QByteArray() << "No such file or directory" << false;
+    // The runs that read the damage; the others read the file past it. The cipher text keeps
+    // its groups' breaks as written, so that solve --preserve scores it by the model of such
+    // texts, but not run together into one word; analyse reads the letter counts alone.
+    QTest::addColumn<QStringList>("refusedBy");
+    const QStringList letters = {"solve", "solve --preserve, one word"};
+    const QStringList every = letters + QStringList{"solve --preserve", "analyse"};
+    QTest::newRow("missing") << QByteArray() << "No such file or directory" << every;
     QTest::newRow("foreign") << QByteArray("<html></html>")
-                             << "not a language model file of this program" << false;
+                             << "not a language model file of this program" << every;
     QFile built(KC_LANGUAGE_MODEL);
     QVERIFY(built.open(QIODevice::ReadOnly));
     const QByteArray whole = built.readAll();
-    QTest::newRow("truncated") << whole.first(1000) << "truncated" << false;
-    QByteArray damaged = whole;
-    damaged[damaged.size() - 100] = char(damaged[damaged.size() - 100] ^ 1); // in the last table
-    QTest::newRow("damaged table") << damaged << "checksum mismatch: the file is damaged" << true;
+    QTest::newRow("truncated") << whole.first(1000) << "truncated" << every;
+    const ModelFileSections sections = SplitModelFile({whole.data(), std::size_t(whole.size())});
+    const auto flipped = [&](std::size_t at) {
+        QByteArray damaged = whole;
+        damaged[qsizetype(at)] = char(damaged[qsizetype(at)] ^ 1);
+        return damaged;
+    };
+    const auto inSection = [&](ModelSection section) {
+        const ModelFileSection& bytes = sections[section];
+        return flipped(std::size_t(bytes.bytes.data() - whole.data()) + bytes.bytes.size() / 2);
+    };
+    const QString damaged = "checksum mismatch: the file is damaged";
+    QTest::newRow("damaged directory") << flipped(48) << damaged << every;
+    QTest::newRow("damaged letter counts")
+        << inSection(kLetterCountsSection) << damaged << letters + QStringList{"analyse"};
+    QTest::newRow("damaged 5-grams")
+        << inSection(ModelSection(kTablesSection + kModelOrder - 1)) << damaged << letters;
+    QTest::newRow("damaged 6-grams") << inSection(kSixGramCodesSection) << damaged << letters;
+    QTest::newRow("damaged top order of texts with breaks")
+        << inSection(kBreakTopSection) << damaged << QStringList{"solve --preserve"};
+    QTest::newRow("damaged words of texts with breaks")
+        << inSection(kBreakWordNodesSection) << damaged << QStringList{"solve --preserve"};
 }
 
 // The program as installed in a prefix of its own, with the model named or none.
 void TestSolve::missingOrDamagedModelIsAnError() {
     QFETCH(QByteArray, model);
     QFETCH(QString, reason);
-    QFETCH(bool, analyseReadsIt);
+    QFETCH(QStringList, refusedBy);
     QTemporaryDir prefix;
     const std::filesystem::path top = prefix.path().toStdString();
     std::filesystem::create_directories(top / "bin");
@@ -315,20 +339,33 @@ void TestSolve::missingOrDamagedModelIsAnError() {
         std::filesystem::create_directories(path.parent_path());
         WriteFile(path.string(), model);
     }
-    for (const char* command : {"solve", "analyse"}) {
+    struct Run {
+        QString name;
+        QStringList arguments;
+        QByteArray input;
+    };
+    const QStringList solve = {"solve", "--restarts", "1", "--seed", "1"};
+    QByteArray oneWord = Cipher();
+    oneWord.replace(' ', "");
+    for (const Run& run :
+         {Run{"solve", solve, Cipher()},
+          Run{"solve --preserve", solve + QStringList{"--preserve"}, Cipher()},
+          Run{"solve --preserve, one word", solve + QStringList{"--preserve"}, oneWord},
+          Run{"analyse", {"analyse"}, Cipher()}}) {
         QProcess program;
-        program.start(QString::fromStdString((top / "bin" / "kamasutra").string()), {command});
+        program.start(QString::fromStdString((top / "bin" / "kamasutra").string()), run.arguments);
         QVERIFY(program.waitForStarted());
-        program.write(Cipher());
+        program.write(run.input);
         program.closeWriteChannel();
         QVERIFY(program.waitForFinished());
-        if (analyseReadsIt && std::string_view(command) == "analyse") {
-            QCOMPARE(program.exitCode(), 0);
-            QVERIFY(program.readAllStandardOutput().contains("German"));
+        const QByteArray err = program.readAllStandardError();
+        if (!refusedBy.contains(run.name)) {
+            QVERIFY2(program.exitCode() == 0, qPrintable(run.name + ": " + err));
+            QVERIFY2(!program.readAllStandardOutput().isEmpty(), qPrintable(run.name));
             continue;
         }
-        QCOMPARE(program.exitCode(), 1);
-        QCOMPARE(QString(program.readAllStandardError()),
+        QVERIFY2(program.exitCode() == 1, qPrintable(run.name));
+        QCOMPARE(QString(err),
                  "kamasutra: " + QString::fromStdString(path.string()) + ": " + reason + "\n");
         QCOMPARE(program.readAllStandardOutput(), QByteArray());
     }
