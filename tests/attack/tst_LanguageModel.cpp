@@ -72,6 +72,19 @@ std::size_t Offset(const std::string& file, ModelSection section) {
     return std::size_t(SplitModelFile(file)[section].bytes.data() - file.data());
 }
 
+// A byte of the padding between two sections of the part from first to last: the last byte
+// before the first of them that the section before it does not reach; 0 where none is padded.
+std::size_t PaddingByte(const std::string& file, ModelSection first, ModelSection last) {
+    const ModelFileSections split = SplitModelFile(file);
+    for (int k = std::max(int(first), 1); k <= int(last); ++k) {
+        const auto& before = split[k - 1].bytes;
+        const std::size_t end = std::size_t(before.data() + before.size() - file.data());
+        if (end < Offset(file, ModelSection(k)))
+            return Offset(file, ModelSection(k)) - 1;
+    }
+    return 0;
+}
+
 // The sections of the file as strings, to change and assemble again.
 std::array<std::string, kModelSections> Sections(const std::string& file) {
     std::array<std::string, kModelSections> sections;
@@ -198,10 +211,10 @@ void TestLanguageModel::damagedFilesAreRefused_data() {
     QTest::newRow("flipped byte in the last section, the words with breaks")
         << flipped(good.size() - 1) << damaged << kBreakModel;
     QTest::newRow("byte between sections")
-        << changed(Offset(good, kSixGramIndexSection) - 1, 'x')
+        << changed(PaddingByte(good, kSixGramIndexSection, ModelSection(kBreakTopSection - 1)), 'x')
         << QString("malformed: data between sections") << kLetterModel;
     QTest::newRow("byte between sections with word breaks")
-        << changed(Offset(good, kBreakWordNodesSection) - 1, 'x')
+        << changed(PaddingByte(good, kBreakTopSection, ModelSection(kModelSections - 1)), 'x')
         << QString("malformed: data between sections") << kBreakModel;
     QTest::newRow("bytes after the end") << QByteArray::fromStdString(good + "x")
                                          << QString("malformed: data after the end") << kWholeModel;
