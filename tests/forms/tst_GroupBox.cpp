@@ -63,6 +63,8 @@ private slots:
     void keepsTheStylesFrame();
     void partsLieWhereFusionPutsThem_data();
     void partsLieWhereFusionPutsThem();
+    void drawnAsFusionDrawsIt_data();
+    void drawnAsFusionDrawsIt();
 };
 
 using Change = std::function<void(QGroupBox&)>;
@@ -213,6 +215,41 @@ void TestGroupBox::partsLieWhereFusionPutsThem() {
         plain.resize(box.size());
         return plain.contentsRect();
     }());
+}
+
+void TestGroupBox::drawnAsFusionDrawsIt_data() {
+    QTest::addColumn<Change>("change");
+    QTest::newRow("caption") << Change([](QGroupBox&) {});
+    QTest::newRow("no caption") << Change([](QGroupBox& box) { box.setTitle(""); });
+    QTest::newRow("check box") << Change([](QGroupBox& box) { box.setCheckable(true); });
+    QTest::newRow("check box, ticked") << Change([](QGroupBox& box) {
+        box.setCheckable(true);
+        box.setChecked(true);
+    });
+    QTest::newRow("centred caption, check box") << Change([](QGroupBox& box) {
+        box.setAlignment(Qt::AlignHCenter);
+        box.setCheckable(true);
+    });
+    QTest::newRow("right to left, check box") << Change([](QGroupBox& box) {
+        box.setLayoutDirection(Qt::RightToLeft);
+        box.setCheckable(true);
+    });
+    QTest::newRow("flat") << Change([](QGroupBox& box) { box.setFlat(true); });
+}
+
+void TestGroupBox::drawnAsFusionDrawsIt() {
+    // The program's style answers some of Fusion's questions itself while it draws a group;
+    // what it draws is Fusion's to the pixel, the check box included.
+    QFETCH(Change, change);
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+    QGroupBox ours, plain;
+    plain.setStyle(fusion.get());
+    for (QGroupBox* box : {&ours, &plain}) {
+        box->setTitle("Eingabeseite für Texte");
+        box->resize(320, 140);
+        change(*box);
+    }
+    QCOMPARE(Painted(ours), Painted(plain));
 }
 
 QTEST_MAIN(TestGroupBox)
