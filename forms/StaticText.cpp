@@ -27,7 +27,12 @@ void TStaticText::FitCaption() {
     face.setStretch(QFont::AnyStretch);
     // A pixel to spare for where rounding at the screen's scale puts the last column.
     const double room = contentsRect().width() - 1;
-    const double needed = QFontMetricsF(face).horizontalAdvance(text());
+    if (measuredText_ != text() || measuredFace_ != face) {
+        measuredWidth_ = QFontMetricsF(face).horizontalAdvance(text());
+        measuredText_ = text();
+        measuredFace_ = face;
+    }
+    const double needed = measuredWidth_;
     const int stretch = needed > room ? std::max(1, int(100 * room / needed)) : QFont::AnyStretch;
     if (stretch != font().stretch()) {
         face.setStretch(stretch);

@@ -23,6 +23,12 @@ protected:
 
 private:
     void FitCaption();
+
+    // The caption's width as last measured, and what it was measured for: the size and the
+    // face's own changes, each of which comes here again, need no new measurement.
+    QString measuredText_;
+    QFont measuredFace_;
+    double measuredWidth_ = 0;
 };
 
 } // namespace forms

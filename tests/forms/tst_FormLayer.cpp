@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "Cp1252.h"
 #include "Form.h"
 #include "Look.h"
 #include "ModalBoxWatcher.h"
@@ -12,6 +13,7 @@
 #include <QInputMethodEvent>
 #include <QTest>
 
+#include <functional>
 #include <new>
 #include <stdexcept>
 
@@ -95,6 +97,8 @@ private slots:
     void missingWindowsFacesAreReplacedByTheirTwins_data();
     void missingWindowsFacesAreReplacedByTheirTwins();
     void staticTextNarrowsOnlyACaptionTooWide();
+    void staticTextFitsAfterEachChange_data();
+    void staticTextFitsAfterEachChange();
 
 private:
     std::unique_ptr<TestForm> form;
@@ -302,6 +306,64 @@ void TestFormLayer::staticTextNarrowsOnlyACaptionTooWide() {
     text.resize(400, 16);
     text.show(); // a hidden widget hears of its new size when it shows
     QCOMPARE(text.font().stretch(), int(QFont::AnyStretch));
+}
+
+using StaticTextChange = std::function<void(TStaticText&)>;
+Q_DECLARE_METATYPE(StaticTextChange)
+
+namespace {
+
+QFont StaticTextFace(int pixelSize, bool bold = false) {
+    QFont face(InstalledFace("MS Sans Serif"));
+    face.setPixelSize(pixelSize);
+    face.setBold(bold);
+    return face;
+}
+
+} // namespace
+
+void TestFormLayer::staticTextFitsAfterEachChange_data() {
+    QTest::addColumn<StaticTextChange>("change");
+    const auto caption = [](const char* text) {
+        return StaticTextChange([text](TStaticText& t) { t.SetCaption(text); });
+    };
+    QTest::newRow("same caption again") << caption("Zeichenzahl Eingabetext breinigt:");
+    QTest::newRow("longer caption") << caption("Zeichenzahl Eingabetext breinigt: 1234567");
+    QTest::newRow("shorter caption") << caption("Zeichenzahl:");
+    QTest::newRow("larger face") << StaticTextChange(
+        [](TStaticText& t) { t.setFont(StaticTextFace(14)); });
+    QTest::newRow("smaller face") << StaticTextChange(
+        [](TStaticText& t) { t.setFont(StaticTextFace(8)); });
+    QTest::newRow("bold face") << StaticTextChange(
+        [](TStaticText& t) { t.setFont(StaticTextFace(11, true)); });
+    QTest::newRow("wider") << StaticTextChange([](TStaticText& t) { t.resize(400, 16); });
+    QTest::newRow("narrower") << StaticTextChange([](TStaticText& t) { t.resize(80, 16); });
+    QTest::newRow("longer caption, then wider") << StaticTextChange([](TStaticText& t) {
+        t.SetCaption("Zeichenzahl Eingabetext breinigt: 1234567");
+        t.resize(300, 16);
+    });
+}
+
+void TestFormLayer::staticTextFitsAfterEachChange() {
+    // A static text keeps its caption's width from one fit to the next; after any change it is
+    // drawn in the stretch that one made afresh in the new state takes.
+    QFETCH(StaticTextChange, change);
+    TStaticText text;
+    text.setFont(StaticTextFace(11));
+    text.setGeometry(0, 0, 120, 16);
+    text.SetCaption("Zeichenzahl Eingabetext breinigt:");
+    text.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&text));
+    QVERIFY(text.font().stretch() > 0);
+    change(text);
+
+    TStaticText fresh;
+    QFont face = text.font();
+    face.setStretch(QFont::AnyStretch);
+    fresh.setFont(face);
+    fresh.setGeometry(text.geometry());
+    fresh.SetCaption(FromQString(text.text()));
+    QCOMPARE(text.font().stretch(), fresh.font().stretch());
 }
 
 QTEST_MAIN(TestFormLayer)
