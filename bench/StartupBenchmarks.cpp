@@ -23,7 +23,8 @@ extern char** environ;
 // for a minimal Qt Widgets window, run in turns.
 namespace {
 
-constexpr int kRuns = 11;
+// Single starts spread by tens of milliseconds on a quiet machine.
+constexpr int kRuns = 31;
 constexpr double kPaintWithinMinimal = 1.3;
 constexpr double kMemoryWithinMinimal = 1.5;
 constexpr double kStartupLimit = 0.2; // seconds
@@ -126,16 +127,21 @@ int main(int argc, char**) {
     Startup warmUp;
     bool ok =
         RunOnce(form1, server, runtimeDir, warmUp) && RunOnce(minimal, server, runtimeDir, warmUp);
+    // Which of the two starts first alternates: a start right after the main window's is
+    // slower than one right after the minimal window's.
     for (int run = 0; ok && run < kRuns; ++run)
-        ok = RunOnce(form1, server, runtimeDir, ours) && RunOnce(minimal, server, runtimeDir, bare);
+        ok = run % 2 == 0 ? RunOnce(form1, server, runtimeDir, ours) &&
+                                RunOnce(minimal, server, runtimeDir, bare)
+                          : RunOnce(minimal, server, runtimeDir, bare) &&
+                                RunOnce(form1, server, runtimeDir, ours);
     std::filesystem::remove_all(runtimeDir);
     if (!ok)
         return 1;
 
     const double start = Median(ours.seconds), bareStart = Median(bare.seconds);
     const double idle = Median(ours.idleBytes), bareIdle = Median(bare.idleBytes);
-    // Each run beside the minimal window's run right after it, so that what else the machine
-    // does at a moment weighs on both alike.
+    // Each run beside the minimal window's run next to it, so that what else the machine does
+    // at a moment weighs on both alike.
     std::vector<double> ratios;
     for (std::size_t i = 0; i < ours.seconds.size(); ++i)
         ratios.push_back(ours.seconds[i] / bare.seconds[i]);
