@@ -79,8 +79,8 @@ WordTree::WordTree(std::span<const Node> nodes) : nodes_(nodes) {
         const std::uint64_t first = nodes[node].firstChild;
         lettersKnown &= !(letters & ~(kLetterBits | kWord));
         // Children after their parent: a walk ends however the nodes point. They lie before
-        // first + kModelLetters, and need to be counted only where that is past the end.
-        bool inside = first + kModelLetters <= nodes.size();
+        // first + kBreakSymbols, and need to be counted only where that is past the end.
+        bool inside = first + kBreakSymbols <= nodes.size();
         if (!inside)
             inside = first + BitCount(children) <= nodes.size();
         childrenAfter &= (children == 0) | ((first > node) & inside);

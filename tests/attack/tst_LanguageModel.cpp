@@ -312,6 +312,14 @@ void TestLanguageModel::badLayoutsAreRefused_data() {
         const std::size_t nodes = sections[kWordNodesSection].size() / sizeof(WordTree::Node);
         Put<std::uint32_t>(sections[kWordNodesSection], 1, std::uint32_t(nodes - 1));
     }) << QString("malformed: word tree") << kLetterModel;
+    // A node of texts with breaks may have a child for each of 28 symbols, not only 26 letters.
+    QTest::newRow("28 children, 26 nodes before the end") << with([](auto& sections) {
+        std::string& tree = sections[kBreakWordNodesSection];
+        tree.append(kBreakSymbols * sizeof(WordTree::Node), '\0'); // leaves, for room
+        const std::size_t nodes = tree.size() / sizeof(WordTree::Node);
+        Put<std::uint32_t>(tree, 0, (1u << kBreakSymbols) - 1);
+        Put<std::uint32_t>(tree, 1, std::uint32_t(nodes - kModelLetters));
+    }) << QString("malformed: word tree") << kBreakModel;
     QTest::newRow("no root of the words with breaks")
         << with([](auto& sections) { sections[kBreakWordNodesSection].clear(); })
         << QString("malformed: no root of the words") << kBreakModel;
