@@ -27,14 +27,16 @@ german=$(render kamasutra.de.1)
 # section NAME [TEXT]: the lines of a section of the manual, or of TEXT.
 section() { sed -n "/^$1\$/,/^[A-ZÄÖÜ][A-ZÄÖÜ ]*\$/p" <<<"${2:-$manual}" | sed '1d;$d'; }
 options=$(section OPTIONS)
+# headings: the options a section's paragraphs are headed by, at the paragraphs' indent (a line
+# of a paragraph's text indented further may begin with an option too).
+headings() { grep -E -o -- '^ {7}-[-a-zK][-a-z]*'; }
 # The German page describes the same options as the English one.
-[[ $(grep -o -- '^ *-[-a-zK][-a-z]*' <<<"$options") == \
-    "$(grep -o -- '^ *-[-a-zK][-a-z]*' <<<"$(section OPTIONEN "$german")")" ]] ||
+[[ $(headings <<<"$options") == "$(headings <<<"$(section OPTIONEN "$german")")" ]] ||
     fail "the German manual describes other options than the English one"
 for option in --json --time --threads --restarts --seed --groups --encoding -K; do
-    grep -q -- "^ *$option\b" <<<"$options" || fail "$option is not described under OPTIONS"
+    headings <<<"$options" | grep -q -x -- " *$option" || fail "$option is not described under OPTIONS"
 done
-! grep -q -- "^ *--json" <<<"$(section ENCODINGS)" || fail "--json stands under ENCODINGS"
+! headings <<<"$(section ENCODINGS)" | grep -q -- "--json" || fail "--json stands under ENCODINGS"
 # Every field analyse --json writes is named in the manual.
 json=$(echo 'Auf den leeren Seiten der Geschichte' | "$program" analyse --json)
 for field in $(grep -o '"[a-z_]*": ' <<<"$json" | tr -d '": ' | sort -u); do
