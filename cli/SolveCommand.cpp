@@ -55,9 +55,10 @@ CommandRun SetUpSolve(CLI::App& command) {
     command.add_flag("--preserve", options->preserve,
                      _("Read the cipher text as written, as encode --preserve writes it: the "
                        "letters A-Z in either case are the cipher, every other byte stands as it "
-                       "is and breaks the words, which the search scores; the plain text keeps "
-                       "the cipher text's shape, byte for byte, only its letters swapped back in "
-                       "their own case"));
+                       "is; spaces, punctuation and digits break the words, which the search "
+                       "scores, and an umlaut stays in its word; the plain text keeps the cipher "
+                       "text's shape, byte for byte, only its letters swapped back in their own "
+                       "case"));
     command.add_flag("--lines", options->lines,
                      _("Take each line as a cipher text of its own and write one result line for "
                        "each, in order: the key's two rows, sure or unsure, and the plain text, "
