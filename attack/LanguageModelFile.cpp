@@ -69,8 +69,7 @@ std::vector<std::int16_t> Table(int n, const std::vector<NGramEntry>& logProbabi
             backoff[entry.code] = entry.value;
         for (std::uint32_t context = 0; context < NGramCodes(n - 1, symbols); ++context) {
             // The last n-2 letters of the context followed by each letter.
-            const std::uint32_t shorter =
-                context % NGramCodes(n - 2, symbols) * std::uint32_t(symbols);
+            const std::uint32_t shorter = ShorterContextRow(context, n, symbols);
             std::int16_t* row = &table[context * std::uint32_t(symbols)];
             for (int letter = 0; letter < symbols; ++letter)
                 row[letter] = static_cast<std::int16_t>(
