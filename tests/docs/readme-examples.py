@@ -10,7 +10,6 @@ Usage: readme-examples.py README EXAMPLES_DIR PROGRAM_DIR WORK_DIR
 """
 
 import os
-import re
 import shutil
 import subprocess
 import sys
