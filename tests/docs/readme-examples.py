@@ -4,9 +4,9 @@ Each line of a shell block that begins with "$ " is a command; the lines after i
 next command or the block's end, are what it prints, standard output and standard error as a
 terminal shows them. A line "..." stands for any number of lines. The commands run in order, in
 one copy of the examples' folder, with the built program first on the PATH, under an English
-UTF-8 locale.
+UTF-8 locale. The program finds the letter model of its build beside it, MODEL.
 
-Usage: readme-examples.py README EXAMPLES_DIR PROGRAM_DIR WORK_DIR
+Usage: readme-examples.py README EXAMPLES_DIR PROGRAM_DIR MODEL WORK_DIR
 """
 
 import os
@@ -45,7 +45,9 @@ def matches(expected, printed):
 
 
 def main():
-    readme_path, examples_dir, program_dir, work = sys.argv[1:5]
+    readme_path, examples_dir, program_dir, model, work = sys.argv[1:6]
+    if not os.path.isfile(model):
+        sys.exit(f"FAIL: no letter model at {model}: build it first")
     with open(readme_path, encoding="utf-8") as file:
         commands = examples(file.read())
     if not commands:
