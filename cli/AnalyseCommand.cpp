@@ -1,6 +1,7 @@
-#include "CleanInput.h"
 #include "Command.h"
+#include "GermanModel.h"
 #include "Messages.h"
+#include "TextReading.h"
 #include "TextStatistics.h"
 
 #include <algorithm>

@@ -58,6 +58,8 @@ private slots:
     void knownWordsInATextAsWrittenAreWholeWords_data();
     void knownWordsInATextAsWrittenAreWholeWords();
     void linesAsWrittenKeepTheirShape();
+    void plainTextsShownKeepTheCipherTextsShape_data();
+    void plainTextsShownKeepTheCipherTextsShape();
 
 private:
     QTemporaryDir dir_;
@@ -521,9 +523,9 @@ void TestSolve::otherReadingsOfALongTextAreExcerpts_data() {
     QTest::newRow("long, read again") << std::size_t(70000);
 }
 
-// A text that is not sure (one climb cannot agree) shows three candidates: the first is the
-// answer, whole; the others' plain texts are whole on a short text, on a long one an excerpt of
-// it, so that the long text is written whole twice at most.
+// A text that is not sure (one climb cannot agree) shows three candidates, the first of them the
+// answer: their plain texts are whole on a short text, on a long one an excerpt of it, so that
+// the long text is written whole once.
 void TestSolve::otherReadingsOfALongTextAreExcerpts() {
     QFETCH(std::size_t, copies);
     std::string plain;
@@ -534,13 +536,13 @@ void TestSolve::otherReadingsOfALongTextAreExcerpts() {
     WriteFile(file, QByteArray::fromStdString(cipher));
     const std::vector<std::string> oneClimb = {"solve", "--seed", "3",  "--restarts",
                                                "1",     "--time", "60", file};
-    const qsizetype atMost = 2 * qsizetype(plain.size()) + 2000;
+    const qsizetype atMost = qsizetype(plain.size()) + 2000;
     // An excerpt is 100 letters of the text decoded with the candidate's key, "…" where cut.
-    const auto isReadingOf = [&](const QString& shown, const std::string& key, bool whole) {
+    const auto isReadingOf = [&](const QString& shown, const std::string& key) {
         QString letters = shown;
         letters.remove(QString::fromUtf8("…"));
         const QString decoded = QString::fromStdString(Substitute(cipher, key));
-        return whole || plain.size() <= 100
+        return plain.size() <= 100
                    ? shown == decoded
                    : letters.size() == 100 && shown != letters && decoded.contains(letters);
     };
@@ -557,13 +559,13 @@ void TestSolve::otherReadingsOfALongTextAreExcerpts() {
     QCOMPARE(candidates.size(), 3);
     for (qsizetype k = 0; k < candidates.size(); ++k) {
         const QJsonObject candidate = candidates[k].toObject();
-        QVERIFY2(isReadingOf(candidate["plain"].toString(),
-                             candidate["key"].toString().toStdString(), k == 0),
-                 qPrintable(candidate["plain"].toString().left(300)));
+        QVERIFY2(
+            isReadingOf(candidate["plain"].toString(), candidate["key"].toString().toStdString()),
+            qPrintable(candidate["plain"].toString().left(300)));
     }
     for (const QJsonValue pair : result["uncertain"].toArray())
         QVERIFY(isReadingOf(pair.toObject()["other_plain"].toString(),
-                            pair.toObject()["other_key"].toString().toStdString(), false));
+                            pair.toObject()["other_key"].toString().toStdString()));
 
     const Ran text = RunKamasutra(oneClimb);
     QCOMPARE(text.status, 0);
@@ -577,7 +579,7 @@ void TestSolve::otherReadingsOfALongTextAreExcerpts() {
         QCOMPARE(fields.size(), 3);
         std::string key = fields[1].toStdString();
         key.erase(13, 1);
-        QVERIFY2(isReadingOf(fields[2], key, k == 0), qPrintable(line.left(300)));
+        QVERIFY2(isReadingOf(fields[2], key), qPrintable(line.left(300)));
     }
 }
 
@@ -614,7 +616,7 @@ QByteArray FiveLines() {
 }
 
 const QByteArray kTooShort =
-    "kamasutra: line 3: holds 3 letters, too few to solve: at least 10 are needed\n";
+    "kamasutra: standard input:3: holds 3 letters, too few to solve: at least 10 are needed\n";
 
 } // namespace
 
@@ -642,12 +644,25 @@ void TestSolve::linesAreSolvedEachOnItsOwn() {
     const Ran files = RunKamasutra(Solve({"--lines", first, second}));
     QCOMPARE(files.status, 0);
     QCOMPARE(files.out.count('\n'), 2);
+    // A message names the line's file and its number there.
+    WriteFile(second, "a b c\n" + Cipher() + "x y z\n");
+    const Ran named = RunKamasutra(Solve({"--lines", first, second}));
+    QCOMPARE(named.status, 1);
+    const QString prefix = "kamasutra: " + QString::fromStdString(second);
+    QCOMPARE(QString(named.err), prefix +
+                                     ":1: holds 3 letters, too few to solve: at least 10 are "
+                                     "needed\n" +
+                                     prefix +
+                                     ":3: holds 3 letters, too few to solve: at least 10 "
+                                     "are needed\n");
+    QCOMPARE(named.out.count('\n'), 4);
     // A line too long to hold is refused, and the next one solved.
     const Ran tooLong =
         RunKamasutra(Solve({"--lines"}), QByteArray(1024 * 1024 + 1, 'E') + "\n" + Cipher());
     QCOMPARE(tooLong.status, 1);
-    QCOMPARE(tooLong.err, QByteArray("kamasutra: line 1: holds more than 1048576 letters, too "
-                                     "many to solve with --lines\n"));
+    QCOMPARE(tooLong.err,
+             QByteArray("kamasutra: standard input:1: holds more than 1048576 letters, too "
+                        "many to solve with --lines\n"));
     QCOMPARE(tooLong.out, "\n" + lines[0] + "\n");
 }
 
@@ -736,9 +751,10 @@ void TestSolve::knownWordsApplyToEveryLine() {
     const QByteArray input = Cipher(kMeeting) + Cipher("KOMMBITTEMORGENZUMBAHNHOF");
     const Ran ran = RunKamasutra(Solve({"--lines", "--crib", "MORGEN"}), input);
     QCOMPARE(ran.status, 1);
-    QCOMPARE(ran.err, QByteArray("kamasutra: line 1: the known word MORGEN fits nowhere in the "
-                                 "text: at every place a letter would be its own partner or the "
-                                 "partner of two\n"));
+    QCOMPARE(ran.err,
+             QByteArray("kamasutra: standard input:1: the known word MORGEN fits nowhere in the "
+                        "text: at every place a letter would be its own partner or the "
+                        "partner of two\n"));
     const QList<QByteArray> lines = ran.out.split('\n');
     QCOMPARE(lines.size(), 3);
     QCOMPARE(lines[0], QByteArray());
@@ -843,8 +859,9 @@ void TestSolve::linesAsWrittenKeepTheirShape() {
         AsWritten(first) + "\n\n-- 42 --\nab, c!\n" + AsWritten(last, kOtherKey);
     const Ran ran = RunKamasutra(Solve({"--lines", "--preserve", "--threads", "2"}), input);
     QCOMPARE(ran.status, 1);
-    QCOMPARE(ran.err, QByteArray("kamasutra: line 4: holds 3 letters, too few to solve: at least "
-                                 "10 are needed\n"));
+    QCOMPARE(ran.err,
+             QByteArray("kamasutra: standard input:4: holds 3 letters, too few to solve: at least "
+                        "10 are needed\n"));
     const QList<QByteArray> lines = ran.out.split('\n');
     QCOMPARE(lines.size(), 6);
     QCOMPARE(lines[0], "ACDEFGIJKLNPU BOMHQWXRTYSVZ\tsure\t" + first);
@@ -923,3 +940,74 @@ void TestSolve::analyseBarsFitTheTerminal() {
 
 QTEST_APPLESS_MAIN(TestSolve)
 #include "tst_Solve.moc"
+
+void TestSolve::plainTextsShownKeepTheCipherTextsShape_data() {
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<std::vector<std::string>>("options");
+    const QByteArray note = "Lieber Max, wir treffen uns morgen früh am Bahnhof.\n";
+    QTest::newRow("short, uncertain pairs") << note << Solve({"--preserve"});
+    QTest::newRow("long, excerpts")
+        << note.repeated(4)
+        << std::vector<std::string>{"solve", "--preserve", "--seed", "3", "--restarts", "1"};
+}
+
+// Under --preserve every plain text shown, the candidates', the other readings of uncertain
+// pairs (in JSON and on the uncertain: line), whole or an excerpt, is the cipher text as written
+// decoded with its key: case, punctuation and umlauts kept; a report's excerpts on one line.
+void TestSolve::plainTextsShownKeepTheCipherTextsShape() {
+    QFETCH(QByteArray, written);
+    QFETCH(std::vector<std::string>, options);
+    // Under this key W and D are each seen once, which leaves their pairs uncertain.
+    const QByteArray cipher = AsWritten(written, "AQWTZGRBNXYCVMKJSHPLFEIODU");
+    const auto isReading = [&](const QString& shown, const QString& key) {
+        QString text = shown;
+        text.remove(QString::fromUtf8("…"));
+        const QString decoded = QString::fromUtf8(AsWritten(cipher, key.toStdString()));
+        QString oneLine = decoded;
+        oneLine.replace('\n', ' ');
+        return !text.isEmpty() && !text.contains('*') &&
+               (decoded.contains(text) || oneLine.contains(text));
+    };
+    std::vector<std::string> json = options;
+    json.push_back("--json");
+    const Ran ran = RunKamasutra(json, cipher);
+    QCOMPARE(ran.status, 0);
+    const QJsonObject result = Json(ran);
+    QCOMPARE(result["plain"].toString().toUtf8(), written);
+    QStringList otherKeys;
+    for (const QJsonValue value : result["uncertain"].toArray()) {
+        const QJsonObject pair = value.toObject();
+        QVERIFY2(isReading(pair["other_plain"].toString(), pair["other_key"].toString()),
+                 qPrintable(pair["other_plain"].toString()));
+        otherKeys += pair["other_key"].toString();
+    }
+    const QJsonArray candidates = result["candidates"].toArray();
+    QVERIFY(candidates.size() > 1);
+    for (const QJsonValue value : candidates) {
+        const QJsonObject candidate = value.toObject();
+        QVERIFY2(isReading(candidate["plain"].toString(), candidate["key"].toString()),
+                 qPrintable(candidate["plain"].toString()));
+    }
+
+    const Ran report = RunKamasutra(options, cipher);
+    QCOMPARE(report.status, 0);
+    bool toldUncertain = false;
+    for (const QString& line : QString::fromUtf8(report.out).split('\n')) {
+        if (line.startsWith("uncertain: ")) {
+            toldUncertain = true;
+            for (const QString& told : line.mid(11).split("; ")) {
+                const QString other = told.mid(told.indexOf(": ") + 2);
+                QVERIFY2(std::any_of(otherKeys.begin(), otherKeys.end(),
+                                     [&](const QString& key) { return isReading(other, key); }),
+                         qPrintable(told));
+            }
+        }
+        // A candidate's line: score, the key's two rows, its plain text.
+        const QStringList fields = line.split("  ");
+        if (fields.size() == 3 && fields[1].size() == 27)
+            QVERIFY2(isReading(fields[2], fields[1].left(13) + fields[1].mid(14)),
+                     qPrintable(line));
+    }
+    QCOMPARE(toldUncertain, !otherKeys.isEmpty());
+    QVERIFY(!otherKeys.isEmpty() || written.size() > 100);
+}
