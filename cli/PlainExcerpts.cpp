@@ -53,7 +53,7 @@ struct Enough {};
 } // namespace
 
 std::vector<Excerpt> PlainExcerpts(const Replay& replay, bool keepCase, std::uint64_t letters,
-                                       const Pairing& best, const std::vector<ExcerptOf>& wanted) {
+                                   const Pairing& best, const std::vector<ExcerptOf>& wanted) {
     const auto tableOf = [keepCase](const Pairing& pairing) {
         const Text key = KeyOfPairing(pairing);
         return keepCase ? SubstitutionTable::KeepingCase(key) : SubstitutionTable(key);
@@ -97,10 +97,10 @@ std::vector<Excerpt> PlainExcerpts(const Replay& replay, bool keepCase, std::uin
                 std::size_t from = 0;
                 if (!excerpt.differs) {
                     // The best itself differs from the start.
-                    const auto at = wanted[k].pairing == best
-                                        ? std::pair(plain.begin(), other.begin())
-                                        : std::mismatch(plain.begin(), plain.end(),
-                                                        other.begin(), other.end());
+                    const auto at =
+                        wanted[k].pairing == best
+                            ? std::pair(plain.begin(), other.begin())
+                            : std::mismatch(plain.begin(), plain.end(), other.begin(), other.end());
                     if (at.first == plain.end())
                         continue;
                     from = std::size_t(at.first - plain.begin());
@@ -124,14 +124,13 @@ std::vector<Excerpt> PlainExcerpts(const Replay& replay, bool keepCase, std::uin
         const Pending& excerpt = pending[k];
         if (!excerpt.differs) {
             // It reads as the best throughout: the best's excerpt.
-            excerpts.push_back(PlainExcerpts(replay, keepCase, letters, best,
-                                             {{best, excerpt.shown}})
-                                   .front());
+            excerpts.push_back(
+                PlainExcerpts(replay, keepCase, letters, best, {{best, excerpt.shown}}).front());
             continue;
         }
         // Letters before the difference make up for those the text lacks after it.
-        const std::size_t start =
-            StartOfLast(excerpt.before, excerpt.shown - std::min(excerpt.shown, excerpt.afterLetters));
+        const std::size_t start = StartOfLast(
+            excerpt.before, excerpt.shown - std::min(excerpt.shown, excerpt.afterLetters));
         const std::uint64_t from =
             excerpt.first - LettersIn(std::string_view(excerpt.before).substr(start));
         const bool cutBack = excerpt.first + excerpt.afterLetters < letters;

@@ -33,6 +33,6 @@ struct Excerpt {
 // pass over the text, ended as soon as every excerpt is
 // whole. letters is the letters of the whole text.
 std::vector<Excerpt> PlainExcerpts(const Replay& replay, bool keepCase, std::uint64_t letters,
-                                       const Pairing& best, const std::vector<ExcerptOf>& wanted);
+                                   const Pairing& best, const std::vector<ExcerptOf>& wanted);
 
 } // namespace cli

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -26,6 +27,12 @@ ResultSink StreamedSink(const CipherText& cipher, const PlainForm& form, Io& io)
     return {[&io](std::string_view bytes) { io.out.Write(bytes); },
             [&cipher](const CipherText::OnPiece& onText) { cipher.Replay(onText); }, form,
             cipher.Size(), form.asWritten && cipher.EndsLine()};
+}
+
+std::string Seconds(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", seconds);
+    return text;
 }
 
 } // namespace
@@ -143,6 +150,18 @@ CommandRun SetUpSolve(CLI::App& command) {
             std::chrono::duration<double>(std::chrono::steady_clock::now() - read).count();
         solver.seconds = std::max(solver.seconds, 0.0);
         const SolverResult result = SolvePairing(cipher.Sample(), model, solver);
+        // A text longer than its sample holds evidence enough for the climbs to agree: where the
+        // time ended the search before as many climbs as must agree, it was too short for the
+        // sample, and the answer would be a guess, written at the text's length.
+        if (cipher.Size() > CipherText::kSampleLetters && !result.agreed &&
+            result.restarts < solver.agreements &&
+            (solver.maxRestarts == 0 || result.restarts < solver.maxRestarts))
+            throw std::runtime_error(
+                Format(_("the text is too long to search in %s seconds: its sample of %s letters "
+                         "had time for %s of the %s climbs that must agree; give the search more "
+                         "time with --time"),
+                       {Seconds(options->seconds), std::to_string(CipherText::kSampleLetters),
+                        std::to_string(result.restarts), std::to_string(solver.agreements)}));
         const ResultSink sink = StreamedSink(cipher, reading.Form(), io);
         if (options->json)
             WriteJson(result, sink);

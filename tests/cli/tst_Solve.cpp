@@ -19,6 +19,7 @@
 #include <random>
 #include <sys/ioctl.h>
 #include <termios.h>
+#include <thread>
 #include <unistd.h>
 
 // solve and analyse through the whole program: the fixed layout, JSON, and their messages.
@@ -45,7 +46,8 @@ private slots:
     void otherReadingsOfALongTextAreExcerpts_data();
     void otherReadingsOfALongTextAreExcerpts();
     void pipeWithoutTemporaryFolderIsAnError();
-    void capSpentBeforeTheSearchStillAnswers();
+    void slowInputLeavesTheSearchItsTime();
+    void tooLittleTimeForALongTextIsAnError();
     void linesAreSolvedEachOnItsOwn();
     void linesAsJsonAreOneObjectEach();
     void knownWordsStandInThePlainText_data();
@@ -409,6 +411,15 @@ void TestSolve::analyseWritesTheFigures() {
     QVERIFY(ran.out.contains("\nkeys of this cipher: 7905853580625 (42.8 bits)"));
     QCOMPARE(RunKamasutra({"analyse"}, "...").err,
              QByteArray("kamasutra: the input holds no letters to analyse\n"));
+    // A count of seven digits widens its column, and the heading with it.
+    const Ran large = RunKamasutra({"analyse"}, QByteArray(1000000, 'E') + "AB");
+    QCOMPARE(large.status, 0);
+    const QList<QByteArray> lines = large.out.split('\n');
+    QCOMPARE(lines.value(2), QByteArray("letter   count   text  German"));
+    const QRegularExpression row("^[A-Z] {5}[ 0-9]{7} [ 0-9]{3}\\.[0-9] % [ 0-9]{3}\\.[0-9] %$");
+    for (int k = 3; k < 3 + 26; ++k)
+        QVERIFY2(row.match(QString(lines.value(k))).hasMatch(), lines.value(k).constData());
+    QVERIFY(lines.value(7).startsWith("E     1000000 100.0 %"));
 }
 
 void TestSolve::readsEveryFileThatCanBeRead_data() {
@@ -593,12 +604,48 @@ void TestSolve::pipeWithoutTemporaryFolderIsAnError() {
     QCOMPARE(ran.out, QByteArray());
 }
 
-void TestSolve::capSpentBeforeTheSearchStillAnswers() {
+// The time is the search's, counted from when the input has been read: a writer that takes its
+// time leaves it whole.
+void TestSolve::slowInputLeavesTheSearchItsTime() {
+    int pipe[2];
+    QVERIFY(::pipe(pipe) == 0);
+    const QByteArray cipher = Cipher();
+    bool written = false;
+    // Longer than the time, which before counted from the program's start.
+    std::thread writer([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+        written = ::write(pipe[1], cipher.constData(), std::size_t(cipher.size())) == cipher.size();
+        ::close(pipe[1]);
+    });
+    const std::string out = dir_.filePath("slow.json").toStdString();
+    const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const Ran ran = RunKamasutraOn(
+        {"solve", "--json", "--seed", "7", "--restarts", "30", "--time", "2"}, pipe[0], fd);
+    writer.join();
+    QVERIFY(written);
+    QCOMPARE(ran.status, 0);
+    QFile file(QString::fromStdString(out));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonObject result = QJsonDocument::fromJson(file.readAll()).object();
+    QCOMPARE(result["plain"].toString().toStdString(), kPlain);
+    QCOMPARE(result["sure"].toBool(), true);
+}
+
+// A text longer than its sample, whose search the time ends before its climbs can agree, is an
+// error that asks for more time, not a guess written at its length.
+void TestSolve::tooLittleTimeForALongTextIsAnError() {
     const QByteArray cipher(8 * 1024 * 1024, 'E');
     const Ran ran = RunKamasutra({"solve", "--time", "0.001", "--threads", "1"}, cipher);
-    QCOMPARE(ran.status, 0);
-    QCOMPARE(ran.err, QByteArray());
-    QCOMPARE(ran.out.split('\n').value(3).size(), cipher.size());
+    QCOMPARE(ran.status, 1);
+    QCOMPARE(ran.err, QByteArray("kamasutra: the text is too long to search in 0.001 seconds: its "
+                                 "sample of 65536 letters had time for 1 of the 5 climbs that "
+                                 "must agree; give the search more time with --time\n"));
+    QCOMPARE(ran.out, QByteArray());
+    // With a restart cap it is the cap that ends the search, and the answer stands.
+    const Ran capped =
+        RunKamasutra({"solve", "--time", "0.001", "--threads", "1", "--restarts", "1"}, cipher);
+    QCOMPARE(capped.status, 0);
+    QCOMPARE(capped.out.split('\n').value(3).size(), cipher.size());
 }
 
 namespace {
