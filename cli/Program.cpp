@@ -41,11 +41,11 @@ void SetUpHelp(CLI::App& program) {
     formatter->column_width(32);
 }
 
-// Every option of a command under one heading in the user's language.
+// Every option of a command under one heading in the user's language; the files too, which
+// are listed apart, so that no group of another name is left to be followed by a blank line.
 void GroupOptions(CLI::App& command) {
     for (CLI::Option* option : command.get_options())
-        if (option->nonpositional())
-            option->group(_("Options"));
+        option->group(_("Options"));
 }
 
 } // namespace
