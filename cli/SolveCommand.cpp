@@ -22,11 +22,12 @@
 namespace cli {
 namespace {
 
-// The whole cipher text streamed through the pairing to standard output.
+// The whole cipher text streamed through the pairing to standard output; a clean one holds no
+// line break.
 ResultSink StreamedSink(const CipherText& cipher, const PlainForm& form, Io& io) {
     return {[&io](std::string_view bytes) { io.out.Write(bytes); },
             [&cipher](const CipherText::OnPiece& onText) { cipher.Replay(onText); }, form,
-            cipher.Size(), form.asWritten && cipher.EndsLine()};
+            cipher.Size(), cipher.EndsLine()};
 }
 
 std::string Seconds(double seconds) {
