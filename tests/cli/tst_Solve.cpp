@@ -52,6 +52,7 @@ private slots:
     void linesAsJsonAreOneObjectEach();
     void knownWordsStandInThePlainText_data();
     void knownWordsStandInThePlainText();
+    void knownWordsThatDecideEveryPairLeaveNoGap();
     void knownWordsThatFitNowhereAreAnError_data();
     void knownWordsThatFitNowhereAreAnError();
     void knownWordsApplyToEveryLine();
@@ -762,6 +763,27 @@ void TestSolve::knownWordsStandInThePlainText() {
     QCOMPARE(plain.size(), text.size());
     for (const QString& word : words)
         QVERIFY2(plain.contains(word), qPrintable(plain));
+}
+
+// A known word that decides every pair of the text leaves one candidate: there is no gap to
+// tell, and none is made up.
+void TestSolve::knownWordsThatDecideEveryPairLeaveNoGap() {
+    const std::vector<std::string> crib = Solve({"--crib", "WIRTREFFENUNSAMNORDTOR"});
+    const QByteArray cipher = "GXJKJHQQHSZSNBDSCJMKCJ\n";
+    const Ran report = RunKamasutra(crib, cipher);
+    QCOMPARE(report.status, 0);
+    QVERIFY2(report.out.contains("\nWIRTREFFENUNSAMNORDTOR\n"), report.out.constData());
+    QVERIFY2(QRegularExpression("\n(not )?sure: the best key is the only candidate found\n")
+                 .match(QString(report.out))
+                 .hasMatch(),
+             report.out.constData());
+    QVERIFY(!report.out.contains("1000000000"));
+    std::vector<std::string> json = crib;
+    json.push_back("--json");
+    const QJsonObject result = Json(RunKamasutra(json, cipher));
+    QCOMPARE(result["candidates"].toArray().size(), 1);
+    QVERIFY(result.contains("gap"));
+    QVERIFY(result["gap"].isNull());
 }
 
 void TestSolve::knownWordsThatFitNowhereAreAnError_data() {
