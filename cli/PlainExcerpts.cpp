@@ -4,7 +4,6 @@
 #include "WordsOfText.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace cli {
 namespace {
