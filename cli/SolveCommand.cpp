@@ -18,6 +18,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <thread>
 
 namespace cli {
 namespace {
@@ -116,7 +117,10 @@ CommandRun SetUpSolve(CLI::App& command) {
         const std::vector<Text> cribs = reading.KnownWords(options->cribs);
         if (options->lines) {
             const LanguageModel model(ReadModel(reading.ModelForLines()));
-            SolveLines(options->input, cribs, model, solver, reading, io);
+            const int threads = options->threads > 0
+                                    ? options->threads
+                                    : int(std::max(1u, std::thread::hardware_concurrency()));
+            SolveLines(options->input, cribs, model, solver, threads, reading, io);
             return;
         }
         CipherText cipher(reading.Reread(options->input, io));

@@ -67,11 +67,10 @@ std::string Problem(const Line& line, const SolveReading& reading) {
 class Batch {
 public:
     Batch(const std::vector<Text>& cribs, const LanguageModel& model, const SolverOptions& options,
-          const SolveReading& reading, Io& io)
+          int threads, const SolveReading& reading, Io& io)
         : cribs_(cribs), model_(model), options_(options),
-          threads_(options.threads > 0 ? std::size_t(options.threads)
-                                       : std::max(1u, std::thread::hardware_concurrency())),
-          reading_(reading), form_(reading.Form()), io_(io), words_(reading.NewText()) {
+          threads_(std::size_t(std::max(1, threads))), reading_(reading), form_(reading.Form()),
+          io_(io), words_(reading.NewText()) {
         options_.threads = 1;
     }
 
@@ -210,8 +209,8 @@ private:
 } // namespace
 
 void SolveLines(const TextInput& input, const std::vector<Text>& cribs, const LanguageModel& model,
-                const SolverOptions& options, const SolveReading& reading, Io& io) {
-    Batch batch(cribs, model, options, reading, io);
+                const SolverOptions& options, int threads, const SolveReading& reading, Io& io) {
+    Batch batch(cribs, model, options, threads, reading, io);
     reading.Read(
         input, io, [&](std::string_view text) { batch.Take(text); },
         [&](const std::string& name) { batch.StartFile(name); }, [&] { batch.EndFile(); });

@@ -65,16 +65,16 @@ void TestPlainExcerpts::beginBeforeTheFirstDifference_data() {
     QTest::addColumn<std::size_t>("difference"); // where the other reading first differs
     QTest::addColumn<bool>("ofTheBest");         // the excerpt of the best reading itself
     QTest::addColumn<std::size_t>("from");       // where the excerpt of 100 letters begins
-    QTest::newRow("in the middle") << std::size_t(3000) << std::size_t(1500) << false
-                                   << std::size_t(1480);
-    QTest::newRow("near the start") << std::size_t(3000) << std::size_t(5) << false
-                                    << std::size_t(0);
+    QTest::newRow("in the middle")
+        << std::size_t(3000) << std::size_t(1500) << false << std::size_t(1480);
+    QTest::newRow("near the start")
+        << std::size_t(3000) << std::size_t(5) << false << std::size_t(0);
     QTest::newRow("near the end") << std::size_t(3000) << std::size_t(2990) << false
                                   << std::size_t(2900);
-    QTest::newRow("text shorter than the excerpt") << std::size_t(60) << std::size_t(30) << false
-                                                   << std::size_t(0);
-    QTest::newRow("the best itself, from the start") << std::size_t(3000) << std::size_t(1500)
-                                                     << true << std::size_t(0);
+    QTest::newRow("text shorter than the excerpt")
+        << std::size_t(60) << std::size_t(30) << false << std::size_t(0);
+    QTest::newRow("the best itself, from the start")
+        << std::size_t(3000) << std::size_t(1500) << true << std::size_t(0);
 }
 
 void TestPlainExcerpts::beginBeforeTheFirstDifference() {
@@ -114,7 +114,8 @@ void TestPlainExcerpts::keepTheTextsShape() {
     // The third letter, the n of "Ein", reads otherwise: both excerpts begin at the start.
     QCOMPARE(excerpts[0].text, UpToLetter(Decoded(kOther, cipher, true), 30));
     QCOMPARE(excerpts[1].text, UpToLetter(written, 30));
-    QVERIFY(excerpts[1].text.starts_with("Ein Fahrrad \xC3\xBC" "ber den Platz, \xE2\x80\x9Ehier"));
+    QVERIFY(excerpts[1].text.starts_with("Ein Fahrrad \xC3\xBC"
+                                         "ber den Platz, \xE2\x80\x9Ehier"));
     for (const Excerpt& excerpt : excerpts) {
         QVERIFY(!excerpt.cutFront);
         QVERIFY(excerpt.cutBack);
