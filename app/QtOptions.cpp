@@ -1,0 +1,49 @@
+#include "QtOptions.h"
+
+#include <array>
+
+namespace {
+
+struct QtOption {
+    const char* name;
+    bool takesValue;
+};
+
+// The options of QGuiApplication, QApplication and the X11 window system, as Qt's documentation
+// lists them; -qmljsdebugger never reaches the parser, which reads what QCoreApplication leaves.
+constexpr std::array kQtOptions{
+    QtOption{"platform", true},
+    QtOption{"platformpluginpath", true},
+    QtOption{"platformtheme", true},
+    QtOption{"plugin", true},
+    QtOption{"qwindowgeometry", true},
+    QtOption{"qwindowicon", true},
+    QtOption{"qwindowtitle", true},
+    QtOption{"session", true},
+    QtOption{"style", true},
+    QtOption{"stylesheet", true},
+    QtOption{"display", true},
+    QtOption{"geometry", true},
+    QtOption{"title", true},
+    QtOption{"icon", true},
+    QtOption{"name", true},
+    QtOption{"visual", true},
+    QtOption{"reverse", false},
+    QtOption{"widgetcount", false},
+    QtOption{"testability", false},
+    QtOption{"nograb", false},
+    QtOption{"dograb", false},
+    QtOption{"sync", false},
+};
+
+} // namespace
+
+void AddQtOptions(QCommandLineParser& parser) {
+    for (const QtOption& qt : kQtOptions) {
+        QCommandLineOption option(QString::fromLatin1(qt.name));
+        if (qt.takesValue)
+            option.setValueName(QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
