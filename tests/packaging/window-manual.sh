@@ -11,20 +11,12 @@ fail() {
     exit 1
 }
 
-for page in kamasutra-chiffre.1 kamasutra-chiffre.de.1; do
-    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$source_dir/packaging/$page" 2>&1 >/dev/null)
-    [[ -z $warnings ]] || fail "$page has warnings:"$'\n'"$warnings"
-done
-
-# render PAGE: the page as text, words hyphenated at a line's end joined again.
-render() {
-    LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$source_dir/packaging/$1" 2>/dev/null | col -bx |
-        sed -z 's/\xe2\x80\x90\n *//g'
-}
-# section NAME TEXT: the lines of a section of a manual page.
-section() { sed -n "/^$1\$/,/^[A-ZÄÖÜ][A-ZÄÖÜ ]*\$/p" <<<"$2" | sed '1d;$d'; }
-options=$(section OPTIONS "$(render kamasutra-chiffre.1)")
-optionen=$(section OPTIONEN "$(render kamasutra-chiffre.de.1)")
+# shellcheck source=../support/manual-pages.sh
+source "$source_dir/tests/support/manual-pages.sh"
+expect_no_warnings "$source_dir/packaging/kamasutra-chiffre.1" \
+    "$source_dir/packaging/kamasutra-chiffre.de.1"
+options=$(section OPTIONS "$(render "$source_dir/packaging/kamasutra-chiffre.1")")
+optionen=$(section OPTIONEN "$(render "$source_dir/packaging/kamasutra-chiffre.de.1")")
 # headings: the options the paragraphs of a section are headed by, at the paragraphs' indent.
 headings() { grep -E -o -- '^ {7}-[-a-z]+(, --[-a-z]+)?'; }
 
