@@ -9,8 +9,8 @@ struct QtOption {
     bool takesValue;
 };
 
-// The options of QGuiApplication, QApplication and the X11 window system, as Qt's documentation
-// lists them; -qmljsdebugger never reaches the parser, which reads what QCoreApplication leaves.
+// The options QGuiApplication, QApplication and Qt's X11 window system take out of the command
+// line; -qmljsdebugger never reaches the parser, which reads what QCoreApplication leaves.
 constexpr std::array kQtOptions{
     QtOption{"platform", true},
     QtOption{"platformpluginpath", true},
@@ -33,7 +33,6 @@ constexpr std::array kQtOptions{
     QtOption{"testability", false},
     QtOption{"nograb", false},
     QtOption{"dograb", false},
-    QtOption{"sync", false},
 };
 
 } // namespace
