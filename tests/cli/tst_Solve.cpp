@@ -63,11 +63,11 @@ private slots:
     void linesAsWrittenKeepTheirShape();
     void plainTextsShownKeepTheCipherTextsShape_data();
     void plainTextsShownKeepTheCipherTextsShape();
+    void analyseBarsFitTheTerminal_data();
+    void analyseBarsFitTheTerminal();
 
 private:
     QTemporaryDir dir_;
-    void analyseBarsFitTheTerminal_data();
-    void analyseBarsFitTheTerminal();
 };
 
 namespace {
