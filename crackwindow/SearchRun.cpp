@@ -5,6 +5,29 @@
 #include <algorithm>
 #include <utility>
 
+namespace {
+
+// The thread of one search. A subclass rather than QThread::create, whose std::invoke and
+// call_once would make the program ask the dynamic loader for thread-local storage.
+class SearchThread : public QThread {
+public:
+    SearchThread(Text searched, std::shared_ptr<const LanguageModel> model, SolverOptions options,
+                 SolverResult& result)
+        : searched_(std::move(searched)), model_(std::move(model)), options_(std::move(options)),
+          result_(result) {}
+
+protected:
+    void run() override { result_ = SolvePairing(searched_, *model_, options_); }
+
+private:
+    Text searched_;
+    std::shared_ptr<const LanguageModel> model_;
+    SolverOptions options_;
+    SolverResult& result_;
+};
+
+} // namespace
+
 SearchRun::SearchRun(QObject* parent) : QObject(parent) {}
 
 SearchRun::~SearchRun() {
@@ -23,9 +46,7 @@ void SearchRun::Start(Text searched, std::shared_ptr<const LanguageModel> model,
     options.cancel = &cancel_;
     seconds_ = options.seconds;
     clock_.start();
-    thread_ = QThread::create(
-        [this, searched = std::move(searched), model = std::move(model),
-         options = std::move(options)] { result_ = SolvePairing(searched, *model, options); });
+    thread_ = new SearchThread(std::move(searched), std::move(model), std::move(options), result_);
     connect(thread_, &QThread::finished, this, &SearchRun::Ended);
     thread_->start();
 }

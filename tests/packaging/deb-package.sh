@@ -6,11 +6,15 @@ set -euo pipefail
 build=$1 work=$2 version=$3
 readonly TITLE="Kamasutra-Chiffre - ROT 13 durch Permutationen des Alphabets"
 readonly ID=io.github.kamasutra_chiffre.KamasutraChiffre
+readonly CRACK_TITLE="Kamasutra-Chiffre knacken"
+readonly CRACK_ID=io.github.kamasutra_chiffre.Knacken
 
 xvfb_pid=
 app_pid=
+crack_pid=
 cleanup() {
     [[ -z $app_pid ]] || kill "$app_pid" 2>/dev/null || true
+    [[ -z $crack_pid ]] || kill "$crack_pid" 2>/dev/null || true
     [[ -z $xvfb_pid ]] || kill "$xvfb_pid" 2>/dev/null || true
 }
 trap cleanup EXIT
@@ -69,7 +73,8 @@ root=$work/root
 dpkg -x "$deb" "$root"
 program=$root/usr/bin/kamasutra-chiffre
 cli=$root/usr/bin/kamasutra
-for binary in "$program" "$cli"; do
+crack=$root/usr/bin/kamasutra-knacken
+for binary in "$program" "$cli" "$crack"; do
     [[ -x $binary ]] || fail "no $(basename "$binary") in the package"
     file -b "$binary" | grep -q ", stripped" || fail "$(basename "$binary") is not stripped"
     ! readelf -d "$binary" | grep -qE 'RPATH|RUNPATH' || fail "$(basename "$binary") carries a library path"
@@ -77,6 +82,8 @@ done
 [[ -f $root/usr/share/man/man1/kamasutra.1.gz ]] || fail "no manual page for kamasutra"
 [[ -f $root/usr/share/bash-completion/completions/kamasutra ]] || fail "no bash completion for kamasutra"
 [[ -f $root/usr/share/locale/de/LC_MESSAGES/kamasutra.mo ]] || fail "no German messages for kamasutra"
+[[ -f $root/usr/share/man/man1/kamasutra-knacken.1.gz ]] || fail "no manual page for kamasutra-knacken"
+[[ -f $root/usr/share/applications/$CRACK_ID.desktop ]] || fail "no menu entry for kamasutra-knacken"
 
 # Every library the program links comes from a package that Depends names.
 owner() {
@@ -86,7 +93,7 @@ owner() {
     done
     return 1
 }
-for binary in "$program" "$cli"; do
+for binary in "$program" "$cli" "$crack"; do
     for library in $(readelf -d "$binary" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
         path=$(ldd "$binary" | awk -v lib="$library" '$1 == lib && $2 == "=>" {print $3; exit}')
         [[ -n $path ]] || fail "$library is not installed here"
@@ -153,4 +160,36 @@ code=0
 wait "$app_pid" || code=$?
 app_pid=
 [[ $code -eq 0 ]] || fail "the program ended with exit code $code"
+
+# The attack's window, unpacked, with a cipher text to open: it finds the letter model the
+# package installs beside it, so that it can crack.
+printf '%s\n' "$hegel" | run_cli encode --preserve -K "$work/key.txt" >"$work/cipher.txt" ||
+    fail "kamasutra encode --preserve failed"
+env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" DISPLAY=":$display" \
+    QT_ACCESSIBILITY=1 "$crack" "$work/cipher.txt" >"$work/app.log" 2>&1 &
+crack_pid=$!
+crack_window() {
+    local id
+    for id in $(xdotool search --onlyvisible --name "$CRACK_TITLE" 2>/dev/null); do
+        [[ $(xdotool getwindowname "$id" 2>/dev/null) == *"$CRACK_TITLE" ]] && echo "$id" && return 0
+    done
+    return 1
+}
+wait_until 20 crack_window >/dev/null || fail "no window titled \"$CRACK_TITLE\" appeared"
+window=$(crack_window)
+[[ $(xdotool getwindowname "$window") == "cipher.txt – $CRACK_TITLE" ]] ||
+    fail "the window took no FILE: its title is \"$(xdotool getwindowname "$window")\""
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$root/usr/share/applications/$CRACK_ID.desktop")
+xprop -id "$window" WM_CLASS | grep -q "\"$wm_class\"" ||
+    fail "StartupWMClass=$wm_class, but the window has $(xprop -id "$window" WM_CLASS)"
+xprop -id "$window" _NET_WM_ICON | grep -q "Icon (32 x 32)" || fail "the window has no 32 x 32 icon"
+# Ctrl+Q ends it.
+xdotool windowfocus --sync "$window"
+xdotool key ctrl+q
+crack_exited() { ! kill -0 "$crack_pid" 2>/dev/null; }
+wait_until 10 crack_exited || fail "kamasutra-knacken still runs after Ctrl+Q"
+code=0
+wait "$crack_pid" || code=$?
+crack_pid=
+[[ $code -eq 0 ]] || fail "kamasutra-knacken ended with exit code $code"
 echo "package: $deb"
