@@ -18,14 +18,16 @@ void TestCrackText::readsText_data() {
     QTest::addColumn<bool>("keepBreaks");
     QTest::addColumn<Text>("searched");
     QTest::addColumn<int>("letters");
-    QTest::newRow("words with breaks") << QByteArray("Der Mond, ist 3 auf.") << true
-                                       << Text("DER MOND IST AUF") << 13;
+    QTest::newRow("words with breaks")
+        << QByteArray("Der Mond, ist 3 auf.") << true << Text("DER MOND IST AUF") << 13;
     QTest::newRow("cleaned") << QByteArray("Der Mond, ist 3 auf.") << false
                              << Text("DERMONDISTDREIAUF") << 17;
-    QTest::newRow("umlaut within a word") << QByteArray("Gr\xc3\xb6\xc3\x9f" "e") << true
-                                          << Text("GR*E") << 3;
-    QTest::newRow("umlaut cleaned") << QByteArray("Gr\xc3\xb6\xc3\x9f" "e") << false
-                                    << Text("GROESZE") << 7;
+    QTest::newRow("umlaut within a word") << QByteArray("Gr\xc3\xb6\xc3\x9f"
+                                                        "e")
+                                          << true << Text("GR*E") << 3;
+    QTest::newRow("umlaut cleaned") << QByteArray("Gr\xc3\xb6\xc3\x9f"
+                                                  "e")
+                                    << false << Text("GROESZE") << 7;
 }
 
 void TestCrackText::readsText() {
@@ -43,8 +45,10 @@ void TestCrackText::readsText() {
 
 void TestCrackText::decodesInTheTextsShape() {
     const Pairing rot13 = PairingOfKey("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-    QCOMPARE(DecodeAsWritten(rot13, "Qre Zbaq, \xc3\xbc" "ore 3!\n"),
-             std::string("Der Mond, \xc3\xbc" "ber 3!\n"));
+    QCOMPARE(DecodeAsWritten(rot13, "Qre Zbaq, \xc3\xbc"
+                                    "ore 3!\n"),
+             std::string("Der Mond, \xc3\xbc"
+                         "ber 3!\n"));
 }
 
 void TestCrackText::searchedPartEndsAtAWordBreak() {
@@ -55,8 +59,8 @@ void TestCrackText::searchedPartEndsAtAWordBreak() {
     QVERIFY(part.size() < words.size());
     QCOMPARE(part.back(), 'G');
     QCOMPARE(words[part.size()], ' ');
-    const std::size_t letters = std::size_t(std::count_if(part.begin(), part.end(),
-                                                          [](char c) { return c != ' '; }));
+    const std::size_t letters =
+        std::size_t(std::count_if(part.begin(), part.end(), [](char c) { return c != ' '; }));
     QVERIFY(letters >= kSearchedLetters && letters < kSearchedLetters + 7);
     QCOMPARE(SearchedPart("SHORT TEXT"), std::string_view("SHORT TEXT"));
 }

@@ -6,10 +6,10 @@
 #include "Program.h"
 #include "TextFile.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
-#include <QAbstractItemView>
 #include <QClipboard>
 #include <QCompleter>
 #include <QDoubleSpinBox>
@@ -72,8 +72,8 @@ void AnswerFileDialog(const QString& path) {
     waited->start();
     QObject::connect(watcher, &QTimer::timeout, [watcher, path, waited] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        auto* field = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
-                             : nullptr;
+        auto* field =
+            dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
         if (waited->elapsed() > 20000) {
             watcher->stop();
             watcher->deleteLater();
@@ -149,9 +149,7 @@ private:
     void Paste(const QString& text);
     void SetSearchTime(double seconds);
     void Crack();
-    Pairing KeyNow() const {
-        return window_->Key().pairing.value_or(Pairing{});
-    }
+    Pairing KeyNow() const { return window_->Key().pairing.value_or(Pairing{}); }
 
     std::unique_ptr<CrackWindow> window_;
     QTemporaryDir folder_;
@@ -219,8 +217,8 @@ void TestCrackWindow::pairingByHandKeepsAPairing_data() {
         << QStringList{"click A", "click B", "type A C"} << QStringLiteral("AC BP NO");
     QTest::newRow("a click on the chosen letter unchooses it")
         << QStringList{"click A", "click A", "click B", "click C"} << QStringLiteral("AN BC OP");
-    QTest::newRow("a letter with its own partner") << QStringList{"type A N"}
-                                                   << QStringLiteral("AN BO");
+    QTest::newRow("a letter with its own partner")
+        << QStringList{"type A N"} << QStringLiteral("AN BO");
 }
 
 void TestCrackWindow::pairingByHandKeepsAPairing() {
@@ -449,7 +447,8 @@ void TestCrackWindow::plainTextAndChartAreSaved() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     if (name.endsWith(u".txt")) {
-        QCOMPARE(bytes, QByteArray::fromStdString(DecodeAsWritten(KeyNow(), kCipher.toStdString())));
+        QCOMPARE(bytes,
+                 QByteArray::fromStdString(DecodeAsWritten(KeyNow(), kCipher.toStdString())));
     } else if (name.endsWith(u".png")) {
         const QImage image = QImage::fromData(bytes, "PNG");
         QVERIFY(!image.isNull());
@@ -519,7 +518,9 @@ void TestCrackWindow::openedFileReplacesTextUndoably() {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     // Windows-1252, as an old editor writes it: shown as written.
-    file.write(QByteArray("Gr\xf6\xdf" "e: ") + kCipher.toLatin1());
+    file.write(QByteArray("Gr\xf6\xdf"
+                          "e: ") +
+               kCipher.toLatin1());
     file.close();
     auto* cipher = Child<QPlainTextEdit>(QStringLiteral("cipherText"));
     cipher->setFocus();
@@ -599,8 +600,14 @@ void TestCrackWindow::tabOrderFollowsTheWork() {
     QStringList expected = {"knownWord", "useWordBreaks", "searchTime", "crack"};
     for (const QChar c : Shown(KeyNow()))
         expected << QStringLiteral("keyCell%1").arg(c);
-    expected << "lockPair" << "plainText" << "candidates" << "copyKey" << "copyPlainText"
-             << "letterChart" << "cipherText" << "knownWord";
+    expected << "lockPair"
+             << "plainText"
+             << "candidates"
+             << "copyKey"
+             << "copyPlainText"
+             << "letterChart"
+             << "cipherText"
+             << "knownWord";
     QCOMPARE(order, expected);
 }
 

@@ -41,9 +41,14 @@ void TestTextFile::readsFile_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QByteArray>("utf8");
     QTest::newRow("empty") << QByteArray() << QByteArray();
-    QTest::newRow("UTF-8 with an umlaut") << QByteArray("Gr\xc3\xb6\xc3\x9f" "e\n")
-                                          << QByteArray("Gr\xc3\xb6\xc3\x9f" "e\n");
-    QTest::newRow("Windows-1252") << QByteArray("Gr\xf6\xdf" "e") << QByteArray("Gr\xc3\xb6\xc3\x9f" "e");
+    QTest::newRow("UTF-8 with an umlaut") << QByteArray("Gr\xc3\xb6\xc3\x9f"
+                                                        "e\n")
+                                          << QByteArray("Gr\xc3\xb6\xc3\x9f"
+                                                        "e\n");
+    QTest::newRow("Windows-1252") << QByteArray("Gr\xf6\xdf"
+                                                "e")
+                                  << QByteArray("Gr\xc3\xb6\xc3\x9f"
+                                                "e");
     QTest::newRow("byte-order mark dropped")
         << QByteArray("\xef\xbb\xbfHallo") << QByteArray("Hallo");
 }
@@ -65,10 +70,10 @@ void TestTextFile::refusesFile_data() {
     QTest::newRow("a folder") << folder_.path() << Problem::Unreadable << EISDIR;
     QTest::newRow("a NUL byte") << Written(QByteArray("Text\0mehr", 9)) << Problem::Binary << 0;
     // Past the first read.
-    QTest::newRow("a NUL byte late") << Written(QByteArray(200000, 'A') + QByteArray(1, '\0'))
-                                     << Problem::Binary << 0;
-    QTest::newRow("over the size") << Written(QByteArray(kLargest + 1, 'A')) << Problem::TooLarge
-                                   << 0;
+    QTest::newRow("a NUL byte late")
+        << Written(QByteArray(200000, 'A') + QByteArray(1, '\0')) << Problem::Binary << 0;
+    QTest::newRow("over the size")
+        << Written(QByteArray(kLargest + 1, 'A')) << Problem::TooLarge << 0;
 }
 
 void TestTextFile::refusesFile() {
