@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -30,6 +31,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
+#include <QUrl>
 #include <QXmlStreamReader>
 
 #include <memory>
@@ -127,6 +129,7 @@ private slots:
     void failedOpenKeepsTypedText_data();
     void failedOpenKeepsTypedText();
     void openedFileReplacesTextUndoably();
+    void fileCopiedInAFileManagerIsOpened();
     void withoutModelChartAndPairsWork();
     void chartReadsAsTable();
     void tabOrderFollowsTheWork();
@@ -531,6 +534,24 @@ void TestCrackWindow::openedFileReplacesTextUndoably() {
     QVERIFY(window_->windowTitle().contains(QStringLiteral("knacken")));
     QTest::keyClick(cipher, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(cipher->toPlainText(), QStringLiteral("Mein Text"));
+}
+
+// A file manager puts a copied file on the clipboard as its address, as a dragged one is dropped.
+void TestCrackWindow::fileCopiedInAFileManagerIsOpened() {
+    const QString path = folder_.filePath(QStringLiteral("brief.txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(kCipher.toUtf8());
+    file.close();
+    auto* data = new QMimeData;
+    data->setUrls({QUrl::fromLocalFile(path)});
+    data->setText(path);
+    QGuiApplication::clipboard()->setMimeData(data);
+    auto* cipher = Child<QPlainTextEdit>(QStringLiteral("cipherText"));
+    cipher->setFocus();
+    QTest::keyClick(cipher, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(cipher->toPlainText(), kCipher);
+    QVERIFY(window_->windowTitle().startsWith(QStringLiteral("brief.txt")));
 }
 
 void TestCrackWindow::withoutModelChartAndPairsWork() {
