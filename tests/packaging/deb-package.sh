@@ -134,62 +134,57 @@ env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" DISP
     "$program" >"$work/app.log" 2>&1 &
 app_pid=$!
 
-main_window() {
-    local id
-    for id in $(xdotool search --onlyvisible --name "$TITLE" 2>/dev/null); do
-        [[ $(xdotool getwindowname "$id" 2>/dev/null) == "$TITLE" ]] && echo "$id" && return 0
+# The visible window titled $1, or showing a file under that title ("NAME – $1").
+window_titled() {
+    local id name
+    for id in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
+        name=$(xdotool getwindowname "$id" 2>/dev/null)
+        [[ $name == "$1" || $name == *" – $1" ]] && echo "$id" && return 0
     done
     return 1
 }
 export DISPLAY=":$display"
-wait_until 20 main_window >/dev/null || fail "no window titled \"$TITLE\" appeared"
-window=$(main_window)
 
-# The menu entry finds the running window by its class, and the window carries the icon.
-wm_class=$(sed -n 's/^StartupWMClass=//p' "$root/usr/share/applications/$ID.desktop")
-xprop -id "$window" WM_CLASS | grep -q "\"$wm_class\"" ||
-    fail "StartupWMClass=$wm_class, but the window has $(xprop -id "$window" WM_CLASS)"
-xprop -id "$window" _NET_WM_ICON | grep -q "Icon (32 x 32)" || fail "the window has no 32 x 32 icon"
+# The menu entry of $2 finds the running window $1 by its class, and the window carries the icon.
+check_window() {
+    local wm_class
+    wm_class=$(sed -n 's/^StartupWMClass=//p' "$root/usr/share/applications/$2.desktop")
+    xprop -id "$1" WM_CLASS | grep -q "\"$wm_class\"" ||
+        fail "StartupWMClass=$wm_class, but the window has $(xprop -id "$1" WM_CLASS)"
+    xprop -id "$1" _NET_WM_ICON | grep -q "Icon (32 x 32)" || fail "the window has no 32 x 32 icon"
+}
 
+# Presses the keys $2 in window $1 and waits for the program whose process the variable named
+# $3 holds to end, with status 0.
+close_with() {
+    local -n pid=$3
+    xdotool windowfocus --sync "$1"
+    xdotool key "$2"
+    app_exited() { ! kill -0 "$pid" 2>/dev/null; }
+    wait_until 10 app_exited || fail "the program still runs after $2"
+    local code=0
+    wait "$pid" || code=$?
+    pid=
+    [[ $code -eq 0 ]] || fail "the program ended with exit code $code"
+}
+
+wait_until 20 window_titled "$TITLE" >/dev/null || fail "no window titled \"$TITLE\" appeared"
+window=$(window_titled "$TITLE")
+check_window "$window" "$ID"
 # "Schließen" through its access key ends the program.
-xdotool windowfocus --sync "$window"
-xdotool key alt+c
-app_exited() { ! kill -0 "$app_pid" 2>/dev/null; }
-wait_until 10 app_exited || fail "the program still runs after Alt+C"
-code=0
-wait "$app_pid" || code=$?
-app_pid=
-[[ $code -eq 0 ]] || fail "the program ended with exit code $code"
+close_with "$window" alt+c app_pid
 
-# The attack's window, unpacked, with a cipher text to open: it finds the letter model the
-# package installs beside it, so that it can crack.
+# The attack's window, unpacked, opens the cipher text it is given.
 printf '%s\n' "$hegel" | run_cli encode --preserve -K "$work/key.txt" >"$work/cipher.txt" ||
     fail "kamasutra encode --preserve failed"
 env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" DISPLAY=":$display" \
-    QT_ACCESSIBILITY=1 "$crack" "$work/cipher.txt" >"$work/app.log" 2>&1 &
+    "$crack" "$work/cipher.txt" >"$work/app.log" 2>&1 &
 crack_pid=$!
-crack_window() {
-    local id
-    for id in $(xdotool search --onlyvisible --name "$CRACK_TITLE" 2>/dev/null); do
-        [[ $(xdotool getwindowname "$id" 2>/dev/null) == *"$CRACK_TITLE" ]] && echo "$id" && return 0
-    done
-    return 1
-}
-wait_until 20 crack_window >/dev/null || fail "no window titled \"$CRACK_TITLE\" appeared"
-window=$(crack_window)
+wait_until 20 window_titled "$CRACK_TITLE" >/dev/null ||
+    fail "no window titled \"$CRACK_TITLE\" appeared"
+window=$(window_titled "$CRACK_TITLE")
 [[ $(xdotool getwindowname "$window") == "cipher.txt – $CRACK_TITLE" ]] ||
     fail "the window took no FILE: its title is \"$(xdotool getwindowname "$window")\""
-wm_class=$(sed -n 's/^StartupWMClass=//p' "$root/usr/share/applications/$CRACK_ID.desktop")
-xprop -id "$window" WM_CLASS | grep -q "\"$wm_class\"" ||
-    fail "StartupWMClass=$wm_class, but the window has $(xprop -id "$window" WM_CLASS)"
-xprop -id "$window" _NET_WM_ICON | grep -q "Icon (32 x 32)" || fail "the window has no 32 x 32 icon"
-# Ctrl+Q ends it.
-xdotool windowfocus --sync "$window"
-xdotool key ctrl+q
-crack_exited() { ! kill -0 "$crack_pid" 2>/dev/null; }
-wait_until 10 crack_exited || fail "kamasutra-knacken still runs after Ctrl+Q"
-code=0
-wait "$crack_pid" || code=$?
-crack_pid=
-[[ $code -eq 0 ]] || fail "kamasutra-knacken ended with exit code $code"
+check_window "$window" "$CRACK_ID"
+close_with "$window" ctrl+q crack_pid
 echo "package: $deb"
