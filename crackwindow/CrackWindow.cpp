@@ -85,7 +85,10 @@ CrackWindow::CrackWindow(QString modelPath, QWidget* parent)
     QTimer::singleShot(0, this, &CrackWindow::LoadModel);
 }
 
-CrackWindow::~CrackWindow() = default;
+CrackWindow::~CrackWindow() {
+    // The undo stack clears itself as it goes, after the search and the controls have gone.
+    disconnect(&undo_, nullptr, this, nullptr);
+}
 
 void CrackWindow::BuildControls() {
     cipher_ = new CipherEdit;
@@ -186,7 +189,6 @@ void CrackWindow::BuildControls() {
     crack_ = new QPushButton(tr("Crack"));
     crack_->setObjectName(QStringLiteral("crack"));
     crack_->setAccessibleName(tr("Crack"));
-    crack_->setDefault(false);
     connect(crack_, &QPushButton::clicked, this, [this] { Crack(false); });
     searchOn_ = new QPushButton(tr("search on"));
     searchOn_->setObjectName(QStringLiteral("searchOn"));
