@@ -12,6 +12,7 @@
 // program cleans its input.
 struct CrackText {
     Text searched;
+    bool breaks = false;   // read with its word breaks
     LetterCounts counts{}; // of the whole text's letters
     LetterSet present{};
     std::uint64_t letters = 0;
@@ -24,7 +25,13 @@ inline constexpr std::size_t kSearchedLetters = 64 * 1024;
 // Below this many letters nothing can be told from a text.
 inline constexpr std::uint64_t kFewestSolvedLetters = 10;
 
+// With keepBreaks, a text is read with its word breaks unless it stands in five-letter blocks, as
+// the cipher's programs write a cipher text: their spaces break no words.
 CrackText ReadCrackText(std::string_view utf8, bool keepBreaks);
+
+// Whether words (WordsOfText) are four or more blocks of five letters, the last one perhaps
+// shorter.
+bool InBlocks(std::string_view words);
 
 // The part of searched that the search reads: its first kSearchedLetters letters, with word
 // breaks up to a break.

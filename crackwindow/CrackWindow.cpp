@@ -32,8 +32,10 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
+#include <thread>
 
 namespace {
 
@@ -403,7 +405,7 @@ void CrackWindow::ToggleLockOf(int letter) {
 std::optional<std::vector<FixedPairs>> CrackWindow::Placings(QString& why) const {
     const FixedPairs locked = key_.Fixed();
     const bool anyLocked = key_.locked != 0;
-    const bool keepBreaks = keepBreaks_->isChecked();
+    const bool keepBreaks = text_.breaks;
     const Text word = ReadKnownWord(crib_->text().toStdString(), keepBreaks);
     if (word.find_first_not_of(std::string(1, kWordBreak)) == Text::npos)
         return anyLocked ? std::vector{locked} : std::vector<FixedPairs>{};
@@ -435,7 +437,8 @@ void CrackWindow::Crack(bool searchOn) {
     }
     SolverOptions options;
     options.seconds = seconds_->value();
-    options.threads = 0;
+    // Every core but one, which the window keeps answering on.
+    options.threads = int(std::max(2u, std::thread::hardware_concurrency()) - 1);
     options.seed = std::random_device()();
     options.placings = *placings;
     if (searchOn) {

@@ -25,6 +25,12 @@ void TestCrackText::readsText_data() {
     QTest::newRow("umlaut within a word") << QByteArray("Gr\xc3\xb6\xc3\x9f"
                                                         "e")
                                           << true << Text("GR*E") << 3;
+    QTest::newRow("five-letter blocks read without breaks")
+        << QByteArray("MHJDC SMXNK BZQWH WBSWH S") << true << Text("MHJDCSMXNKBZQWHWBSWHS") << 21;
+    QTest::newRow("three words of five letters keep their breaks")
+        << QByteArray("Guten Abend Peter") << true << Text("GUTEN ABEND PETER") << 15;
+    QTest::newRow("a word of five letters keeps its breaks")
+        << QByteArray("Hallo Welt") << true << Text("HALLO WELT") << 9;
     QTest::newRow("umlaut cleaned") << QByteArray("Gr\xc3\xb6\xc3\x9f"
                                                   "e")
                                     << false << Text("GROESZE") << 7;
@@ -37,6 +43,7 @@ void TestCrackText::readsText() {
     QFETCH(int, letters);
     const CrackText text = ReadCrackText(utf8.toStdString(), keepBreaks);
     QCOMPARE(text.searched, searched);
+    QCOMPARE(text.breaks, searched.find(' ') != Text::npos || searched.find('*') != Text::npos);
     QCOMPARE(text.letters, std::uint64_t(letters));
     QCOMPARE(text.counts, CountLetters(searched));
     for (int x = 0; x < 26; ++x)
