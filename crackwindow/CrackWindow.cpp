@@ -208,7 +208,7 @@ void CrackWindow::BuildControls() {
     progress_->setTextVisible(false);
     verdict_ = new QLabel;
     verdict_->setObjectName(QStringLiteral("verdict"));
-    verdict_->setAccessibleName(tr("Verdict"));
+    // A label is read by its text: a name of its own would stand in its place.
     QFont bold = verdict_->font();
     bold.setBold(true);
     verdict_->setFont(bold);
@@ -217,7 +217,6 @@ void CrackWindow::BuildControls() {
     details_->setWordWrap(true);
     modelStatus_ = new QLabel(tr("Reading the letter model…"));
     modelStatus_->setObjectName(QStringLiteral("modelStatus"));
-    modelStatus_->setAccessibleName(tr("Letter model"));
     modelStatus_->setWordWrap(true);
 
     copyKey_ = new QPushButton(tr("Copy key"));

@@ -108,16 +108,8 @@
         <translation>Fortschritt der Suche</translation>
     </message>
     <message>
-        <source>Verdict</source>
-        <translation>Urteil</translation>
-    </message>
-    <message>
         <source>Reading the letter model…</source>
         <translation>Das Buchstabenmodell wird gelesen…</translation>
-    </message>
-    <message>
-        <source>Letter model</source>
-        <translation>Buchstabenmodell</translation>
     </message>
     <message>
         <source>Copy key</source>
