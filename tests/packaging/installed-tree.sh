@@ -30,7 +30,8 @@ expected=$(printf '%s\n' usr/bin/kamasutra-chiffre usr/bin/kamasutra usr/bin/kam
     "usr/share/metainfo/$CRACK_ID.metainfo.xml" \
     usr/share/icons/hicolor/{32x32,48x48,64x64,128x128,256x256}/apps/$CRACK_ID.png \
     "usr/share/icons/hicolor/scalable/apps/$CRACK_ID.svg" \
-    usr/share/man/man1/kamasutra-chiffre.1.gz \
+    usr/share/man/man1/kamasutra-chiffre.1.gz usr/share/man/de/man1/kamasutra-chiffre.1.gz \
+    usr/share/kamasutra-chiffre/translations/kamasutra-chiffre_de.qm \
     usr/share/man/man1/kamasutra-knacken.1.gz usr/share/man/de/man1/kamasutra-knacken.1.gz \
     usr/share/doc/kamasutra-chiffre/copyright \
     usr/share/lintian/overrides/kamasutra-chiffre \
@@ -41,15 +42,18 @@ actual=$(find . -type f -printf '%P\n' | sort)
     fail "installed files differ:"$'\n'"$(diff <(echo "$expected") <(echo "$actual") || true)"
 [[ -x usr/bin/kamasutra-chiffre ]] || fail "the program is not executable"
 [[ -x usr/bin/kamasutra ]] || fail "the command-line program is not executable"
-for page in kamasutra kamasutra-knacken; do
+for page in kamasutra kamasutra-chiffre kamasutra-knacken; do
     man -l usr/share/man/man1/$page.1.gz 2>/dev/null | grep -q "^NAME" ||
         fail "the manual page of $page does not read"
     man -l usr/share/man/de/man1/$page.1.gz 2>/dev/null | grep -q "^BEZEICHNUNG" ||
         fail "the German manual page of $page does not read"
 done
-# The installed program finds its German messages beside it.
+# The installed programs find their German messages beside them.
 LANGUAGE=de LC_ALL=C.UTF-8 usr/bin/kamasutra --help | grep -q "^Aufruf: kamasutra" ||
     fail "the installed program does not speak German"
+env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 usr/bin/kamasutra-chiffre --help |
+    grep -q "^Aufruf: kamasutra-chiffre \[Optionen\]" ||
+    fail "the installed window program does not speak German"
 
 # Each window's menu entry names its installed program and icon, and its software-centre entry
 # that menu entry and program.
