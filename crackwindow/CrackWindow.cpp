@@ -142,9 +142,9 @@ void CrackWindow::BuildControls() {
     candidates_->setMaximumHeight(candidates_->fontMetrics().height() * 5);
     connect(candidates_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
         const int rank = candidates_->row(item);
-        if (found_ && rank < int(found_->result.candidates.size()))
+        if (const Found* found = Current(); found && rank < int(found->result.candidates.size()))
             ChangeKey(tr("Take candidate %1").arg(rank + 1),
-                      {found_->result.candidates[std::size_t(rank)].pairing, key_.locked});
+                      {found->result.candidates[std::size_t(rank)].pairing, key_.locked});
     });
     auto* plainBox = new QWidget;
     auto* plainLayout = new QVBoxLayout(plainBox);
@@ -336,6 +336,8 @@ void CrackWindow::TextChanged() {
     written_ = cipher_->toPlainText().toStdString();
     text_ = ReadCrackText(written_, keepBreaks_->isChecked());
     chart_->SetCipherCounts(text_.counts);
+    // A verdict on another text says nothing of this one.
+    ShowResult();
     SetKey(key_);
 }
 
@@ -427,7 +429,7 @@ std::optional<std::vector<FixedPairs>> CrackWindow::Placings(QString& why) const
 void CrackWindow::Crack(bool searchOn) {
     if (!model_ || search_.Running() || text_.letters < kFewestSolvedLetters)
         return;
-    searchOn = searchOn && found_ && found_->searched == text_.searched;
+    searchOn = searchOn && Current();
     QString why;
     const std::optional<std::vector<FixedPairs>> placings = Placings(why);
     if (!placings) {
@@ -474,21 +476,22 @@ void CrackWindow::SearchEnded() {
 
 void CrackWindow::ShowResult() {
     candidates_->clear();
-    if (!found_) {
+    const Found* found = Current();
+    if (!found) {
         verdict_->clear();
         details_->clear();
         return;
     }
-    const SolverResult& result = found_->result;
+    const SolverResult& result = found->result;
     verdict_->setText(result.sure ? tr("sure") : tr("not sure"));
     const QLocale locale;
     QStringList said;
-    if (found_->cancelled)
+    if (found->cancelled)
         said << tr("The search was cancelled.");
     if (!result.readsAsGerman)
         said << tr("The plain text does not read as German.");
     said << tr("Uncertain pairs: %1.").arg(result.uncertain.size());
-    said << tr("Climbs from random keys: %1.").arg(found_->restarts);
+    said << tr("Climbs from random keys: %1.").arg(found->restarts);
     details_->setText(said.join(QStringLiteral(" ")));
     for (std::size_t k = 0; k < std::min<std::size_t>(3, result.candidates.size()); ++k) {
         const SolverCandidate& candidate = result.candidates[k];
@@ -501,9 +504,10 @@ void CrackWindow::ShowResult() {
 
 std::uint32_t CrackWindow::UncertainLettersHeld() const {
     std::uint32_t letters = 0;
-    if (!found_ || !key_.pairing || found_->searched != text_.searched)
+    const Found* found = Current();
+    if (!found || !key_.pairing)
         return 0;
-    for (const PairMargin& pair : found_->result.uncertain)
+    for (const PairMargin& pair : found->result.uncertain)
         if ((*key_.pairing)[std::size_t(pair.letter)] == pair.partner)
             letters |= 1u << pair.letter | 1u << pair.partner;
     return letters;
@@ -514,11 +518,12 @@ void CrackWindow::ShowReadings() {
         delete item->widget();
         delete item;
     }
-    if (!found_ || !key_.pairing || found_->searched != text_.searched)
+    const Found* found = Current();
+    if (!found || !key_.pairing)
         return;
     QWidget* before = plain_;
     int index = 0;
-    for (const PairMargin& pair : found_->result.uncertain) {
+    for (const PairMargin& pair : found->result.uncertain) {
         if ((*key_.pairing)[std::size_t(pair.letter)] != pair.partner)
             continue;
         const QString name = QString(LetterChar(pair.letter)) + LetterChar(pair.partner);
@@ -544,12 +549,12 @@ void CrackWindow::UpdateActions() {
     const bool canCrack = model_ && !running && enough;
     crack_->setEnabled(canCrack);
     crackAction_->setEnabled(canCrack);
-    const bool canSearchOn = canCrack && found_ && found_->searched == text_.searched;
+    const bool canSearchOn = canCrack && Current();
     searchOn_->setEnabled(canSearchOn);
     searchOnAction_->setEnabled(canSearchOn);
     cancel_->setEnabled(running);
     cancelAction_->setEnabled(running);
-    progress_->setVisible(running || found_);
+    progress_->setVisible(running || Current());
     grid_->setEnabled(!running);
     cipher_->setReadOnly(running);
     keepBreaks_->setEnabled(!running);

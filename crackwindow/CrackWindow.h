@@ -104,6 +104,10 @@ private:
         bool cancelled = false;
     };
     std::optional<Found> found_;
+    // The last search's result while it is for the text as it stands, else none.
+    const Found* Current() const {
+        return found_ && found_->searched == text_.searched ? &*found_ : nullptr;
+    }
     SearchRun search_;
     bool searchingOn_ = false;
     QTimer progressTimer_;

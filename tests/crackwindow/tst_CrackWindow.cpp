@@ -324,9 +324,11 @@ void TestCrackWindow::searchSolvesAndSearchesOn() {
     QTRY_VERIFY_WITH_TIMEOUT(!window_->Searching(), 30000);
     QVERIFY(climbs.match(details->text()).captured(1).toInt() > before);
     QCOMPARE(plain->toPlainText(), kPlain);
-    // Another text is searched afresh.
+    // Another text is searched afresh, and the verdict on this one goes.
     QTest::keyClicks(Child<QPlainTextEdit>(QStringLiteral("cipherText")), QStringLiteral("x"));
     QVERIFY(!searchOn->isEnabled());
+    QVERIFY(Child<QLabel>(QStringLiteral("verdict"))->text().isEmpty());
+    QCOMPARE(candidates->count(), 0);
 }
 
 void TestCrackWindow::searchKeepsLockedPairs() {
