@@ -214,15 +214,15 @@ int main(int argc, char**) {
     const double knackenRatio = PairedRatio(knacken.seconds, knackenBare.seconds);
     std::printf("Start-up under Xvfb, medians of %d runs in turns:\n", kTurns);
     auto line = [](const char* name, const Startup& startup) {
-        std::printf("  %-34s first paint %6.1f ms, idle resident %6.1f MB\n", name,
+        std::printf("  %-28s first paint %6.1f ms, idle resident %6.1f MB\n", name,
                     Median(startup.seconds) * 1e3, Median(startup.idleBytes) / kMiB);
     };
     line("main window:", ours);
     line("minimal window:", bare);
     line("captions window:", texts);
     line("breaking window:", knacken);
-    std::printf("    of which the model's mapped pages %6.1f MB\n", model / kMiB);
-    line(("minimal window of its size, " + programs[kKnackenMinimal].argv[1] + "x" +
+    std::printf("    of which the letter model's resident pages %.1f MB\n", model / kMiB);
+    line(("minimal window, " + programs[kKnackenMinimal].argv[1] + "x" +
           programs[kKnackenMinimal].argv[2] + ":")
              .c_str(),
          knackenBare);
