@@ -43,6 +43,16 @@ std::size_t MappedFileResidentBytes(const std::string& pathSuffix) {
     return bytes;
 }
 
+bool HasMappedFile(const std::string& pathSuffix) {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        if (line.size() >= pathSuffix.size() &&
+            line.compare(line.size() - pathSuffix.size(), pathSuffix.size(), pathSuffix) == 0)
+            return true;
+    }
+    return false;
+}
+
 bool ResetPeakResident() {
     std::ofstream clear("/proc/self/clear_refs");
     clear << "5";

@@ -87,6 +87,7 @@ struct Startup {
     std::vector<double> seconds;
     std::vector<double> idleBytes;
     std::vector<double> mappedBytes;
+    int mappedAtPaint = 0; // runs in which the mapped file was there at the first paint
 };
 
 // One program's start: its command line and environment, and what its probe printed.
@@ -117,6 +118,7 @@ bool RunOnce(Program& program, const XServer& server, const std::string& runtime
     startup.seconds.push_back((figures["first_paint"] - double(run.spawnedAt)) / 1e9);
     startup.idleBytes.push_back(figures["idle_resident"]);
     startup.mappedBytes.push_back(figures["mapped_resident"]);
+    startup.mappedAtPaint += figures["mapped_at_first_paint"] > 0;
     return true;
 }
 
@@ -242,6 +244,11 @@ int main(int argc, char**) {
          "minimal " + Milliseconds(knackenBareStart), Significant(knackenRatio) + "x",
          "≤ 1.3x and < 200 ms",
          Verdict(knackenRatio <= kKnackenPaintWithinMinimal && knackenStart < kStartupLimit)},
+        {"knacken: letter model mapped after the first paint",
+         knacken.mappedAtPaint ? "before it in " + std::to_string(knacken.mappedAtPaint) + " of " +
+                                     std::to_string(kTurns)
+                               : "after it in all " + std::to_string(kTurns),
+         "", "", "after it", Verdict(knacken.mappedAtPaint == 0)},
         {"knacken: idle resident memory", Megabytes(knackenIdle),
          "minimal " + Megabytes(knackenBareIdle) + " + model " + Megabytes(model),
          Significant(knackenIdle / knackenBareIdle) + "x", "≤ 1.5x minimal + model",

@@ -26,6 +26,7 @@ StartupProbe::StartupProbe(QObject* parent, std::string mappedFile)
 bool StartupProbe::eventFilter(QObject* watched, QEvent* event) {
     if (!seen_ && event->type() == QEvent::Paint && watched->isWidgetType()) {
         seen_ = true;
+        mappedAtPaint_ = !mappedFile_.empty() && HasMappedFile(mappedFile_);
         const QSize size = static_cast<QWidget*>(watched)->window()->size();
         // Queued, so that it runs once the whole window is painted and handed to the server.
         QTimer::singleShot(0, this, [this, size] { Painted(size); });
@@ -40,7 +41,8 @@ void StartupProbe::Painted(QSize size) {
     QTimer::singleShot(kIdleMilliseconds, this, [this] {
         std::printf("idle_resident %zu\n", ResidentBytes());
         if (!mappedFile_.empty())
-            std::printf("mapped_resident %zu\n", MappedFileResidentBytes(mappedFile_));
+            std::printf("mapped_at_first_paint %d\nmapped_resident %zu\n", int(mappedAtPaint_),
+                        MappedFileResidentBytes(mappedFile_));
         std::fflush(stdout);
         QCoreApplication::quit();
     });
