@@ -36,21 +36,21 @@ CodeList List(const ModelFileSections& sections, int first, std::uint32_t limit,
                     Array<std::uint8_t>(sections[first + 2]), levels, limit);
 }
 
-// The top order's rows over so many symbols: where each context's starts, checked to lie
-// within the rows, and the rows.
-std::pair<const std::uint32_t*, const std::uint8_t*> TopRows(const ModelFileSections& sections,
-                                                             int indexSection, int symbols) {
-    const std::span<const std::uint32_t> index =
-        Array<std::uint32_t>(sections[indexSection], NGramCodes(kModelOrder - 1, symbols));
+// The top order's rows over so many symbols: each context's row, checked to be one of the rows,
+// and the rows.
+std::pair<const std::uint8_t*, const std::uint8_t*> TopRows(const ModelFileSections& sections,
+                                                            int indexSection, int symbols) {
+    const std::uint32_t contexts = NGramCodes(kModelOrder - 1, symbols);
+    const std::span<const std::uint8_t> index =
+        Array<std::uint8_t>(sections[indexSection], std::size_t(contexts) * kTopRowBytes + 1);
     const std::span<const std::uint8_t> rows = Array<std::uint8_t>(sections[indexSection + 1]);
-    if (rows.size() < std::size_t(symbols))
+    if (rows.empty() || rows.size() % std::size_t(symbols) != 0)
         throw ModelFileError("malformed: section size");
-    const std::uint32_t last =
-        std::uint32_t(std::min<std::size_t>(rows.size() - std::size_t(symbols), UINT32_MAX));
-    std::uint32_t beyond = 0; // without a branch in the loop, which reads the whole index
-    for (const std::uint32_t start : index)
-        beyond |= std::uint32_t(start > last);
-    if (beyond)
+    const std::size_t count = rows.size() / std::size_t(symbols);
+    bool inside = true; // without a branch in the loop, which reads the whole index
+    for (std::uint32_t context = 0; context < contexts; ++context)
+        inside &= TopRow(index.data(), context) < count;
+    if (!inside)
         throw ModelFileError("malformed: row beyond the rows");
     return {index.data(), rows.data()};
 }

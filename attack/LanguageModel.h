@@ -41,7 +41,8 @@ public:
     int LogProbability(int order, std::uint32_t code) const {
         if (order == kModelOrder)
             return levels_[kOrderLevels + kModelOrder - 1]
-                          [topRows_[topIndex_[code / kModelLetters] + code % kModelLetters]];
+                          [topRows_[TopRow(topIndex_, code / kModelLetters) * kModelLetters +
+                                    code % kModelLetters]];
         return levels_[kOrderLevels + order - 1][tables_[order - 1][code]];
     }
 
@@ -63,8 +64,10 @@ public:
     int BreakLetterLogProbability(int order, std::uint32_t code) const {
         if (order < kModelOrder)
             return breakLevels_[kBreakStartLevels + order - 1][breakStartTables_[order - 1][code]];
-        return breakLevels_[kBreakTopLevels][breakTopRows_[breakTopIndex_[code / kBreakSymbols] +
-                                                           code % kBreakSymbols]];
+        return breakLevels_[kBreakTopLevels]
+                           [breakTopRows_[TopRow(breakTopIndex_, code / kBreakSymbols) *
+                                              kBreakSymbols +
+                                          code % kBreakSymbols]];
     }
 
     // The same for a 6-gram, from the 6-gram layer, backing off to the 5-grams.
@@ -127,7 +130,7 @@ private:
     using Levels = const std::int16_t (*)[kValueLevels];
     Levels levels_ = nullptr, breakLevels_ = nullptr;
     std::array<const std::uint8_t*, kModelOrder - 1> tables_{}, startTables_{}, breakStartTables_{};
-    const std::uint32_t *topIndex_ = nullptr, *breakTopIndex_ = nullptr;
+    const std::uint8_t *topIndex_ = nullptr, *breakTopIndex_ = nullptr;
     const std::uint8_t *topRows_ = nullptr, *breakTopRows_ = nullptr;
     std::array<std::uint64_t, kModelLetters> letterCounts_{};
     WordTree words_, endings_; // endings_: the words read backwards

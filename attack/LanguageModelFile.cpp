@@ -90,24 +90,26 @@ std::string Coded(const std::vector<std::int16_t>& values,
 
 // The top order's table as rows: first the rows of the order below, one for each context of its
 // own (the whole table below), then a row for each context of the top order that does not back
-// off to its row below whole; index: where each context's row starts.
+// off to its row below whole; the index: each context's row, kTopRowBytes bytes each.
 void PutTopRows(std::array<std::string, kModelSections>& sections, int indexSection,
                 const std::vector<std::int16_t>& top, const std::vector<std::int16_t>& lower,
                 int symbols, std::vector<std::vector<std::int16_t>>& levels, int table) {
     const std::size_t width = std::size_t(symbols);
-    std::vector<std::uint32_t> index(NGramCodes(kModelOrder - 1, symbols));
+    const std::uint32_t contexts = NGramCodes(kModelOrder - 1, symbols);
+    std::string index;
     std::vector<std::int16_t> rows = lower;
-    for (std::uint32_t context = 0; context < index.size(); ++context) {
+    for (std::uint32_t context = 0; context < contexts; ++context) {
         const std::uint32_t shorter = ShorterContextRow(context, kModelOrder, symbols);
         const auto row = top.begin() + std::ptrdiff_t(context * width);
-        if (std::equal(row, row + std::ptrdiff_t(width), lower.begin() + shorter)) {
-            index[context] = shorter;
-        } else {
-            index[context] = std::uint32_t(rows.size());
+        std::size_t at = shorter;
+        if (!std::equal(row, row + std::ptrdiff_t(width), lower.begin() + shorter)) {
+            at = rows.size();
             rows.insert(rows.end(), row, row + std::ptrdiff_t(width));
         }
+        PutFixed(index, at / width, kTopRowBytes);
     }
-    sections[indexSection] = Bytes(index);
+    index.push_back('\0'); // so that the last row's number, too, is read as a whole word
+    sections[indexSection] = std::move(index);
     sections[indexSection + 1] = Coded(rows, levels, table);
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,8 +63,7 @@ enum ModelSection : int {
     kEndingNodesSection,      // and backwards
     kLevelsSection,           // the levels of each table of the letter model (LetterLevels)
     kTablesSection,           // orders 1..4: the log-probability of every n-gram
-    // Order 5 as rows of a value for each letter, one row for each context (TopRows): where each
-    // context's row starts (32 bits each), and the rows
+    // Order 5 as rows of a value for each letter: each context's row (TopRow), and the rows
     kTopIndexSection = kTablesSection + kModelOrder - 1,
     kTopRowsSection,
     kStartTablesSection, // orders 1..4: of every text's start
@@ -103,6 +103,17 @@ enum ModelParts : unsigned {
 
 constexpr ModelParts PartOf(int section) {
     return section < kBreakLevelsSection ? kLetterModel : kBreakModel;
+}
+
+// The top order's index holds the number of each context's row in so many bytes, and one byte
+// more at its end.
+inline constexpr int kTopRowBytes = 3;
+
+// The number of the context's row in the top order's index, read as a whole 32-bit word.
+inline std::uint32_t TopRow(const std::uint8_t* index, std::uint32_t context) {
+    std::uint32_t row;
+    std::memcpy(&row, index + std::size_t(context) * kTopRowBytes, sizeof row);
+    return row & ((1u << (8 * kTopRowBytes)) - 1);
 }
 
 struct ModelFileSection {

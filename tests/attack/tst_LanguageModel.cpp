@@ -321,7 +321,10 @@ void TestLanguageModel::badLayoutsAreRefused_data() {
           std::pair("row beyond the rows of texts with breaks", kBreakTopIndexSection)}) {
         const ModelSection index = section;
         QTest::newRow(name) << with([index](auto& sections) {
-            Put<std::uint32_t>(sections[index], 7, std::uint32_t(sections[index + 1].size()) - 20);
+            const int symbols = PartOf(index) == kLetterModel ? kModelLetters : kBreakSymbols;
+            const std::uint32_t rows = std::uint32_t(sections[index + 1].size() / symbols);
+            sections[index].replace(7 * kTopRowBytes, kTopRowBytes,
+                                    std::string{char(rows), char(rows >> 8), char(rows >> 16)});
         }) << QString("malformed: row beyond the rows")
                             << PartOf(index);
     }
