@@ -56,7 +56,8 @@ void TestValueLevels::levelsAreNearestAndFinestNearZero() {
     std::mt19937 random(7);
     std::vector<std::int16_t> values;
     for (int k = 0; k < 200000; ++k)
-        values.push_back(std::int16_t(-int(random() % 20000) - (k % 7 == 0 ? int(random() % 9000) : 0)));
+        values.push_back(
+            std::int16_t(-int(random() % 20000) - (k % 7 == 0 ? int(random() % 9000) : 0)));
     const std::vector<std::int16_t> levels = FitValueLevels(values);
     QCOMPARE(levels.size(), std::size_t(kValueLevels));
     QVERIFY(std::is_sorted(levels.begin(), levels.end()));
