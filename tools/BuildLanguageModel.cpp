@@ -60,7 +60,7 @@ constexpr int kHeldOutOneIn = 10;
 // Words seen fewer times stay out of the model.
 constexpr std::uint64_t kFewestWordCount = 3;
 // So many of the lists' words at most join the documents' in each form: each costs the model
-// file about 110 bytes in its three trees of words.
+// file about 200 bytes in its three trees of words (8 000 make 1.6 MB of its 19.7).
 constexpr std::size_t kMostListWords = 8000;
 
 // The documents of one side of the split, as the pieces of their running text: clean, and
