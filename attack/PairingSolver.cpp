@@ -326,7 +326,9 @@ SearchOutcome Search(const TextNGrams& grams, const SolverOptions& options,
     std::atomic<bool> stopped = false;
     std::atomic<int> nextIndex = 0;
     const auto stop = [&] {
-        if (!stopped.load(std::memory_order_relaxed) && Clock::now() >= deadline)
+        if (!stopped.load(std::memory_order_relaxed) &&
+            (Clock::now() >= deadline ||
+             (options.cancel && options.cancel->load(std::memory_order_relaxed))))
             stopped = true;
         return stopped.load(std::memory_order_relaxed);
     };
@@ -335,7 +337,8 @@ SearchOutcome Search(const TextNGrams& grams, const SolverOptions& options,
             if (maxRestarts > 0 && index >= maxRestarts)
                 return;
             const FixedPairs& fixed = placings[std::size_t(index) % placings.size()];
-            if (tally.Add(index, Restart(grams, options.seed, index, stop, index == 0, fixed)))
+            if (tally.Add(index, Restart(grams, options.seed, options.firstRestart + index, stop,
+                                         index == 0, fixed)))
                 stopped = true;
         }
     };
@@ -666,7 +669,10 @@ SolverResult SolvePairing(std::string_view cipherText, const LanguageModel& mode
     const std::uint64_t letters = std::accumulate(counts.begin(), counts.end(), std::uint64_t(0));
 
     // Climb from random keys until the search agrees or the time is up.
-    const SearchOutcome search = SearchPlacings(grams, options, deadline);
+    SearchOutcome search = SearchPlacings(grams, options, deadline);
+    for (const Pairing& key : options.earlier)
+        if (IsValidPairing(key) && KeepsOne(key, options.placings))
+            search.optima.emplace(CanonicalPairing(key, result.present), grams.Score(key));
     // Score the best keys found as the result is given.
     ResultScale scale(cipherText, model, grams, letters, options.placings);
     std::vector<Scored> ranked = Rescored(search.optima, scale);
