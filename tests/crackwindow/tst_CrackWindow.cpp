@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,10 +64,10 @@ QString Shown(const Pairing& pairing) {
     return QString::fromLatin1(KeyOfPairing(pairing));
 }
 
-// Answers the next file dialog as a user does: types the path into its name field and presses
-// its default button, again while the names the field offers as it is typed in take the click.
-// A dialog that does not close is closed after a while, so that the test fails rather than
-// waits.
+// Answers the next file dialog as a user does: goes to the path's folder, types its name into the
+// name field and accepts it, as the default button does; the names the field offers as it is
+// typed in, which load apart, have no say. A dialog that does not come is given up after a while,
+// so that the test fails rather than waits.
 void AnswerFileDialog(const QString& path) {
     auto* watcher = new QTimer(qApp);
     watcher->setInterval(20);
@@ -76,30 +77,24 @@ void AnswerFileDialog(const QString& path) {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         auto* field =
             dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
-        if (waited->elapsed() > 20000) {
-            watcher->stop();
-            watcher->deleteLater();
-            if (dialog)
-                dialog->reject();
-            qWarning("the file dialog was not answered");
+        const bool ready = field && field->isVisible();
+        if (!ready && waited->elapsed() < 20000)
+            return;
+        watcher->stop();
+        watcher->deleteLater();
+        if (!ready) {
+            qWarning("no file dialog came");
             return;
         }
-        if (!field || !field->isVisible())
-            return;
-        if (field->text() != path) {
-            field->setFocus();
-            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(field, path);
-        }
+        // In the path's folder, as a user goes there first: a name selected in the folder the
+        // dialog opens in would be taken before the one typed.
+        dialog->setDirectory(QFileInfo(path).absolutePath());
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, QFileInfo(path).fileName());
         if (QAbstractItemView* offered = field->completer() ? field->completer()->popup() : nullptr)
             offered->hide();
-        for (QPushButton* button : dialog->findChildren<QPushButton*>())
-            if (button->isDefault())
-                QTest::mouseClick(button, Qt::LeftButton);
-        if (!dialog->isVisible()) {
-            watcher->stop();
-            watcher->deleteLater();
-        }
+        static_cast<QDialog*>(dialog)->accept();
     });
     watcher->start();
 }

@@ -108,6 +108,8 @@ for package in fortunes-de debian-reference-de developers-reference-de debian-ed
     grep -q "^ *$package " <<<"$model_stanza" ||
         fail "the copyright file's stanza of the letter model does not name $package"
 done
+grep -q "@zxcvbn-ts/language-de" <<<"$model_stanza" ||
+    fail "the copyright file's stanza of the letter model does not name the word lists"
 for package in gimp-help-de debian-faq-de; do
     ! grep -q "^ *$package " <<<"$model_stanza" ||
         fail "the copyright file lists $package among the letter model's sources"
