@@ -82,8 +82,6 @@ CrackWindow::CrackWindow(QString modelPath, QWidget* parent)
     resize(sizeHint().expandedTo(QSize(900, 640)));
     restoreGeometry(QSettings().value(QStringLiteral("window/geometry")).toByteArray());
     TextChanged();
-    // The model is read after the first paint: the window shows at once.
-    QTimer::singleShot(0, this, &CrackWindow::LoadModel);
 }
 
 CrackWindow::~CrackWindow() {
@@ -665,6 +663,16 @@ void CrackWindow::About() {
                        tr("Kamasutra-Chiffre knacken %1: breaks the Kamasutra cipher, whose key "
                           "is 13 pairs of letters, from the cipher text alone.")
                            .arg(QCoreApplication::applicationVersion()));
+}
+
+bool CrackWindow::event(QEvent* event) {
+    // The model is read once the window has been painted, so that it shows at once; a timer
+    // from the constructor would run before the window system asks for the first paint.
+    if (event->type() == QEvent::Paint && !modelAsked_) {
+        modelAsked_ = true;
+        QMetaObject::invokeMethod(this, &CrackWindow::LoadModel, Qt::QueuedConnection);
+    }
+    return QMainWindow::event(event);
 }
 
 void CrackWindow::closeEvent(QCloseEvent* event) {
