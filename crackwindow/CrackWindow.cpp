@@ -463,11 +463,13 @@ void CrackWindow::SearchEnded() {
     const SolverResult& result = search_.Result();
     const int earlier = searchingOn_ && found_ ? found_->restarts : 0;
     found_ = Found{result, text_.searched, earlier + result.restarts, search_.Cancelled()};
-    if (!result.candidates.empty()) {
-        ChangeKey(tr("Crack"), {result.candidates.front().pairing, key_.locked});
-    }
     ShowResult();
-    SetKey(key_);
+    // The key and what follows from it once: through the undo stack where the search changed it.
+    const KeyState before = key_;
+    if (!result.candidates.empty())
+        ChangeKey(tr("Crack"), {result.candidates.front().pairing, key_.locked});
+    if (key_ == before)
+        SetKey(key_);
     crack_->setFocus(Qt::OtherFocusReason);
 }
 
