@@ -74,7 +74,8 @@ double SearchRun::Progress() const {
 }
 
 void SearchRun::Ended() {
-    thread_->wait();
+    // Its work is done: a wait for its end would hold the window until a thread of lower
+    // priority gets a core again.
     thread_->deleteLater();
     thread_ = nullptr;
     emit Finished();
