@@ -2,6 +2,7 @@
 
 #include "TextNGrams.h"
 #include "TextStatistics.h"
+#include "Threads.h"
 #include "WordScore.h"
 
 #include <algorithm>
@@ -13,7 +14,6 @@
 #include <numeric>
 #include <span>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -339,15 +339,7 @@ SearchOutcome Search(const TextNGrams& grams, const SolverOptions& options,
                 stopped = true;
         }
     };
-    const int threads = options.threads > 0
-                            ? options.threads
-                            : int(std::max(1u, std::thread::hardware_concurrency()));
-    std::vector<std::thread> workers;
-    for (int k = 1; k < threads; ++k)
-        workers.emplace_back(work);
-    work();
-    for (std::thread& worker : workers)
-        worker.join();
+    RunOnThreads(options.threads > 0 ? options.threads : AvailableThreads(), work);
     tally.TakeTheRest();
     return {tally.Optima(), tally.Restarts(), tally.Agreed()};
 }

@@ -13,7 +13,7 @@ struct SolverOptions {
     double seconds = 1.0;
     int maxRestarts = 0;
     int agreements = 5;
-    // Threads climbing side by side; 0 for one per core.
+    // Threads climbing side by side; 0 for one per core the process may run on.
     int threads = 1;
     std::uint64_t seed = 1;
     // The keys searched keep one of these sets of fixed pairs (CribPlaces::Placings); with none,

@@ -11,6 +11,7 @@
 #include "SolveOutput.h"
 #include "SystemRandom.h"
 #include "TextNGrams.h"
+#include "Threads.h"
 #include "WordsOfText.h"
 
 #include <algorithm>
@@ -18,7 +19,6 @@
 #include <limits>
 #include <memory>
 #include <optional>
-#include <thread>
 
 namespace cli {
 namespace {
@@ -67,8 +67,9 @@ CommandRun SetUpSolve(CLI::App& command) {
     AddSeconds(command, "--time", options->seconds, 0.001, 3600,
                _("Answer within SECONDS of the program's start, or with --lines search each line "
                  "for at most SECONDS (default 1)"));
-    AddWholeNumber(command, "--threads", options->threads, 1, 1024,
-                   _("Search with N threads side by side (default: one per core)"));
+    AddWholeNumber(
+        command, "--threads", options->threads, 1, 1024,
+        _("Search with N threads side by side (default: one per core the program may run on)"));
     AddWholeNumber(command, "--seed", options->seed, 0, std::numeric_limits<std::uint64_t>::max(),
                    _("Seed the search with N: with --restarts the result is the same every time"));
     AddWholeNumber(command, "--restarts", options->restarts, 1, 1000000,
@@ -115,10 +116,8 @@ CommandRun SetUpSolve(CLI::App& command) {
         if (options->lines) {
             // A line that keeps no word break is scored by the letter model.
             const LanguageModel model(ReadModel(preserve ? kWholeModel : kLetterModel));
-            const int threads = options->threads > 0
-                                    ? options->threads
-                                    : int(std::max(1u, std::thread::hardware_concurrency()));
-            SolveLines(options->input, cribs, model, solver, threads, form, io);
+            SolveLines(options->input, cribs, model, solver,
+                       options->threads > 0 ? options->threads : AvailableThreads(), form, io);
             return;
         }
         CipherText cipher(

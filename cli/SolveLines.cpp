@@ -6,12 +6,12 @@
 #include "Messages.h"
 #include "SolveOutput.h"
 #include "TextCleaning.h"
+#include "Threads.h"
 #include "WordsOfText.h"
 
 #include <algorithm>
 #include <atomic>
 #include <exception>
-#include <thread>
 #include <vector>
 
 namespace cli {
@@ -176,12 +176,7 @@ private:
                 }
             }
         };
-        std::vector<std::thread> workers;
-        for (std::size_t k = 1; k < std::min(threads_, lines_.size()); ++k)
-            workers.emplace_back(work);
-        work();
-        for (std::thread& worker : workers)
-            worker.join();
+        RunOnThreads(int(std::min(threads_, lines_.size())), work);
         if (failure)
             std::rethrow_exception(failure);
         for (const Line& line : lines_) {
