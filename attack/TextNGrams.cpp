@@ -36,6 +36,8 @@ TextNGrams::TextNGrams(std::string_view cleanText, const LanguageModel& model,
         auto [entry, fresh] = seen.try_emplace(code, start, 0);
         ++entry->second.second;
     }
+    if (!seen.empty())
+        distinctShare_ = double(seen.size() + kModelOrder - 1) / double(letters.size());
     std::vector<std::pair<std::size_t, std::int32_t>> distinct;
     for (const auto& [code, entry] : seen)
         distinct.push_back(entry);
