@@ -94,6 +94,9 @@ CommandRun SetUpSolve(CLI::App& command) {
             "uncertain (each pair with its margin, other_pairs, other_key and other_plain) and "
             "candidates.")) +
         " " +
+        _("A text that repeats itself is judged by what it holds that differs, not by its "
+          "length; while the answer is not sure, the search goes on to the time or restart cap.") +
+        " " +
         Format(_("Of a text of more than %s letters other_plain and the other candidates' plain "
                  "texts are excerpts of %s letters from where they first read otherwise, \"…\" "
                  "where cut; the answer and the first candidate are written whole."),

@@ -69,15 +69,17 @@ void CheckWords(const Text& written, const Text& whole, const Text& pieces) {
     FUZZ_CHECK(whole.find(Text(2, kWordBreak)) == Text::npos);
     for (const char c : whole)
         FUZZ_CHECK((c >= 'A' && c <= 'Z') || c == kWordBreak || c == kInWordMark);
-    FUZZ_CHECK(std::count_if(whole.begin(), whole.end(), [](char c) { return c >= 'A' && c <= 'Z'; }) ==
-               std::count_if(written.begin(), written.end(), IsCipherLetter));
+    FUZZ_CHECK(std::count_if(whole.begin(), whole.end(), [](char c) {
+                   return c >= 'A' && c <= 'Z';
+               }) == std::count_if(written.begin(), written.end(), IsCipherLetter));
 }
 
 // Every placing is pairs of two letters each way, none a letter's own partner; the words' order
 // does not change them, nor the pieces the text came in.
 void CheckPlaces(const Input& input, const Text& searched, const std::vector<Text>& words,
                  const std::vector<std::string_view>& pieces) {
-    const CribPlaces::Fit fit = input.asWritten ? CribPlaces::Fit::WholeWords : CribPlaces::Fit::Anywhere;
+    const CribPlaces::Fit fit =
+        input.asWritten ? CribPlaces::Fit::WholeWords : CribPlaces::Fit::Anywhere;
     CribPlaces whole(words, fit), inPieces(words, fit),
         reversed(std::vector<Text>(words.rbegin(), words.rend()), fit);
     whole.Add(searched);
@@ -102,8 +104,8 @@ void CheckSample(const Text& searched, const std::vector<std::string_view>& piec
     for (std::size_t k = 0; k < pieces.size(); ++k)
         cipher.Add(pieces[k], decoded[k]);
     cipher.Finish();
-    const auto letters =
-        std::count_if(searched.begin(), searched.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    const auto letters = std::count_if(searched.begin(), searched.end(),
+                                       [](char c) { return c >= 'A' && c <= 'Z'; });
     FUZZ_CHECK(cipher.Size() == std::uint64_t(letters));
     FUZZ_CHECK(LettersOf(cipher.Sample()) == LettersOf(searched));
     // A text with breaks is cut into pieces at them, so that its pieces may be shorter.
