@@ -382,7 +382,7 @@ SearchOutcome SearchPlacings(const TextNGrams& grams, const SolverOptions& optio
     const Clock::time_point now = Clock::now();
     const SearchOutcome free =
         Search(grams, options, {kNoFixedPairs}, now + (deadline - now) / 2, stage);
-    if (free.optima.empty()) // a search that goes on found the time spent
+    if (free.optima.empty()) // a search that goes on, begun when the time was spent
         return free;
     const Pairing best =
         std::max_element(free.optima.begin(), free.optima.end(), [](const auto& x, const auto& y) {
