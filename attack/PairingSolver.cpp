@@ -52,7 +52,7 @@ constexpr std::size_t kSearchedFiveGrams = 1500;
 // weighed two moves away too, and it needs the wider margin of SureMargin.
 constexpr int kRarePair = 3;
 // A text is judged by the evidence it holds that differs (TextNGrams::DistinctShare): its
-// margins and letter counts as a share of them, its length as so many letters. Of fewer than
+// margins and letter counts as that share of them, its length as so many letters. Of fewer than
 // the shortest length the sure margins were chosen at, it is never sure: so a text that
 // repeats one word is not, however often.
 constexpr double kLeastSureLetters = 20;
@@ -620,13 +620,15 @@ std::vector<PairMargin> PairMargins(const std::vector<Scored>& ranked, const Let
 void Judge(const std::vector<Scored>& ranked, const ResultScale& scale, const LetterCounts& counts,
            std::uint64_t letters, double distinct, SolverResult& result) {
     result.margins = PairMargins(ranked, result.present);
+    // The margins of a text scored by its 5-grams alone stand apart from those of a shorter one.
     const double evidence = double(letters) * distinct;
+    const double length = scale.Reranks() ? evidence : std::max(evidence, kRerankBelow);
     for (const PairMargin& pair : result.margins) {
         const int occurrences =
             int(std::lround(double(counts[pair.letter] + counts[pair.partner]) * distinct));
         if (evidence < kLeastSureLetters ||
             pair.margin * distinct <
-                (scale.Breaks() ? BreakSureMargin(evidence) : SureMargin(evidence, occurrences)))
+                (scale.Breaks() ? BreakSureMargin(length) : SureMargin(length, occurrences)))
             result.uncertain.push_back(pair);
     }
     result.gap =

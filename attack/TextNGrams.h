@@ -48,9 +48,9 @@ public:
     std::size_t size() const { return grams_.size(); }
     // Whether 5-grams were left out for mostFiveGrams.
     bool Shortened() const { return shortened_; }
-    // The share of the text that is evidence of its own: its distinct 5-grams, and the letters
-    // before the first, of its symbols (letters, breaks and marks); 1 where no 5-gram repeats. A
-    // text that repeats itself scores each repeat again, but tells no more.
+    // The share of the text that is evidence of its own: its distinct runs of 8 symbols, and the
+    // symbols before the first, of its symbols (letters, breaks and marks); 1 where no run
+    // repeats. A text that repeats itself scores each repeat again, but tells no more.
     double DistinctShare() const { return distinctShare_; }
     const LetterSet& Letters() const { return letters_; }
 
