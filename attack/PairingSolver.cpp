@@ -620,15 +620,20 @@ std::vector<PairMargin> PairMargins(const std::vector<Scored>& ranked, const Let
 void Judge(const std::vector<Scored>& ranked, const ResultScale& scale, const LetterCounts& counts,
            std::uint64_t letters, double distinct, SolverResult& result) {
     result.margins = PairMargins(ranked, result.present);
+    const auto sureMargin = [&](double length, int occurrences) {
+        return scale.Breaks() ? BreakSureMargin(length) : SureMargin(length, occurrences);
+    };
     // The margins of a text scored by its 5-grams alone stand apart from those of a shorter one.
     const double evidence = double(letters) * distinct;
     const double length = scale.Reranks() ? evidence : std::max(evidence, kRerankBelow);
     for (const PairMargin& pair : result.margins) {
-        const int occurrences =
-            int(std::lround(double(counts[pair.letter] + counts[pair.partner]) * distinct));
-        if (evidence < kLeastSureLetters ||
-            pair.margin * distinct <
-                (scale.Breaks() ? BreakSureMargin(length) : SureMargin(length, occurrences)))
+        const int occurrences = int(counts[pair.letter] + counts[pair.partner]);
+        // The margins do not fall with the length everywhere: what a text repeats never asks
+        // for less than its whole length would.
+        const double least =
+            std::max(sureMargin(length, int(std::lround(double(occurrences) * distinct))),
+                     sureMargin(double(letters), occurrences));
+        if (evidence < kLeastSureLetters || pair.margin * distinct < least)
             result.uncertain.push_back(pair);
     }
     result.gap =
