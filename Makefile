@@ -39,7 +39,8 @@ package:
 	@$(MAKE) --no-print-directory build PRESET=default
 	cd build/default && cpack -G DEB
 
-# Benchmarks build apart from the tests, optimised, and print their figures beside the limits.
+# Benchmarks build apart from the tests, optimised, and print their figures beside the limits;
+# the run is kept in bench/runs/DATE/ and its table put into bench/README.md.
 bench:
 	@scripts/install-deps libbenchmark-dev
 	@cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKC_BUILD_BENCHMARKS=ON >/dev/null

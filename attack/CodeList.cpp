@@ -1,5 +1,7 @@
 #include "CodeList.h"
 
+#include "ModelFileError.h"
+
 #include <cstring>
 
 namespace {

@@ -1,6 +1,6 @@
 #include "CribPlaces.h"
 
-#include "PairingSolver.h"
+#include "LanguageModelTerms.h"
 
 #include <algorithm>
 #include <optional>

@@ -113,7 +113,7 @@ std::int64_t LanguageModel::TopOrderLogProbability(std::string_view cleanText) c
     std::int64_t score = 0;
     std::uint32_t code = 0;
     for (std::size_t k = 0; k < cleanText.size(); ++k) {
-        code = code % NGramCodes(kModelOrder) * kModelLetters + std::uint32_t(cleanText[k] - 'A');
+        code = NextCode(code, kTopOrder, cleanText[k] - 'A');
         const int order = int(std::min<std::size_t>(k + 1, kTopOrder));
         score +=
             order < kTopOrder ? LetterLogProbability(order, code) : SixGramLogProbability(code);

@@ -69,8 +69,7 @@ std::vector<std::int16_t> Table(int n, const std::vector<NGramEntry>& logProbabi
             backoff[entry.code] = entry.value;
         for (std::uint32_t context = 0; context < NGramCodes(n - 1, symbols); ++context) {
             // The last n-2 letters of the context followed by each letter.
-            const std::uint32_t shorter =
-                context % NGramCodes(n - 2, symbols) * std::uint32_t(symbols);
+            const std::uint32_t shorter = ShorterContextRow(context, n, symbols);
             std::int16_t* row = &table[context * std::uint32_t(symbols)];
             for (int letter = 0; letter < symbols; ++letter)
                 row[letter] = static_cast<std::int16_t>(
@@ -119,26 +118,7 @@ void PutList(std::array<std::string, kModelSections>& sections, int first,
     sections[first + 2] = Bytes(arrays.values);
 }
 
-// The reason with its values in place of its "%s", in turn.
-std::string Filled(std::string_view reason, const std::vector<std::string>& values) {
-    std::string text;
-    std::size_t next = 0;
-    for (std::size_t k = 0; k < reason.size(); ++k) {
-        if (reason.substr(k, 2) == "%s" && next < values.size()) {
-            text += values[next++];
-            ++k;
-        } else {
-            text += reason[k];
-        }
-    }
-    return text;
-}
-
 } // namespace
-
-ModelFileError::ModelFileError(std::string reason, std::vector<std::string> values)
-    : std::runtime_error(Filled(reason, values)), reason_(std::move(reason)),
-      values_(std::move(values)) {}
 
 std::string SerializeLanguageModel(const SparseLanguageModel& model) {
     std::array<std::string, kModelSections> sections;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "LanguageModelTerms.h"
+#include "ModelFileError.h"
 
 #include <array>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,20 +44,6 @@ struct SparseLanguageModel {
     // pieces that an umlaut cuts a word into ("GEF", "HRLICH"), which are words of their own there.
     std::vector<WordEntry> breakWords;
     bool operator==(const SparseLanguageModel&) const = default;
-};
-
-// A model file that is missing, damaged or not ours.
-class ModelFileError : public std::runtime_error {
-public:
-    // The reason in English, each "%s" in it standing for one of values in turn; the reason as
-    // written is the key to its translation, which the library leaves to the program.
-    explicit ModelFileError(std::string reason, std::vector<std::string> values = {});
-    const std::string& Reason() const { return reason_; }
-    const std::vector<std::string>& Values() const { return values_; }
-
-private:
-    std::string reason_;
-    std::vector<std::string> values_;
 };
 
 // The sections of a model file, in the order it holds them: each an array of little-endian

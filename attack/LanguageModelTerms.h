@@ -30,6 +30,22 @@ constexpr std::uint32_t NGramCodes(int order, int symbols = kModelLetters) {
     return codes;
 }
 
+// A text read symbol by symbol: the code of its last `order` symbols once the next one is read,
+// from the code before it. Read from 0, the code is that of all the symbols so far while there
+// are fewer than `order`.
+constexpr std::uint32_t NextCode(std::uint32_t code, int order, int symbol,
+                                 int symbols = kModelLetters) {
+    return code % NGramCodes(order - 1, symbols) * std::uint32_t(symbols) + std::uint32_t(symbol);
+}
+
+// Where the row of the order below starts for the context of an n-gram (its first n - 1
+// symbols): the code of the context's last n - 2 symbols followed by symbol 0, the row that an
+// n-gram of this context not listed backs off to (0 for n = 1, whose context is empty).
+constexpr std::uint32_t ShorterContextRow(std::uint32_t context, int n,
+                                          int symbols = kModelLetters) {
+    return n == 1 ? 0 : context % NGramCodes(n - 2, symbols) * std::uint32_t(symbols);
+}
+
 // An n-gram and its value: a log-probability or a back-off weight.
 struct NGramEntry {
     std::uint32_t code = 0;

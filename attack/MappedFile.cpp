@@ -1,6 +1,6 @@
 #include "MappedFile.h"
 
-#include "LanguageModelFile.h"
+#include "ModelFileError.h"
 
 #include <fcntl.h>
 #include <signal.h>

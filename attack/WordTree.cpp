@@ -1,5 +1,7 @@
 #include "WordTree.h"
 
+#include "ModelFileError.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LanguageModelFile.h"
+#include "LanguageModelTerms.h"
 
 #include <cstdint>
 #include <optional>

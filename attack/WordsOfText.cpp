@@ -1,6 +1,6 @@
 #include "WordsOfText.h"
 
-#include "PairingSolver.h"
+#include "LanguageModelTerms.h"
 
 #include <array>
 #include <cstdint>

@@ -31,8 +31,7 @@ std::pair<double, double> BitsPerLetter(const LanguageModel& model,
     for (const Text& document : documents) {
         std::uint32_t code = 0;
         for (std::size_t k = 0; k < document.size(); ++k) {
-            code =
-                code % NGramCodes(kModelOrder) * kModelLetters + std::uint32_t(document[k] - 'A');
+            code = NextCode(code, kTopOrder, document[k] - 'A');
             const int order = int(std::min<std::size_t>(k + 1, kModelOrder));
             five -= model.LetterLogProbability(order, code % NGramCodes(order));
         }

@@ -1,6 +1,7 @@
-#include "CleanInput.h"
 #include "Command.h"
+#include "GermanModel.h"
 #include "Messages.h"
+#include "TextReading.h"
 #include "TextStatistics.h"
 
 #include <algorithm>
@@ -17,8 +18,10 @@ constexpr std::size_t kPairsShown = 10;
 constexpr int kLongestBar = 40;
 // Narrower than this a bar tells nothing.
 constexpr int kShortestBar = 10;
-// A letter's line without its bar: "A          0   0.0 %   5.9 %".
+// A letter's line without its bar: "A          0   0.0 %   5.9 %", with counts of up to so many
+// digits; larger counts widen their column.
 constexpr int kFiguresWidth = 28;
+constexpr int kCountDigits = 6;
 
 std::string Fixed(const char* format, double value) {
     char text[64];
@@ -67,11 +70,11 @@ struct Bars {
     const char* block = "#";
 };
 
-Bars BarsFor(int columns) {
+Bars BarsFor(int columns, int figuresWidth) {
     Bars bars;
     // Two spaces in front, one column spare for the mark past the longest bar and one so that
     // the line does not reach the terminal's edge.
-    const int room = columns - kFiguresWidth - 4;
+    const int room = columns - figuresWidth - 4;
     if (room >= kShortestBar)
         bars.longest = std::min(kLongestBar, room);
     if (std::string_view(::nl_langinfo(CODESET)) == "UTF-8")
@@ -79,20 +82,32 @@ Bars BarsFor(int columns) {
     return bars;
 }
 
+// The headings, which the translation lines up with figures of kCountDigits, widened before the
+// second one as the counts are.
+std::string Headings(int countWidth) {
+    std::string headings = _("letter  count   text  German");
+    const std::size_t second = headings.find_first_not_of(' ', headings.find(' '));
+    if (second != std::string::npos)
+        headings.insert(second, std::size_t(countWidth - kCountDigits), ' ');
+    return headings;
+}
+
 std::string Plain(const Analysis& a, int terminalColumns) {
-    // The translation lines its headings up with the figures under them.
+    const std::uint64_t largest = *std::max_element(a.counts.begin(), a.counts.end());
+    const int countWidth = std::max(kCountDigits, int(std::to_string(largest).size()));
+    const int figuresWidth = kFiguresWidth + countWidth - kCountDigits;
     std::string out =
         Format(Plural("%s letter", "%s letters", a.letters), {std::to_string(a.letters)}) + "\n\n" +
-        _("letter  count   text  German") + "\n";
-    const Bars bars = terminalColumns > 0 ? BarsFor(terminalColumns) : Bars{};
+        Headings(countWidth) + "\n";
+    const Bars bars = terminalColumns > 0 ? BarsFor(terminalColumns, figuresWidth) : Bars{};
     double most = 0;
     for (int x = 0; x < 26; ++x)
         most = std::max({most, Share(a.counts[x], a.letters), Share(a.german[x], a.germanLetters)});
     for (int x = 0; x < 26; ++x) {
         const double share = Share(a.counts[x], a.letters);
         const double german = Share(a.german[x], a.germanLetters);
-        char line[kFiguresWidth + 1];
-        std::snprintf(line, sizeof line, "%c     %6llu %5.1f %% %5.1f %%", 'A' + x,
+        char line[64];
+        std::snprintf(line, sizeof line, "%c     %*llu %5.1f %% %5.1f %%", 'A' + x, countWidth,
                       static_cast<unsigned long long>(a.counts[x]), share * 100, german * 100);
         out += line;
         if (bars.longest > 0) {

@@ -64,4 +64,18 @@ void RefuseExtras(const CLI::App& command) {
     }
 }
 
+void RefuseSwitchValues(const CLI::App& command, const std::vector<std::string>& arguments) {
+    for (const std::string& argument : arguments) {
+        if (argument == "--")
+            return;
+        const std::size_t equals = argument.find('=');
+        if (!argument.starts_with("--") || equals == std::string::npos)
+            continue;
+        const std::string name = argument.substr(0, equals);
+        const CLI::Option* option = command.get_option_no_throw(name);
+        if (option && option->get_expected_max() == 0)
+            throw UsageError(Format(_("%s: %s takes no value"), {Quoted(argument), name}));
+    }
+}
+
 } // namespace cli

@@ -14,6 +14,10 @@ std::string DescribeParseError(const CLI::ParseError& error, const CLI::App& pro
 // Throws a usage error for the first argument the command does not take.
 void RefuseExtras(const CLI::App& command);
 
+// Throws a UsageError for a switch of command given a value ("--json=no"), which the library
+// would take as a setting, naming it; arguments are those after the command's name.
+void RefuseSwitchValues(const CLI::App& command, const std::vector<std::string>& arguments);
+
 // "a command is needed: clean, key, ...".
 std::string CommandNeeded(const CLI::App& program);
 

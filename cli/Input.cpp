@@ -74,7 +74,7 @@ bool ReadsOnlyFiles(const std::vector<std::string>& names, int in) {
 
 void ReadFiles(const std::vector<std::string>& names, Io& io,
                const std::function<void(char*, std::size_t)>& onBytes,
-               const std::function<void()>& onFileEnd) {
+               const std::function<void()>& onFileEnd, const OnFileStart& onFileStart) {
     const std::vector<std::string> standardInput{std::string(kStandardInput)};
     // Page-aligned: the kernel copies into an unaligned buffer several times slower.
     const std::unique_ptr<char, decltype(&std::free)> buffer(
@@ -97,7 +97,17 @@ void ReadFiles(const std::vector<std::string>& names, Io& io,
         }
         if (!isStandardInput)
             ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
-        const bool read = ReadAll(fd, buffer.get(), onBytes);
+        bool read = false;
+        try {
+            if (onFileStart)
+                onFileStart(DisplayName(name));
+            read = ReadAll(fd, buffer.get(), onBytes);
+        } catch (...) {
+            // A receiver that has read enough ends the reading.
+            if (!isStandardInput)
+                ::close(fd);
+            throw;
+        }
         const int error = errno;
         if (!isStandardInput)
             ::close(fd);
@@ -115,7 +125,7 @@ namespace {
 template <typename Decoder>
 void ReadDecoded(const std::vector<std::string>& names, textinput::Encoding encoding, Io& io,
                  const std::function<void(std::string_view)>& onDecoded,
-                 const std::function<void()>& onFileEnd = {}) {
+                 const std::function<void()>& onFileEnd = {}, const OnFileStart& onFileStart = {}) {
     Decoder decoder(encoding);
     std::string decoded;
     ReadFiles(
@@ -132,15 +142,16 @@ void ReadDecoded(const std::vector<std::string>& names, textinput::Encoding enco
             decoder = Decoder(encoding);
             if (onFileEnd)
                 onFileEnd();
-        });
+        },
+        onFileStart);
 }
 
 } // namespace
 
 void ReadTexts(const std::vector<std::string>& names, textinput::Encoding encoding, Io& io,
                const std::function<void(std::string_view)>& onText,
-               const std::function<void()>& onFileEnd) {
-    ReadDecoded<textinput::TextDecoder>(names, encoding, io, onText, onFileEnd);
+               const std::function<void()>& onFileEnd, const OnFileStart& onFileStart) {
+    ReadDecoded<textinput::TextDecoder>(names, encoding, io, onText, onFileEnd, onFileStart);
 }
 
 void ReadUtf8(const std::vector<std::string>& names, textinput::Encoding encoding, Io& io,

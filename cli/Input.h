@@ -24,15 +24,17 @@ bool ReadsOnlyFiles(const std::vector<std::string>& names, int in);
 
 // Reads the named files in turn, standard input where a name is "-" or none is given, and hands
 // on each piece as it comes, in a buffer the receiver may change. A file that cannot be opened
-// or read is reported, and the next one is read.
+// or read is reported, and the next one is read. onFileStart has the name of each file opened,
+// as messages show it, before its first piece; onFileEnd comes after its last.
+using OnFileStart = std::function<void(const std::string& name)>;
 void ReadFiles(const std::vector<std::string>& names, Io& io,
                const std::function<void(char* bytes, std::size_t length)>& onBytes,
-               const std::function<void()>& onFileEnd = {});
+               const std::function<void()>& onFileEnd = {}, const OnFileStart& onFileStart = {});
 
 // The same, each file decoded to the program's text by its encoding (TextDecoder).
 void ReadTexts(const std::vector<std::string>& names, textinput::Encoding encoding, Io& io,
                const std::function<void(std::string_view text)>& onText,
-               const std::function<void()>& onFileEnd = {});
+               const std::function<void()>& onFileEnd = {}, const OnFileStart& onFileStart = {});
 
 // The same, each file in UTF-8 with every character as it came (Utf8Decoder).
 void ReadUtf8(const std::vector<std::string>& names, textinput::Encoding encoding, Io& io,

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <sys/ioctl.h>
 #include <unistd.h>
+#include <vector>
 
 namespace cli {
 namespace {
@@ -32,18 +33,60 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 } // namespace
 
+namespace {
+
+// Whether each byte of text belongs to a well-formed UTF-8 character.
+std::vector<bool> WellFormedUtf8(std::string_view text) {
+    std::vector<bool> good(text.size());
+    for (std::size_t k = 0; k < text.size();) {
+        const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+        const unsigned char lead = byte(k);
+        const std::size_t length = lead < 0x80                   ? 1
+                                   : lead >= 0xC2 && lead < 0xE0 ? 2
+                                   : lead >= 0xE0 && lead < 0xF0 ? 3
+                                   : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                                 : 0;
+        bool whole = length > 0 && k + length <= text.size();
+        for (std::size_t m = 1; whole && m < length; ++m)
+            whole = (byte(k + m) & 0xC0) == 0x80;
+        // No overlong forms, surrogates or values past U+10FFFF.
+        if (whole && length == 3)
+            whole = !(lead == 0xE0 && byte(k + 1) < 0xA0) && !(lead == 0xED && byte(k + 1) >= 0xA0);
+        if (whole && length == 4)
+            whole = !(lead == 0xF0 && byte(k + 1) < 0x90) && !(lead == 0xF4 && byte(k + 1) >= 0x90);
+        if (!whole) {
+            ++k;
+            continue;
+        }
+        for (std::size_t m = 0; m < length; ++m)
+            good[k + m] = true;
+        k += length;
+    }
+    return good;
+}
+
+} // namespace
+
 std::string Quoted(std::string_view text) {
-    const auto control = [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; };
-    const auto plain = [&](char c) {
-        return !control(c) &&
-               std::string_view(" '\"\\$`!*?[]{}()<>|&;#~").find(c) == std::string_view::npos;
+    const std::vector<bool> utf8 = WellFormedUtf8(text);
+    const auto control = [&](std::size_t k) {
+        const auto c = static_cast<unsigned char>(text[k]);
+        return c < 0x20 || c == 0x7F || !utf8[k];
     };
-    if (!text.empty() && std::all_of(text.begin(), text.end(), plain))
+    const auto plain = [&](std::size_t k) {
+        return !control(k) &&
+               std::string_view(" '\"\\$`!*?[]{}()<>|&;#~").find(text[k]) == std::string_view::npos;
+    };
+    bool allPlain = !text.empty();
+    for (std::size_t k = 0; k < text.size() && allPlain; ++k)
+        allPlain = plain(k);
+    if (allPlain)
         return std::string(text);
     std::string quoted;
     bool open = false;
-    for (const char c : text) {
-        const bool special = control(c) || c == '\'';
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const char c = text[k];
+        const bool special = control(k) || c == '\'';
         if (special == open) {
             quoted += '\'';
             open = !open;

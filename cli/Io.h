@@ -87,7 +87,7 @@ struct Io {
     int in;
     Output& out;
     Diagnostics& diagnostics;
-    // When the program started: solve's time cap counts from here.
+    // When the program started.
     std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 };
 

@@ -42,11 +42,11 @@ void SetUpHelp(CLI::App& program) {
     formatter->column_width(32);
 }
 
-// Every option of a command under one heading in the user's language.
+// Every option of a command under one heading in the user's language; the files too, which
+// are listed apart, so that no group of another name is left to be followed by a blank line.
 void GroupOptions(CLI::App& command) {
     for (CLI::Option* option : command.get_options())
-        if (option->nonpositional())
-            option->group(_("Options"));
+        option->group(_("Options"));
 }
 
 } // namespace
@@ -91,6 +91,8 @@ int RunProgram(const std::vector<std::string>& arguments, const Streams& streams
     Diagnostics diagnostics(streams.err);
     Output out(streams.out);
     Io io{streams.in, out, diagnostics, started};
+    // The command whose help a usage error points to, once its name has been read.
+    const CLI::App* hinted = nullptr;
     try {
         // The library would call an unknown command or option a missing command.
         if (arguments.empty())
@@ -102,6 +104,13 @@ int RunProgram(const std::vector<std::string>& arguments, const Streams& streams
             std::none_of(std::begin(kCommands), std::end(kCommands),
                          [&](const CommandEntry& entry) { return first == entry.name; }))
             throw UsageError(Format(_("%s: no such command"), {Quoted(first)}));
+        const auto named = std::find_if(commands.begin(), commands.end(), [&](const auto& entry) {
+            return entry.first->get_name() == first;
+        });
+        if (named != commands.end()) {
+            hinted = named->first;
+            RefuseSwitchValues(*hinted, {arguments.begin() + 1, arguments.end()});
+        }
         try {
             // CLI11 takes the arguments last first.
             std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
@@ -122,7 +131,9 @@ int RunProgram(const std::vector<std::string>& arguments, const Streams& streams
         chosen()->second(io);
         out.Close();
     } catch (const UsageError& error) {
-        diagnostics.Usage(error.what(), chosen() ? chosen()->first->get_name() : "");
+        if (chosen())
+            hinted = chosen()->first;
+        diagnostics.Usage(error.what(), hinted ? hinted->get_name() : "");
         return 2;
     } catch (const OutputError& error) {
         if (!error.ReaderGone())

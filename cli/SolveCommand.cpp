@@ -1,7 +1,7 @@
 #include "CipherText.h"
-#include "CleanInput.h"
 #include "Command.h"
 #include "CribPlaces.h"
+#include "GermanModel.h"
 #include "KnownWords.h"
 #include "LanguageModel.h"
 #include "Messages.h"
@@ -9,13 +9,13 @@
 #include "PairingSolver.h"
 #include "SolveLines.h"
 #include "SolveOutput.h"
+#include "SolveReading.h"
 #include "SystemRandom.h"
-#include "TextNGrams.h"
 #include "Threads.h"
-#include "WordsOfText.h"
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -23,16 +23,18 @@
 namespace cli {
 namespace {
 
-// The whole cipher text streamed through the pairing to standard output.
+// The whole cipher text streamed through the pairing to standard output; a clean one holds no
+// line break.
 ResultSink StreamedSink(const CipherText& cipher, const PlainForm& form, Io& io) {
-    const auto write = [&io](std::string_view bytes) { io.out.Write(bytes); };
-    return {write,
-            [&cipher, form, write](const Pairing& pairing) {
-                WritePlain(
-                    pairing, form,
-                    [&cipher](const CipherText::OnPiece& onText) { cipher.Replay(onText); }, write);
-            },
-            cipher.Sample(), form.asWritten && cipher.EndsLine()};
+    return {[&io](std::string_view bytes) { io.out.Write(bytes); },
+            [&cipher](const CipherText::OnPiece& onText) { cipher.Replay(onText); }, form,
+            cipher.Size(), cipher.EndsLine()};
+}
+
+std::string Seconds(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", seconds);
+    return text;
 }
 
 } // namespace
@@ -65,8 +67,9 @@ CommandRun SetUpSolve(CLI::App& command) {
                        "separated by tabs; lines are solved side by side on the threads, each "
                        "within the time cap"));
     AddSeconds(command, "--time", options->seconds, 0.001, 3600,
-               _("Answer within SECONDS of the program's start, or with --lines search each line "
-                 "for at most SECONDS (default 1)"));
+               _("Search for at most SECONDS, counted from when the input has been read, the "
+                 "model's loading included; with --lines each line for at most SECONDS (default "
+                 "1)"));
     AddWholeNumber(
         command, "--threads", options->threads, 1, 1024,
         _("Search with N threads side by side (default: one per core the program may run on)"));
@@ -97,9 +100,11 @@ CommandRun SetUpSolve(CLI::App& command) {
         _("A text that repeats itself is judged by what it holds that differs, not by its "
           "length; while the answer is not sure, the search goes on to the time or restart cap.") +
         " " +
-        Format(_("Of a text of more than %s letters other_plain and the other candidates' plain "
-                 "texts are excerpts of %s letters from where they first read otherwise, \"…\" "
-                 "where cut; the answer and the first candidate are written whole."),
+        Format(_("Of a text of more than %s letters other_plain and the candidates' plain texts "
+                 "are excerpts of %s letters from where they first read otherwise (the first "
+                 "candidate's from the start), \"…\" where cut; the answer is written whole, "
+                 "once. Every plain text keeps the form of the answer's: clean, or with "
+                 "--preserve in the cipher text's shape."),
                {std::to_string(kExcerptLetters), std::to_string(kExcerptLetters)}) +
         "\n\n" +
         _("Examples: \"kamasutra encode --preserve -K key.txt brief.txt | kamasutra solve "
@@ -112,37 +117,27 @@ CommandRun SetUpSolve(CLI::App& command) {
         solver.threads = options->threads;
         solver.maxRestarts = options->restarts;
         solver.seed = options->seed ? *options->seed : std::uint64_t(SystemRandomDraw()(1 << 30));
-        const bool preserve = options->preserve;
-        const std::vector<Text> cribs =
-            preserve ? KnownWordsAsWritten(options->cribs) : CleanKnownWords(options->cribs);
-        const PlainForm form{preserve, options->json, options->input.encoding};
+        const SolveReading reading(options->preserve, options->json, options->input.encoding);
+        const std::vector<Text> cribs = reading.KnownWords(options->cribs);
         if (options->lines) {
-            // A line that keeps no word break is scored by the letter model.
-            const LanguageModel model(ReadModel(preserve ? kWholeModel : kLetterModel));
+            const LanguageModel model(ReadModel(reading.ModelForLines()));
             SolveLines(options->input, cribs, model, solver,
-                       options->threads > 0 ? options->threads : AvailableThreads(), form, io);
+                       options->threads > 0 ? options->threads : AvailableThreads(), reading, io);
             return;
         }
-        CipherText cipher(
-            RereadInput(options->input, io, preserve ? ReadWrittenText : ReadCleanText));
-        CribPlaces places(cribs,
-                          preserve ? CribPlaces::Fit::WholeWords : CribPlaces::Fit::Anywhere);
-        const auto add = [&](std::string_view searched, std::string_view decoded) {
+        CipherText cipher(reading.Reread(options->input, io));
+        CribPlaces places(cribs, reading.KnownWordsFit());
+        SolveReading::Words words = reading.NewText();
+        Text searched;
+        reading.Read(options->input, io, [&](std::string_view read) {
+            searched.clear();
+            const std::string_view decoded = words.Take(read, searched);
             cipher.Add(searched, decoded);
             places.Add(searched);
-        };
-        if (preserve) {
-            WordsOfText words;
-            Text searched;
-            ReadWrittenText(options->input, io, [&](std::string_view bytes) {
-                searched.clear();
-                words.Take(bytes, searched);
-                add(searched, bytes);
-            });
-        } else {
-            ReadCleanText(options->input, io, [&](std::string_view clean) { add(clean, clean); });
-        }
+        });
         cipher.Finish();
+        // The time is the search's: it counts from here, the model's loading included.
+        const auto read = std::chrono::steady_clock::now();
         if (cipher.Size() == 0 && io.diagnostics.Status() != 0)
             return; // every file failed, and each has been reported
         if (cipher.Size() < kFewestLetters)
@@ -157,13 +152,24 @@ CommandRun SetUpSolve(CLI::App& command) {
                              {std::to_string(cipher.Size()), std::to_string(kFewestLetters)}));
         if (!cribs.empty())
             solver.placings = PlaceKnownWords(places, cribs, cipher.Size());
-        const LanguageModel model(ReadModel(ModelPartFor(cipher.Sample())));
-        // The cap counts from the start: what reading and loading took is spent.
+        const LanguageModel model(ReadModel(reading.ModelFor(cipher.Sample())));
         solver.seconds -=
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - io.started).count();
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - read).count();
         solver.seconds = std::max(solver.seconds, 0.0);
         const SolverResult result = SolvePairing(cipher.Sample(), model, solver);
-        const ResultSink sink = StreamedSink(cipher, form, io);
+        // A text longer than its sample holds evidence enough for the climbs to agree: where the
+        // time ended the search before as many climbs as must agree, it was too short for the
+        // sample, and the answer would be a guess, written at the text's length.
+        if (cipher.Size() > CipherText::kSampleLetters && !result.agreed &&
+            result.restarts < solver.agreements &&
+            (solver.maxRestarts == 0 || result.restarts < solver.maxRestarts))
+            throw std::runtime_error(
+                Format(_("the text is too long to search in %s seconds: its sample of %s letters "
+                         "had time for %s of the %s climbs that must agree; give the search more "
+                         "time with --time"),
+                       {Seconds(options->seconds), std::to_string(CipherText::kSampleLetters),
+                        std::to_string(result.restarts), std::to_string(solver.agreements)}));
+        const ResultSink sink = StreamedSink(cipher, reading.Form(), io);
         if (options->json)
             WriteJson(result, sink);
         else

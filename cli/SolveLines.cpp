@@ -5,7 +5,6 @@
 #include "KnownWords.h"
 #include "Messages.h"
 #include "SolveOutput.h"
-#include "TextCleaning.h"
 #include "Threads.h"
 #include "WordsOfText.h"
 
@@ -24,10 +23,12 @@ constexpr std::size_t kLinesPerThread = 8;
 constexpr std::size_t kLettersInFlight = 8 * 1024 * 1024;
 
 struct Line {
-    Text cipher;  // as searched: clean, or the words of the text as written
-    Text written; // as written, where the plain text keeps its shape
+    Text searched; // clean, or the words of the text as written
+    Text decoded;  // clean, or as written
     std::size_t letters = 0;
     bool tooLong = false;
+    std::string file;         // as messages name it
+    std::uint64_t number = 0; // in its file
     std::string result;
     std::string problem;
 };
@@ -35,17 +36,11 @@ struct Line {
 std::string Solved(const Line& line, const LanguageModel& model, SolverOptions options,
                    std::vector<FixedPairs> placings, const PlainForm& form) {
     options.placings = std::move(placings);
-    const SolverResult result = SolvePairing(line.cipher, model, options);
+    const SolverResult result = SolvePairing(line.searched, model, options);
     std::string out;
-    const auto write = [&](std::string_view bytes) { out += bytes; };
-    const std::string_view decoded = form.asWritten ? line.written : line.cipher;
-    const ResultSink sink{write,
-                          [&](const Pairing& pairing) {
-                              WritePlain(
-                                  pairing, form, [decoded](const auto& onText) { onText(decoded); },
-                                  write);
-                          },
-                          line.cipher};
+    const std::string_view decoded = line.decoded;
+    const ResultSink sink{[&](std::string_view bytes) { out += bytes; },
+                          [decoded](const auto& onText) { onText(decoded); }, form, line.letters};
     if (form.json)
         WriteJson(result, sink);
     else
@@ -58,12 +53,9 @@ std::string Empty(const PlainForm& form) {
     return form.json ? "{}\n" : "\n";
 }
 
-std::string Problem(const Line& line, const PlainForm& form) {
+std::string Problem(const Line& line, const SolveReading& reading) {
     if (line.tooLong)
-        return Format(form.asWritten
-                          ? _("holds more than %s bytes, too many to solve with --lines")
-                          : _("holds more than %s letters, too many to solve with --lines"),
-                      {std::to_string(kLongestLine)});
+        return reading.WhyLineTooLong(kLongestLine);
     if (line.letters > 0 && line.letters < kFewestLetters)
         return Format(Plural("holds %s letter, too few to solve: at least %s are needed",
                              "holds %s letters, too few to solve: at least %s are needed",
@@ -75,10 +67,17 @@ std::string Problem(const Line& line, const PlainForm& form) {
 class Batch {
 public:
     Batch(const std::vector<Text>& cribs, const LanguageModel& model, const SolverOptions& options,
-          int threads, const PlainForm& form, Io& io)
+          int threads, const SolveReading& reading, Io& io)
         : cribs_(cribs), model_(model), options_(options),
-          threads_(std::size_t(std::max(1, threads))), form_(form), io_(io) {
+          threads_(std::size_t(std::max(1, threads))), reading_(reading), form_(reading.Form()),
+          io_(io), words_(reading.NewText()) {
         options_.threads = 1;
+    }
+
+    // A file begins, with its name as messages show it; its lines are counted from 1.
+    void StartFile(const std::string& name) {
+        file_ = name;
+        number_ = 0;
     }
 
     // The next piece of the text; a line break ends a line.
@@ -110,24 +109,21 @@ private:
         Line& line = Current();
         if (line.tooLong)
             return;
-        // A line as written is held whole, and bounded by its bytes; a clean one by its letters.
-        if (!form_.asWritten)
-            CleanInputText(text, cleaned_);
-        const std::string_view added = form_.asWritten ? text : std::string_view(cleaned_);
-        Text& held = form_.asWritten ? line.written : line.cipher;
-        if (held.size() + added.size() > kLongestLine) {
-            line = {};
-            line.tooLong = true;
+        // A line is held whole as decoded, and bounded so: by its bytes as written, or by its
+        // letters.
+        const std::size_t before = line.searched.size();
+        const std::string_view decoded = words_.Take(text, line.searched);
+        if (line.decoded.size() + decoded.size() > kLongestLine) {
+            Line refused;
+            refused.file = std::move(line.file);
+            refused.number = line.number;
+            refused.tooLong = true;
+            line = std::move(refused);
             return;
         }
-        held += added;
-        std::size_t letters = added.size();
-        if (form_.asWritten) {
-            const std::size_t before = line.cipher.size();
-            words_.Take(text, line.cipher);
-            letters = std::size_t(std::count_if(line.cipher.begin() + std::ptrdiff_t(before),
-                                                line.cipher.end(), IsCipherLetter));
-        }
+        line.decoded += decoded;
+        const auto letters = std::size_t(std::count_if(
+            line.searched.begin() + std::ptrdiff_t(before), line.searched.end(), IsCipherLetter));
         line.letters += letters;
         letters_ += letters;
     }
@@ -135,7 +131,9 @@ private:
     Line& Current() {
         if (!current_) {
             lines_.emplace_back();
-            words_ = {};
+            lines_.back().file = file_;
+            lines_.back().number = ++number_;
+            words_ = reading_.NewText();
             current_ = true;
         }
         return lines_.back();
@@ -156,14 +154,13 @@ private:
         const auto work = [&] {
             for (std::size_t k; !failed && (k = next++) < lines_.size();) {
                 Line& line = lines_[k];
-                line.problem = Problem(line, form_);
+                line.problem = Problem(line, reading_);
                 if (!line.problem.empty() || line.letters == 0)
                     continue;
                 std::vector<FixedPairs> placings;
                 if (!cribs_.empty()) {
-                    CribPlaces places(cribs_, form_.asWritten ? CribPlaces::Fit::WholeWords
-                                                              : CribPlaces::Fit::Anywhere);
-                    places.Add(line.cipher);
+                    CribPlaces places(cribs_, reading_.KnownWordsFit());
+                    places.Add(line.searched);
                     line.problem = WhyKnownWordsFitNowhere(places, cribs_, line.letters, placings);
                     if (!line.problem.empty())
                         continue;
@@ -180,9 +177,8 @@ private:
         if (failure)
             std::rethrow_exception(failure);
         for (const Line& line : lines_) {
-            ++number_;
             if (!line.problem.empty())
-                io_.diagnostics.Fail(Format(_("line %s"), {std::to_string(number_)}), line.problem);
+                io_.diagnostics.Fail(line.file + ":" + std::to_string(line.number), line.problem);
             io_.out.Write(line.result.empty() ? Empty(form_) : line.result);
         }
         lines_.clear();
@@ -193,33 +189,26 @@ private:
     const LanguageModel& model_;
     SolverOptions options_;
     const std::size_t threads_;
-    const PlainForm form_;
+    const SolveReading& reading_;
+    const PlainForm& form_;
     Io& io_;
     std::vector<Line> lines_;
     bool current_ = false; // whether lines_.back() is still being read
     bool open_ = false;    // whether the current line has any character yet
     std::size_t letters_ = 0;
-    std::uint64_t number_ = 0;
-    Text cleaned_;
-    WordsOfText words_; // of the current line
+    std::string file_;          // the file being read
+    std::uint64_t number_ = 0;  // its lines so far
+    SolveReading::Words words_; // of the current line
 };
 
 } // namespace
 
 void SolveLines(const TextInput& input, const std::vector<Text>& cribs, const LanguageModel& model,
-                const SolverOptions& options, int threads, const PlainForm& form, Io& io) {
-    Batch batch(cribs, model, options, threads, form, io);
-    const auto take = [&](std::string_view text) { batch.Take(text); };
-    const auto endFile = [&] { batch.EndFile(); };
-    if (form.asWritten)
-        ReadFiles(
-            input.files, io,
-            [&](const char* bytes, std::size_t length) {
-                take({bytes, length});
-            },
-            endFile);
-    else
-        ReadTexts(input.files, input.encoding, io, take, endFile);
+                const SolverOptions& options, int threads, const SolveReading& reading, Io& io) {
+    Batch batch(cribs, model, options, threads, reading, io);
+    reading.Read(
+        input, io, [&](std::string_view text) { batch.Take(text); },
+        [&](const std::string& name) { batch.StartFile(name); }, [&] { batch.EndFile(); });
     batch.Finish();
 }
 

@@ -37,12 +37,19 @@ std::string Rows(const Pairing& pairing, const LetterSet& present) {
 }
 
 // The gap as the difference of the first two scores as shown, to the tenth, so that the
-// figures agree.
-std::string Gap(const SolverResult& result) {
+// figures agree; none where no other candidate was found.
+std::optional<std::string> Gap(const SolverResult& result) {
     if (result.candidates.size() < 2)
-        return Number(result.gap);
+        return std::nullopt;
     const auto tenths = [](double value) { return std::round(value * 10); };
     return Number((tenths(result.candidates[0].score) - tenths(result.candidates[1].score)) / 10);
+}
+
+// How the best key stands beside the next, as the sure: and not sure: lines say it.
+std::string Standing(const SolverResult& result) {
+    const std::optional<std::string> gap = Gap(result);
+    return gap ? Format(_("the best key scores %s above the next candidate"), {*gap})
+               : std::string(_("the best key is the only candidate found"));
 }
 
 Text PairName(const PairMargin& pair) {
@@ -56,61 +63,6 @@ Text PairsOtherwise(const Pairing& other, const Pairing& best, const LetterSet& 
         if (x < other[x] && other[x] != best[x] && IsDetermined(other, present, x))
             pairs += Text(pairs.empty() ? "" : " ") + char('A' + x) + char('A' + other[x]);
     return pairs;
-}
-
-// Of a long plain text, `shown` letters around its first difference from the best decoding, "…"
-// where it is cut.
-Text Excerpt(const Text& plain, const Text& best, std::size_t shown) {
-    constexpr std::size_t kBefore = 20;
-    if (plain.size() <= shown)
-        return plain;
-    std::size_t first = 0;
-    while (first < plain.size() && plain[first] == best[first])
-        ++first;
-    const std::size_t from = std::min(first > kBefore ? first - kBefore : 0, plain.size() - shown);
-    return (from ? "…" : "") + plain.substr(from, shown) + (from + shown < plain.size() ? "…" : "");
-}
-
-// A candidate's plain text: whole on a short text and for the answer; of another reading of a
-// long text an excerpt of the text searched, so that a long text is decoded whole at most once
-// more than for the answer. Whether what it wrote ends in a line break.
-bool WriteCandidatePlain(const Pairing& pairing, const Pairing& best, const ResultSink& sink) {
-    if (sink.searched.size() <= kExcerptLetters || pairing == best) {
-        sink.writePlain(pairing);
-        return sink.plainEndsLine;
-    }
-    sink.write(Excerpt(ApplyPairing(pairing, sink.searched), ApplyPairing(best, sink.searched),
-                       kExcerptLetters));
-    return false;
-}
-
-// The uncertain pairs, those with the same rival together: "FV KR, 0.7 above FK RV: ...". The
-// other reading's letters are taken from the text searched, which of a long text is a sample.
-std::string UncertainLine(const SolverResult& result, std::string_view searched) {
-    const Pairing& best = result.candidates.front().pairing;
-    const Text plain = ApplyPairing(best, searched);
-    std::string line;
-    std::vector<bool> told(result.uncertain.size());
-    for (std::size_t k = 0; k < result.uncertain.size(); ++k) {
-        if (told[k])
-            continue;
-        const PairMargin& pair = result.uncertain[k];
-        Text pairs;
-        for (std::size_t m = k; m < result.uncertain.size(); ++m)
-            if (result.uncertain[m].other.pairing == pair.other.pairing) {
-                if (!pairs.empty())
-                    pairs += ' ';
-                pairs += PairName(result.uncertain[m]);
-                told[m] = true;
-            }
-        line +=
-            (line.empty() ? "" : "; ") +
-            Format(_("%s, %s above %s: %s"),
-                   {pairs, Number(pair.margin),
-                    PairsOtherwise(pair.other.pairing, best, result.present),
-                    Excerpt(ApplyPairing(pair.other.pairing, searched), plain, kUncertainShown)});
-    }
-    return line.empty() ? line : Format(_("uncertain: %s"), {line}) + "\n";
 }
 
 // Appends UTF-8 as the inside of a JSON string.
@@ -133,6 +85,83 @@ void AppendJsonString(std::string_view utf8, std::string& json) {
             json += c;
         }
     }
+}
+
+// An excerpt as a result shows it, in the form of its plain text, "…" where the text goes on;
+// in a report on one line.
+std::string Shown(const Excerpt& excerpt, const PlainForm& form) {
+    std::string text = excerpt.text;
+    if (form.json) {
+        std::string utf8;
+        if (form.asWritten) {
+            textinput::Utf8Decoder decoder(form.encoding);
+            decoder.Decode(text, utf8);
+            decoder.Finish(utf8);
+        } else {
+            utf8 = text;
+        }
+        text.clear();
+        AppendJsonString(utf8, text);
+    } else {
+        std::replace_if(
+            text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r' || c == '\t'; },
+            ' ');
+        if (!excerpt.cutBack)
+            text.erase(text.find_last_not_of(' ') + 1);
+    }
+    return (excerpt.cutFront ? "…" : "") + text + (excerpt.cutBack ? "…" : "");
+}
+
+// Whether a text is long enough that the plain texts beside its answer are excerpts.
+bool Excerpted(const ResultSink& sink) {
+    return sink.letters > kExcerptLetters;
+}
+
+// The plain texts a result shows beside the answer, found in one pass over the text: the other
+// readings of its uncertain pairs in excerpts of uncertainLetters (none for 0), then, of a long
+// text, the candidates' in excerpts of kExcerptLetters.
+std::vector<std::string> OtherPlains(const SolverResult& result, const ResultSink& sink,
+                                     std::size_t uncertainLetters, bool candidates) {
+    std::vector<ExcerptOf> wanted;
+    if (uncertainLetters > 0)
+        for (const PairMargin& pair : result.uncertain)
+            wanted.push_back({pair.other.pairing, uncertainLetters});
+    if (candidates && Excerpted(sink))
+        for (std::size_t k = 0; k < std::min(kCandidatesShown, result.candidates.size()); ++k)
+            wanted.push_back({result.candidates[k].pairing, kExcerptLetters});
+    std::vector<std::string> shown;
+    if (wanted.empty())
+        return shown;
+    for (const Excerpt& excerpt : PlainExcerpts(sink.replay, sink.form.asWritten, sink.letters,
+                                                result.candidates.front().pairing, wanted))
+        shown.push_back(Shown(excerpt, sink.form));
+    return shown;
+}
+
+// The uncertain pairs, those with the same rival together: "FV KR, 0.7 above FK RV: ...", with
+// the other readings' excerpts as OtherPlains found them.
+std::string UncertainLine(const SolverResult& result, const std::vector<std::string>& others) {
+    const Pairing& best = result.candidates.front().pairing;
+    std::string line;
+    std::vector<bool> told(result.uncertain.size());
+    for (std::size_t k = 0; k < result.uncertain.size(); ++k) {
+        if (told[k])
+            continue;
+        const PairMargin& pair = result.uncertain[k];
+        Text pairs;
+        for (std::size_t m = k; m < result.uncertain.size(); ++m)
+            if (result.uncertain[m].other.pairing == pair.other.pairing) {
+                if (!pairs.empty())
+                    pairs += ' ';
+                pairs += PairName(result.uncertain[m]);
+                told[m] = true;
+            }
+        line += (line.empty() ? "" : "; ") +
+                Format(_("%s, %s above %s: %s"),
+                       {pairs, Number(pair.margin),
+                        PairsOtherwise(pair.other.pairing, best, result.present), others[k]});
+    }
+    return line.empty() ? line : Format(_("uncertain: %s"), {line}) + "\n";
 }
 
 } // namespace
@@ -172,12 +201,19 @@ void WritePlain(const Pairing& pairing, const PlainForm& form, const Replay& rep
 
 void WriteJson(const SolverResult& result, const ResultSink& sink) {
     const Pairing& best = result.candidates.front().pairing;
+    const auto writePlain = [&](const Pairing& pairing) {
+        WritePlain(pairing, sink.form, sink.replay, sink.write);
+    };
+    const std::vector<std::string> others =
+        OtherPlains(result, sink, Excerpted(sink) ? kExcerptLetters : 0, true);
+    const std::optional<std::string> gap = Gap(result);
     sink.write("{\"key\": \"" + KeyOfPairing(best, result.present) + "\", \"plain\": \"");
-    sink.writePlain(best);
+    writePlain(best);
     sink.write(std::string("\", \"undetermined\": \"") + Undetermined(best, result.present) +
                "\", \"sure\": " + (result.sure ? "true" : "false") +
                ", \"reads_as_german\": " + (result.readsAsGerman ? "true" : "false") +
-               ", \"gap\": " + Gap(result) + ", \"uncertain\": [");
+               ", \"gap\": " + gap.value_or("null") + ", \"uncertain\": [");
+    std::size_t shown = 0;
     for (std::size_t k = 0; k < result.uncertain.size(); ++k) {
         const PairMargin& pair = result.uncertain[k];
         sink.write(std::string(k ? ", " : "") + "{\"pair\": \"" + PairName(pair) +
@@ -185,7 +221,10 @@ void WriteJson(const SolverResult& result, const ResultSink& sink) {
                    PairsOtherwise(pair.other.pairing, best, result.present) +
                    "\", \"other_key\": \"" + KeyOfPairing(pair.other.pairing, result.present) +
                    "\", \"other_plain\": \"");
-        WriteCandidatePlain(pair.other.pairing, best, sink);
+        if (Excerpted(sink))
+            sink.write(others[shown++]);
+        else
+            writePlain(pair.other.pairing);
         sink.write("\"}");
     }
     sink.write("], \"candidates\": [");
@@ -193,7 +232,10 @@ void WriteJson(const SolverResult& result, const ResultSink& sink) {
         const SolverCandidate& candidate = result.candidates[k];
         sink.write(std::string(k ? ", " : "") + "{\"key\": \"" +
                    KeyOfPairing(candidate.pairing, result.present) + "\", \"plain\": \"");
-        WriteCandidatePlain(candidate.pairing, best, sink);
+        if (Excerpted(sink))
+            sink.write(others[shown++]);
+        else
+            writePlain(candidate.pairing);
         sink.write("\", \"score\": " + Number(candidate.score) + "}");
     }
     sink.write("]}\n");
@@ -202,44 +244,46 @@ void WriteJson(const SolverResult& result, const ResultSink& sink) {
 void WriteReport(const SolverResult& result, const ResultSink& sink) {
     const Pairing& best = result.candidates.front().pairing;
     const Text key = KeyOfPairing(best, result.present);
+    const std::vector<std::string> others =
+        OtherPlains(result, sink, kUncertainShown, !result.sure);
     sink.write(key.substr(0, 13) + "\n" + key.substr(13) + "\n\n");
-    sink.writePlain(best);
+    WritePlain(best, sink.form, sink.replay, sink.write);
     sink.write(sink.plainEndsLine ? "\n" : "\n\n");
     const Text undetermined = Undetermined(best, result.present);
     if (!undetermined.empty())
         sink.write(Format(_("undetermined: %s (neither letter of these pairs occurs in the text)"),
                           {undetermined}) +
                    "\n");
-    sink.write(UncertainLine(result, sink.searched));
+    sink.write(UncertainLine(result, others));
     if (result.sure) {
-        sink.write(
-            Format(_("sure: the best key scores %s above the next candidate"), {Gap(result)}) +
-            "\n");
+        sink.write(Format(_("sure: %s"), {Standing(result)}) + "\n");
         return;
     }
     if (!result.readsAsGerman)
         sink.write(std::string(_("not sure: no key found makes the text read as German")) + "\n");
     else if (result.uncertain.empty() && !result.agreed)
-        sink.write(Format(_("not sure: the best key scores %s above the next candidate, but the "
-                            "search ended before its climbs agreed"),
-                          {Gap(result)}) +
+        sink.write(Format(_("not sure: %s, but the search ended before its climbs agreed"),
+                          {Standing(result)}) +
                    "\n");
     else
-        sink.write(
-            Format(_("not sure: the best key scores %s above the next candidate"), {Gap(result)}) +
-            "\n");
+        sink.write(Format(_("not sure: %s"), {Standing(result)}) + "\n");
     for (std::size_t k = 0; k < std::min(kCandidatesShown, result.candidates.size()); ++k) {
         const SolverCandidate& candidate = result.candidates[k];
         sink.write(Number(candidate.score) + "  " + Rows(candidate.pairing, result.present) + "  ");
-        if (!WriteCandidatePlain(candidate.pairing, best, sink))
-            sink.write("\n");
+        if (Excerpted(sink)) {
+            sink.write(others[result.uncertain.size() + k] + "\n");
+        } else {
+            WritePlain(candidate.pairing, sink.form, sink.replay, sink.write);
+            if (!sink.plainEndsLine)
+                sink.write("\n");
+        }
     }
 }
 
 void WriteLine(const SolverResult& result, const ResultSink& sink) {
     const Pairing& best = result.candidates.front().pairing;
     sink.write(Rows(best, result.present) + (result.sure ? "\tsure\t" : "\tunsure\t"));
-    sink.writePlain(best);
+    WritePlain(best, sink.form, sink.replay, sink.write);
     sink.write("\n");
 }
 

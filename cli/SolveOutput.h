@@ -2,9 +2,11 @@
 
 #include "Pairing.h"
 #include "PairingSolver.h"
+#include "PlainExcerpts.h"
 #include "TextDecoder.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -15,19 +17,8 @@ namespace cli {
 inline constexpr std::size_t kFewestLetters = 10;
 
 // Of a text longer than this, the candidates' plain texts and the other readings of uncertain
-// pairs are shown as an excerpt of so many letters; the answer is written whole.
+// pairs are shown as an excerpt of so many letters; the answer is written whole, once.
 inline constexpr std::size_t kExcerptLetters = 100;
-
-// Where solve writes a result: the bytes around the plain texts, and the cipher text decoded
-// with a pairing, which for a long text is streamed rather than held; searched is the text the
-// search scored (of a long text, its sample), for excerpts; plainEndsLine whether the plain
-// text ends in a line break of its own.
-struct ResultSink {
-    std::function<void(std::string_view bytes)> write;
-    std::function<void(const Pairing& pairing)> writePlain;
-    std::string_view searched;
-    bool plainEndsLine = false;
-};
 
 // How a plain text is written: clean, or as written, in the shape of the cipher text with only
 // its letters swapped, each in its own case; in JSON as the inside of a string, which for a
@@ -38,8 +29,18 @@ struct PlainForm {
     textinput::Encoding encoding = textinput::Encoding::Detect;
 };
 
+// Where solve writes a result: the bytes around the plain texts, and the cipher text as decoded
+// (clean, or as written), which for a long text is streamed rather than held, with its letters
+// and whether it ends in a line break of its own.
+struct ResultSink {
+    std::function<void(std::string_view bytes)> write;
+    Replay replay;
+    PlainForm form;
+    std::uint64_t letters = 0;
+    bool plainEndsLine = false;
+};
+
 // Writes the cipher text that replay hands on, piece by piece, decoded with pairing in form.
-using Replay = std::function<void(const std::function<void(std::string_view text)>& onText)>;
 void WritePlain(const Pairing& pairing, const PlainForm& form, const Replay& replay,
                 const std::function<void(std::string_view bytes)>& write);
 

@@ -260,9 +260,7 @@ void AppendEvidence(const FullLanguageModel& model, const std::vector<Text>& doc
     for (const Text& document : documents) {
         std::uint32_t code = 0;
         for (std::size_t k = 0; k < document.size(); ++k) {
-            code =
-                code % NGramCodes(kModelOrder - 1, model.symbols) * std::uint32_t(model.symbols) +
-                std::uint32_t(SymbolOf(document[k]));
+            code = NextCode(code, kModelOrder, SymbolOf(document[k]), model.symbols);
             evidence.probabilities.push_back(float(model.LetterProbability(k, code)));
             evidence.contexts.push_back(float(model.LetterContextOccurrences(k, code)));
         }

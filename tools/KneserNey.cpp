@@ -42,8 +42,7 @@ void Smooth(int n, int symbols, const Counts& count, const std::vector<double>& 
     kept.assign(NGramCodes(n, symbols), 0.0);
     for (std::uint32_t context = 0; context < NGramCodes(n - 1, symbols); ++context) {
         const std::uint32_t first = context * symbols;
-        const std::uint32_t shorter =
-            n == 1 ? 0 : context % NGramCodes(n - 2, symbols) * std::uint32_t(symbols);
+        const std::uint32_t shorter = ShorterContextRow(context, n, symbols);
         double total = 0, mass = 0;
         for (int c = 0; c < symbols; ++c) {
             total += count[first + c];
@@ -79,8 +78,7 @@ void AddSixGrams(const std::vector<Text>& documents, const std::vector<double>& 
     for (const Text& document : documents) {
         std::uint32_t code = 0;
         for (std::size_t k = 0; k < document.size(); ++k) {
-            code =
-                code % NGramCodes(kModelOrder) * kModelLetters + std::uint32_t(document[k] - 'A');
+            code = NextCode(code, kTopOrder, document[k] - 'A');
             if (k + 1 >= kTopOrder)
                 ++seen[code];
         }
@@ -142,7 +140,7 @@ FullLanguageModel BuildFullKneserNeyModel(const std::vector<Text>& documents, in
             if (symbol < kModelLetters)
                 ++model.letterCounts[symbol];
             ++full.symbolCount;
-            code = code % NGramCodes(kModelOrder - 1, symbols) * symbols + symbol;
+            code = NextCode(code, kModelOrder, symbol, symbols);
             for (int n = 1; n < kModelOrder && std::size_t(n) <= k + 1; ++n)
                 ++raw[n - 1][code % NGramCodes(n, symbols)];
             if (k + 1 >= kModelOrder)

@@ -27,8 +27,7 @@ void WriteOrder(int n, int symbols, const std::vector<double>& mixed,
         written->assign(NGramCodes(n, symbols), 0.0);
     for (std::uint32_t context = 0; context < NGramCodes(n - 1, symbols); ++context) {
         const std::uint32_t first = context * std::uint32_t(symbols);
-        const std::uint32_t shorter =
-            n == 1 ? 0 : context % NGramCodes(n - 2, symbols) * std::uint32_t(symbols);
+        const std::uint32_t shorter = ShorterContextRow(context, n, symbols);
         const auto below = [&](int c) { return n == 1 ? lower[0] : lower[shorter + c]; };
         double listedShare = 0, lowerShare = 0;
         bool any = false;
@@ -100,8 +99,7 @@ ModelMixture::ModelMixture(const std::vector<const std::vector<Text>*>& document
         for (const Text& document : *part) {
             std::uint32_t code = 0;
             for (std::size_t k = 0; k < document.size(); ++k) {
-                code = code % NGramCodes(kModelOrder) * kModelLetters +
-                       std::uint32_t(document[k] - 'A');
+                code = NextCode(code, kTopOrder, document[k] - 'A');
                 if (k + 1 >= kTopOrder)
                     seen.insert(code);
             }

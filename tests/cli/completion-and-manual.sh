@@ -11,22 +11,12 @@ fail() {
     exit 1
 }
 
-for page in kamasutra.1 kamasutra.de.1; do
-    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$source_dir/cli/$page" 2>&1 >/dev/null)
-    [[ -z $warnings ]] || fail "$page has warnings:"$'\n'"$warnings"
-done
-
-# Words hyphenated at a line's end joined again.
-# render PAGE: the page as text, words hyphenated at a line's end joined again.
-render() {
-    LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$source_dir/cli/$1" 2>/dev/null | col -bx |
-        sed -z 's/\xe2\x80\x90\n *//g'
-}
-manual=$(render kamasutra.1)
-german=$(render kamasutra.de.1)
-# section NAME [TEXT]: the lines of a section of the manual, or of TEXT.
-section() { sed -n "/^$1\$/,/^[A-ZÄÖÜ][A-ZÄÖÜ ]*\$/p" <<<"${2:-$manual}" | sed '1d;$d'; }
-options=$(section OPTIONS)
+# shellcheck source=../support/manual-pages.sh
+source "$source_dir/tests/support/manual-pages.sh"
+expect_no_warnings "$source_dir/cli/kamasutra.1" "$source_dir/cli/kamasutra.de.1"
+manual=$(render "$source_dir/cli/kamasutra.1")
+german=$(render "$source_dir/cli/kamasutra.de.1")
+options=$(section OPTIONS "$manual")
 # headings: the options a section's paragraphs are headed by, at the paragraphs' indent (a line
 # of a paragraph's text indented further may begin with an option too).
 headings() { grep -E -o -- '^ {7}-[-a-zK][-a-z]*'; }
@@ -36,7 +26,7 @@ headings() { grep -E -o -- '^ {7}-[-a-zK][-a-z]*'; }
 for option in --json --time --threads --restarts --seed --groups --encoding -K; do
     headings <<<"$options" | grep -q -x -- " *$option" || fail "$option is not described under OPTIONS"
 done
-! headings <<<"$(section ENCODINGS)" | grep -q -- "--json" || fail "--json stands under ENCODINGS"
+! headings <<<"$(section ENCODINGS "$manual")" | grep -q -- "--json" || fail "--json stands under ENCODINGS"
 # Every field analyse --json writes is named in the manual.
 json=$(echo 'Auf den leeren Seiten der Geschichte' | "$program" analyse --json)
 for field in $(grep -o '"[a-z_]*": ' <<<"$json" | tr -d '": ' | sort -u); do

@@ -78,6 +78,14 @@ for locale in de_DE.UTF-8 C.UTF-8 C; do
     *) [[ $help == *"Usage: kamasutra"*"Commands:"*"Exit status: 0 done"* ]] ;;
     esac || fail "the help in $locale:"$'\n'"$help"
 done
+# Every command's help lays out its parts alike in both languages: one blank line between them.
+for command in clean key encode decode blocks solve analyse; do
+    for locale in de_DE.UTF-8 C; do
+        run_in "$locale" "$command" --help | awk 'prev == "" && $0 == "" && NR > 1 { bad = 1 }
+            { prev = $0 } END { exit bad }' ||
+            fail "$command --help in $locale has two blank lines in a row"
+    done
+done
 run_in de_DE.UTF-8 analyse "$text" | grep -q "^Bst\.  Anzahl    Text Deutsch$" ||
     fail "analyse's headings are not German"
 run_in C analyse "$text" | grep -q "^letter  count   text  German$" ||

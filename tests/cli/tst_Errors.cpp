@@ -122,6 +122,15 @@ void TestErrors::refusesBadKeysBeforeReading_data() {
         << Arguments{"encode", "-K", dir_.filePath("a\nb").toStdString()}
         << QByteArray::fromStdString("kamasutra: '" + dir_.path().toStdString() +
                                      "/a'$'\\n''b': No such file or directory\n");
+    // A name that is no UTF-8 is quoted as coreutils quote it.
+    QTest::newRow("file name that is no UTF-8")
+        << Arguments{"encode", "-K", dir_.path().toStdString() + "/l\xe4t"}
+        << QByteArray::fromStdString("kamasutra: '" + dir_.path().toStdString() +
+                                     "/l'$'\\344''t': No such file or directory\n");
+    QTest::newRow("file name in UTF-8")
+        << Arguments{"encode", "-K", dir_.filePath("lät").toStdString()}
+        << QByteArray::fromStdString("kamasutra: " + dir_.path().toStdString() +
+                                     "/lät: No such file or directory\n");
     QTest::newRow("no key") << Arguments{"encode"}
                             << QByteArray("kamasutra: a key is needed: -k KEY or -K FILE\n");
 }
@@ -200,6 +209,16 @@ void TestErrors::refusesWrongCommandLines_data() {
     QTest::newRow("time too long")
         << Arguments{"solve", "--time", "3600.5"}
         << in("solve", "--time: 3600.5 is not a number of seconds from 0.001 to 3600");
+    // A switch takes no value, not even one that would switch it off.
+    for (const char* given :
+         {"--json=no", "--json=0", "--json=maybe", "--preserve=false", "--lines=true"})
+        QTest::addRow("switch given %s", given)
+            << Arguments{"solve", given}
+            << in("solve",
+                  given + QByteArray(": ") + QByteArray(given).split('=')[0] + " takes no value");
+    QTest::newRow("switch of another command given a value")
+        << Arguments{"clean", "--blocks=yes"}
+        << in("clean", "--blocks=yes: --blocks takes no value");
     for (const char* seconds : {"nan", "inf", "0", "-1"})
         QTest::addRow("time of %s", seconds)
             << Arguments{"solve", "--time", seconds}

@@ -21,6 +21,7 @@
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <termios.h>
+#include <thread>
 #include <unistd.h>
 
 // solve and analyse through the whole program: the fixed layout, JSON, and their messages.
@@ -49,11 +50,13 @@ private slots:
     void otherReadingsOfALongTextAreExcerpts_data();
     void otherReadingsOfALongTextAreExcerpts();
     void pipeWithoutTemporaryFolderIsAnError();
-    void capSpentBeforeTheSearchStillAnswers();
+    void slowInputLeavesTheSearchItsTime();
+    void tooLittleTimeForALongTextIsAnError();
     void linesAreSolvedEachOnItsOwn();
     void linesAsJsonAreOneObjectEach();
     void knownWordsStandInThePlainText_data();
     void knownWordsStandInThePlainText();
+    void knownWordsThatDecideEveryPairLeaveNoGap();
     void knownWordsThatFitNowhereAreAnError_data();
     void knownWordsThatFitNowhereAreAnError();
     void knownWordsApplyToEveryLine();
@@ -62,11 +65,13 @@ private slots:
     void knownWordsInATextAsWrittenAreWholeWords_data();
     void knownWordsInATextAsWrittenAreWholeWords();
     void linesAsWrittenKeepTheirShape();
+    void plainTextsShownKeepTheCipherTextsShape_data();
+    void plainTextsShownKeepTheCipherTextsShape();
+    void analyseBarsFitTheTerminal_data();
+    void analyseBarsFitTheTerminal();
 
 private:
     QTemporaryDir dir_;
-    void analyseBarsFitTheTerminal_data();
-    void analyseBarsFitTheTerminal();
 };
 
 namespace {
@@ -478,6 +483,15 @@ void TestSolve::analyseWritesTheFigures() {
     QVERIFY(ran.out.contains("\nkeys of this cipher: 7905853580625 (42.8 bits)"));
     QCOMPARE(RunKamasutra({"analyse"}, "...").err,
              QByteArray("kamasutra: the input holds no letters to analyse\n"));
+    // A count of seven digits widens its column, and the heading with it.
+    const Ran large = RunKamasutra({"analyse"}, QByteArray(1000000, 'E') + "AB");
+    QCOMPARE(large.status, 0);
+    const QList<QByteArray> lines = large.out.split('\n');
+    QCOMPARE(lines.value(2), QByteArray("letter   count   text  German"));
+    const QRegularExpression row("^[A-Z] {5}[ 0-9]{7} [ 0-9]{3}\\.[0-9] % [ 0-9]{3}\\.[0-9] %$");
+    for (int k = 3; k < 3 + 26; ++k)
+        QVERIFY2(row.match(QString(lines.value(k))).hasMatch(), lines.value(k).constData());
+    QVERIFY(lines.value(7).startsWith("E     1000000 100.0 %"));
 }
 
 void TestSolve::readsEveryFileThatCanBeRead_data() {
@@ -592,9 +606,9 @@ void TestSolve::otherReadingsOfALongTextAreExcerpts_data() {
     QTest::newRow("long, read again") << std::size_t(70000);
 }
 
-// A text that is not sure (one climb cannot agree) shows three candidates: the first is the
-// answer, whole; the others' plain texts are whole on a short text, on a long one an excerpt of
-// it, so that the long text is written whole twice at most.
+// A text that is not sure (one climb cannot agree) shows three candidates, the first of them the
+// answer: their plain texts are whole on a short text, on a long one an excerpt of it, so that
+// the long text is written whole once.
 void TestSolve::otherReadingsOfALongTextAreExcerpts() {
     QFETCH(std::size_t, copies);
     std::string plain;
@@ -605,13 +619,13 @@ void TestSolve::otherReadingsOfALongTextAreExcerpts() {
     WriteFile(file, QByteArray::fromStdString(cipher));
     const std::vector<std::string> oneClimb = {"solve", "--seed", "3",  "--restarts",
                                                "1",     "--time", "60", file};
-    const qsizetype atMost = 2 * qsizetype(plain.size()) + 2000;
+    const qsizetype atMost = qsizetype(plain.size()) + 2000;
     // An excerpt is 100 letters of the text decoded with the candidate's key, "…" where cut.
-    const auto isReadingOf = [&](const QString& shown, const std::string& key, bool whole) {
+    const auto isReadingOf = [&](const QString& shown, const std::string& key) {
         QString letters = shown;
         letters.remove(QString::fromUtf8("…"));
         const QString decoded = QString::fromStdString(Substitute(cipher, key));
-        return whole || plain.size() <= 100
+        return plain.size() <= 100
                    ? shown == decoded
                    : letters.size() == 100 && shown != letters && decoded.contains(letters);
     };
@@ -628,13 +642,13 @@ void TestSolve::otherReadingsOfALongTextAreExcerpts() {
     QCOMPARE(candidates.size(), 3);
     for (qsizetype k = 0; k < candidates.size(); ++k) {
         const QJsonObject candidate = candidates[k].toObject();
-        QVERIFY2(isReadingOf(candidate["plain"].toString(),
-                             candidate["key"].toString().toStdString(), k == 0),
-                 qPrintable(candidate["plain"].toString().left(300)));
+        QVERIFY2(
+            isReadingOf(candidate["plain"].toString(), candidate["key"].toString().toStdString()),
+            qPrintable(candidate["plain"].toString().left(300)));
     }
     for (const QJsonValue pair : result["uncertain"].toArray())
         QVERIFY(isReadingOf(pair.toObject()["other_plain"].toString(),
-                            pair.toObject()["other_key"].toString().toStdString(), false));
+                            pair.toObject()["other_key"].toString().toStdString()));
 
     const Ran text = RunKamasutra(oneClimb);
     QCOMPARE(text.status, 0);
@@ -648,7 +662,7 @@ void TestSolve::otherReadingsOfALongTextAreExcerpts() {
         QCOMPARE(fields.size(), 3);
         std::string key = fields[1].toStdString();
         key.erase(13, 1);
-        QVERIFY2(isReadingOf(fields[2], key, k == 0), qPrintable(line.left(300)));
+        QVERIFY2(isReadingOf(fields[2], key), qPrintable(line.left(300)));
     }
 }
 
@@ -662,12 +676,48 @@ void TestSolve::pipeWithoutTemporaryFolderIsAnError() {
     QCOMPARE(ran.out, QByteArray());
 }
 
-void TestSolve::capSpentBeforeTheSearchStillAnswers() {
+// The time is the search's, counted from when the input has been read: a writer that takes its
+// time leaves it whole.
+void TestSolve::slowInputLeavesTheSearchItsTime() {
+    int pipe[2];
+    QVERIFY(::pipe(pipe) == 0);
+    const QByteArray cipher = Cipher();
+    bool written = false;
+    // Longer than the time, which before counted from the program's start.
+    std::thread writer([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+        written = ::write(pipe[1], cipher.constData(), std::size_t(cipher.size())) == cipher.size();
+        ::close(pipe[1]);
+    });
+    const std::string out = dir_.filePath("slow.json").toStdString();
+    const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const Ran ran = RunKamasutraOn(
+        {"solve", "--json", "--seed", "7", "--restarts", "30", "--time", "2"}, pipe[0], fd);
+    writer.join();
+    QVERIFY(written);
+    QCOMPARE(ran.status, 0);
+    QFile file(QString::fromStdString(out));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonObject result = QJsonDocument::fromJson(file.readAll()).object();
+    QCOMPARE(result["plain"].toString().toStdString(), kPlain);
+    QCOMPARE(result["sure"].toBool(), true);
+}
+
+// A text longer than its sample, whose search the time ends before its climbs can agree, is an
+// error that asks for more time, not a guess written at its length.
+void TestSolve::tooLittleTimeForALongTextIsAnError() {
     const QByteArray cipher(8 * 1024 * 1024, 'E');
     const Ran ran = RunKamasutra({"solve", "--time", "0.001", "--threads", "1"}, cipher);
-    QCOMPARE(ran.status, 0);
-    QCOMPARE(ran.err, QByteArray());
-    QCOMPARE(ran.out.split('\n').value(3).size(), cipher.size());
+    QCOMPARE(ran.status, 1);
+    QCOMPARE(ran.err, QByteArray("kamasutra: the text is too long to search in 0.001 seconds: its "
+                                 "sample of 65536 letters had time for 1 of the 5 climbs that "
+                                 "must agree; give the search more time with --time\n"));
+    QCOMPARE(ran.out, QByteArray());
+    // With a restart cap it is the cap that ends the search, and the answer stands.
+    const Ran capped =
+        RunKamasutra({"solve", "--time", "0.001", "--threads", "1", "--restarts", "1"}, cipher);
+    QCOMPARE(capped.status, 0);
+    QCOMPARE(capped.out.split('\n').value(3).size(), cipher.size());
 }
 
 namespace {
@@ -685,7 +735,7 @@ QByteArray FiveLines() {
 }
 
 const QByteArray kTooShort =
-    "kamasutra: line 3: holds 3 letters, too few to solve: at least 10 are needed\n";
+    "kamasutra: standard input:3: holds 3 letters, too few to solve: at least 10 are needed\n";
 
 } // namespace
 
@@ -713,12 +763,25 @@ void TestSolve::linesAreSolvedEachOnItsOwn() {
     const Ran files = RunKamasutra(Solve({"--lines", first, second}));
     QCOMPARE(files.status, 0);
     QCOMPARE(files.out.count('\n'), 2);
+    // A message names the line's file and its number there.
+    WriteFile(second, "a b c\n" + Cipher() + "x y z\n");
+    const Ran named = RunKamasutra(Solve({"--lines", first, second}));
+    QCOMPARE(named.status, 1);
+    const QString prefix = "kamasutra: " + QString::fromStdString(second);
+    QCOMPARE(QString(named.err), prefix +
+                                     ":1: holds 3 letters, too few to solve: at least 10 are "
+                                     "needed\n" +
+                                     prefix +
+                                     ":3: holds 3 letters, too few to solve: at least 10 "
+                                     "are needed\n");
+    QCOMPARE(named.out.count('\n'), 4);
     // A line too long to hold is refused, and the next one solved.
     const Ran tooLong =
         RunKamasutra(Solve({"--lines"}), QByteArray(1024 * 1024 + 1, 'E') + "\n" + Cipher());
     QCOMPARE(tooLong.status, 1);
-    QCOMPARE(tooLong.err, QByteArray("kamasutra: line 1: holds more than 1048576 letters, too "
-                                     "many to solve with --lines\n"));
+    QCOMPARE(tooLong.err,
+             QByteArray("kamasutra: standard input:1: holds more than 1048576 letters, too "
+                        "many to solve with --lines\n"));
     QCOMPARE(tooLong.out, "\n" + lines[0] + "\n");
 }
 
@@ -773,6 +836,27 @@ void TestSolve::knownWordsStandInThePlainText() {
         QVERIFY2(plain.contains(word), qPrintable(plain));
 }
 
+// A known word that decides every pair of the text leaves one candidate: there is no gap to
+// tell, and none is made up.
+void TestSolve::knownWordsThatDecideEveryPairLeaveNoGap() {
+    const std::vector<std::string> crib = Solve({"--crib", "WIRTREFFENUNSAMNORDTOR"});
+    const QByteArray cipher = "GXJKJHQQHSZSNBDSCJMKCJ\n";
+    const Ran report = RunKamasutra(crib, cipher);
+    QCOMPARE(report.status, 0);
+    QVERIFY2(report.out.contains("\nWIRTREFFENUNSAMNORDTOR\n"), report.out.constData());
+    QVERIFY2(QRegularExpression("\n(not )?sure: the best key is the only candidate found\n")
+                 .match(QString(report.out))
+                 .hasMatch(),
+             report.out.constData());
+    QVERIFY(!report.out.contains("1000000000"));
+    std::vector<std::string> json = crib;
+    json.push_back("--json");
+    const QJsonObject result = Json(RunKamasutra(json, cipher));
+    QCOMPARE(result["candidates"].toArray().size(), 1);
+    QVERIFY(result.contains("gap"));
+    QVERIFY(result["gap"].isNull());
+}
+
 void TestSolve::knownWordsThatFitNowhereAreAnError_data() {
     QTest::addColumn<std::vector<std::string>>("cribs");
     QTest::addColumn<int>("status");
@@ -807,9 +891,10 @@ void TestSolve::knownWordsApplyToEveryLine() {
     const QByteArray input = Cipher(kMeeting) + Cipher("KOMMBITTEMORGENZUMBAHNHOF");
     const Ran ran = RunKamasutra(Solve({"--lines", "--crib", "MORGEN"}), input);
     QCOMPARE(ran.status, 1);
-    QCOMPARE(ran.err, QByteArray("kamasutra: line 1: the known word MORGEN fits nowhere in the "
-                                 "text: at every place a letter would be its own partner or the "
-                                 "partner of two\n"));
+    QCOMPARE(ran.err,
+             QByteArray("kamasutra: standard input:1: the known word MORGEN fits nowhere in the "
+                        "text: at every place a letter would be its own partner or the "
+                        "partner of two\n"));
     const QList<QByteArray> lines = ran.out.split('\n');
     QCOMPARE(lines.size(), 3);
     QCOMPARE(lines[0], QByteArray());
@@ -914,8 +999,9 @@ void TestSolve::linesAsWrittenKeepTheirShape() {
         AsWritten(first) + "\n\n-- 42 --\nab, c!\n" + AsWritten(last, kOtherKey);
     const Ran ran = RunKamasutra(Solve({"--lines", "--preserve", "--threads", "2"}), input);
     QCOMPARE(ran.status, 1);
-    QCOMPARE(ran.err, QByteArray("kamasutra: line 4: holds 3 letters, too few to solve: at least "
-                                 "10 are needed\n"));
+    QCOMPARE(ran.err,
+             QByteArray("kamasutra: standard input:4: holds 3 letters, too few to solve: at least "
+                        "10 are needed\n"));
     const QList<QByteArray> lines = ran.out.split('\n');
     QCOMPARE(lines.size(), 6);
     QCOMPARE(lines[0], "ACDEFGIJKLNPU BOMHQWXRTYSVZ\tsure\t" + first);
@@ -994,3 +1080,74 @@ void TestSolve::analyseBarsFitTheTerminal() {
 
 QTEST_APPLESS_MAIN(TestSolve)
 #include "tst_Solve.moc"
+
+void TestSolve::plainTextsShownKeepTheCipherTextsShape_data() {
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<std::vector<std::string>>("options");
+    const QByteArray note = "Lieber Max, wir treffen uns morgen früh am Bahnhof.\n";
+    QTest::newRow("short, uncertain pairs") << note << Solve({"--preserve"});
+    QTest::newRow("long, excerpts")
+        << note.repeated(4)
+        << std::vector<std::string>{"solve", "--preserve", "--seed", "3", "--restarts", "1"};
+}
+
+// Under --preserve every plain text shown, the candidates', the other readings of uncertain
+// pairs (in JSON and on the uncertain: line), whole or an excerpt, is the cipher text as written
+// decoded with its key: case, punctuation and umlauts kept; a report's excerpts on one line.
+void TestSolve::plainTextsShownKeepTheCipherTextsShape() {
+    QFETCH(QByteArray, written);
+    QFETCH(std::vector<std::string>, options);
+    // Under this key W and D are each seen once, which leaves their pairs uncertain.
+    const QByteArray cipher = AsWritten(written, "AQWTZGRBNXYCVMKJSHPLFEIODU");
+    const auto isReading = [&](const QString& shown, const QString& key) {
+        QString text = shown;
+        text.remove(QString::fromUtf8("…"));
+        const QString decoded = QString::fromUtf8(AsWritten(cipher, key.toStdString()));
+        QString oneLine = decoded;
+        oneLine.replace('\n', ' ');
+        return !text.isEmpty() && !text.contains('*') &&
+               (decoded.contains(text) || oneLine.contains(text));
+    };
+    std::vector<std::string> json = options;
+    json.push_back("--json");
+    const Ran ran = RunKamasutra(json, cipher);
+    QCOMPARE(ran.status, 0);
+    const QJsonObject result = Json(ran);
+    QCOMPARE(result["plain"].toString().toUtf8(), written);
+    QStringList otherKeys;
+    for (const QJsonValue value : result["uncertain"].toArray()) {
+        const QJsonObject pair = value.toObject();
+        QVERIFY2(isReading(pair["other_plain"].toString(), pair["other_key"].toString()),
+                 qPrintable(pair["other_plain"].toString()));
+        otherKeys += pair["other_key"].toString();
+    }
+    const QJsonArray candidates = result["candidates"].toArray();
+    QVERIFY(candidates.size() > 1);
+    for (const QJsonValue value : candidates) {
+        const QJsonObject candidate = value.toObject();
+        QVERIFY2(isReading(candidate["plain"].toString(), candidate["key"].toString()),
+                 qPrintable(candidate["plain"].toString()));
+    }
+
+    const Ran report = RunKamasutra(options, cipher);
+    QCOMPARE(report.status, 0);
+    bool toldUncertain = false;
+    for (const QString& line : QString::fromUtf8(report.out).split('\n')) {
+        if (line.startsWith("uncertain: ")) {
+            toldUncertain = true;
+            for (const QString& told : line.mid(11).split("; ")) {
+                const QString other = told.mid(told.indexOf(": ") + 2);
+                QVERIFY2(std::any_of(otherKeys.begin(), otherKeys.end(),
+                                     [&](const QString& key) { return isReading(other, key); }),
+                         qPrintable(told));
+            }
+        }
+        // A candidate's line: score, the key's two rows, its plain text.
+        const QStringList fields = line.split("  ");
+        if (fields.size() == 3 && fields[1].size() == 27)
+            QVERIFY2(isReading(fields[2], fields[1].left(13) + fields[1].mid(14)),
+                     qPrintable(line));
+    }
+    QCOMPARE(toldUncertain, !otherKeys.isEmpty());
+    QVERIFY(!otherKeys.isEmpty() || written.size() > 100);
+}

@@ -75,6 +75,10 @@ for binary in "$program" "$cli"; do
     ! readelf -d "$binary" | grep -qE 'RPATH|RUNPATH' || fail "$(basename "$binary") carries a library path"
 done
 [[ -f $root/usr/share/man/man1/kamasutra.1.gz ]] || fail "no manual page for kamasutra"
+for page in man1 de/man1; do
+    [[ -f $root/usr/share/man/$page/kamasutra-chiffre.1.gz ]] ||
+        fail "no manual page for kamasutra-chiffre in $page"
+done
 [[ -f $root/usr/share/bash-completion/completions/kamasutra ]] || fail "no bash completion for kamasutra"
 [[ -f $root/usr/share/locale/de/LC_MESSAGES/kamasutra.mo ]] || fail "no German messages for kamasutra"
 
@@ -115,6 +119,17 @@ solved=$(printf '%s\n' "$hegel" | run_cli encode -K "$work/key.txt" |
     run_cli solve --seed 1 --restarts 40 | sed -n 4p) || fail "kamasutra solve failed"
 [[ $solved == AUFDENLEERENSEITENDERGESCHICHTESINDDIEGLUECKLICHSTENTAGEDERMENSCHHEITVERZEICHNET ]] ||
     fail "kamasutra solve found \"$solved\""
+
+# The unpacked window program on the command line: its help in German, found beside it, and
+# without a display one line and status 1.
+run_app() { env -i PATH=/usr/bin:/bin HOME="$work/home" LANG=de_DE.UTF-8 "$program" "$@"; }
+run_app --help | grep -qx "Aufruf: kamasutra-chiffre \[Optionen\]" ||
+    fail "kamasutra-chiffre --help is not German under de_DE.UTF-8: $(run_app --help 2>&1)"
+code=0
+run_app 2>"$work/app.err" || code=$?
+[[ $code -eq 1 ]] || fail "without a display kamasutra-chiffre ended with $code, not 1"
+[[ $(cat "$work/app.err") == "kamasutra-chiffre: die Anzeige lässt sich nicht öffnen (DISPLAY ist nicht gesetzt)" ]] ||
+    fail "without a display kamasutra-chiffre wrote: $(cat "$work/app.err")"
 
 # The unpacked program in an X server of its own, without anything from the build around it.
 Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &

@@ -24,7 +24,8 @@ expected=$(printf '%s\n' usr/bin/kamasutra-chiffre usr/bin/kamasutra \
     "usr/share/metainfo/$ID.metainfo.xml" \
     usr/share/icons/hicolor/{32x32,48x48,64x64,128x128,256x256}/apps/$ID.png \
     "usr/share/icons/hicolor/scalable/apps/$ID.svg" \
-    usr/share/man/man1/kamasutra-chiffre.1.gz \
+    usr/share/man/man1/kamasutra-chiffre.1.gz usr/share/man/de/man1/kamasutra-chiffre.1.gz \
+    usr/share/kamasutra-chiffre/translations/kamasutra-chiffre_de.qm \
     usr/share/doc/kamasutra-chiffre/copyright \
     usr/share/lintian/overrides/kamasutra-chiffre \
     usr/share/kamasutra-chiffre/german.kclm \
@@ -38,9 +39,14 @@ man -l usr/share/man/man1/kamasutra.1.gz 2>/dev/null | grep -q "^NAME" ||
     fail "the manual page does not read"
 man -l usr/share/man/de/man1/kamasutra.1.gz 2>/dev/null | grep -q "^BEZEICHNUNG" ||
     fail "the German manual page does not read"
-# The installed program finds its German messages beside it.
+man -l usr/share/man/de/man1/kamasutra-chiffre.1.gz 2>/dev/null | grep -q "^BEZEICHNUNG" ||
+    fail "the window's German manual page does not read"
+# The installed programs find their German messages beside them.
 LANGUAGE=de LC_ALL=C.UTF-8 usr/bin/kamasutra --help | grep -q "^Aufruf: kamasutra" ||
     fail "the installed program does not speak German"
+env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 usr/bin/kamasutra-chiffre --help |
+    grep -q "^Aufruf: kamasutra-chiffre \[Optionen\]" ||
+    fail "the installed window program does not speak German"
 
 desktop=usr/share/applications/$ID.desktop
 metainfo=usr/share/metainfo/$ID.metainfo.xml

@@ -1,0 +1,7 @@
+#include "Right.h"
+
+#include "Left.h"
+
+int Right() {
+    return 0;
+}
