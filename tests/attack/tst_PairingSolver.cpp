@@ -321,8 +321,8 @@ Text Repeated(const Text& text, int times, const Text& between = "") {
 
 void TestPairingSolver::repetitionMakesNoReadingSure_data() {
     QTest::addColumn<Text>("plain");
-    // Each of these was read wrong and sure by the length alone, the margins growing with each
-    // repeat.
+    // The first three were read wrong and sure by their length alone, the margins growing with
+    // each repeat.
     QTest::newRow("SONNE 10 times") << Repeated("SONNE", 10);
     QTest::newRow("HALLO 5 times") << Repeated("HALLO", 5);
     QTest::newRow("BITTE 30 times") << Repeated("BITTE", 30);
