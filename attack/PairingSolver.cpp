@@ -54,7 +54,8 @@ constexpr int kRarePair = 3;
 // A text is judged by the evidence it holds that differs (TextNGrams::DistinctShare): its
 // margins and letter counts as that share of them, its length as so many letters. Of fewer than
 // the shortest length the sure margins were chosen at, it is never sure: so a text that
-// repeats one word is not, however often.
+// repeats one word is not, however often. German text repeats few runs of 8 symbols: on the dev
+// split the share of texts flagged sure moved by a few points at most, all of them right.
 constexpr double kLeastSureLetters = 20;
 // Up to this many placings of known words the search takes them all in turn; of more, those
 // of which the best key of a search without them makes the most pairs.
