@@ -56,7 +56,8 @@ struct SolverResult {
     // another language under the best key found do not.
     bool readsAsGerman = false;
     // Reads as German, no pair is uncertain, the search agreed, and the text holds enough that
-    // differs: a text that repeats itself is judged by its distinct 5-grams, not its length.
+    // differs: a text that repeats itself is judged by its distinct runs
+    // (TextNGrams::DistinctShare), not its length.
     bool sure = false;
     int restarts = 0;    // climbs from fresh random keys that the result rests on
     bool agreed = false; // whether enough climbs ended on the best pairing found
