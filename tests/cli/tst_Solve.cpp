@@ -57,6 +57,8 @@ private slots:
     void knownWordsStandInThePlainText_data();
     void knownWordsStandInThePlainText();
     void knownWordsThatDecideEveryPairLeaveNoGap();
+    void trueKnownWordsInEitherOrderSolveALongText_data();
+    void trueKnownWordsInEitherOrderSolveALongText();
     void knownWordsThatFitNowhereAreAnError_data();
     void knownWordsThatFitNowhereAreAnError();
     void knownWordsApplyToEveryLine();
@@ -855,6 +857,35 @@ void TestSolve::knownWordsThatDecideEveryPairLeaveNoGap() {
     QCOMPARE(result["candidates"].toArray().size(), 1);
     QVERIFY(result.contains("gap"));
     QVERIFY(result["gap"].isNull());
+}
+
+void TestSolve::trueKnownWordsInEitherOrderSolveALongText_data() {
+    QTest::addColumn<QStringList>("words");
+    QTest::newRow("ein, und") << QStringList{"ein", "und"};
+    QTest::newRow("ist, ein") << QStringList{"ist", "ein"};
+    QTest::newRow("ein, der") << QStringList{"ein", "der"};
+}
+
+// Short words that a text of a few thousand letters holds hundreds of times each: the words only
+// narrow the search, whatever their order, and the text is solved as it is without them.
+void TestSolve::trueKnownWordsInEitherOrderSolveALongText() {
+    QFETCH(QStringList, words);
+    // German that nobody here wrote: the start of the fortunes' anecdotes, which the model's
+    // build reads too.
+    QFile anecdotes("/usr/share/games/fortunes/de/anekdoten");
+    QVERIFY(anecdotes.open(QIODevice::ReadOnly));
+    const QByteArray text = anecdotes.read(3000);
+    const Ran clean = RunKamasutra({"clean"}, text);
+    const Ran cipher = RunKamasutra({"encode", "-k", kKey}, text);
+    QCOMPARE(cipher.status, 0);
+    for (const QStringList& order : {words, QStringList{words[1], words[0]}}) {
+        std::vector<std::string> options = {"--json"};
+        for (const QString& word : order)
+            options.insert(options.end(), {"--crib", word.toStdString()});
+        const Ran ran = RunKamasutra(Solve(options), cipher.out);
+        QCOMPARE(ran.status, 0);
+        QCOMPARE(Json(ran)["plain"].toString().toUtf8() + "\n", clean.out);
+    }
 }
 
 void TestSolve::knownWordsThatFitNowhereAreAnError_data() {
