@@ -1,8 +1,6 @@
 #include "CodeList.h"
 
-#include "ModelFileError.h"
-
-#include <cstring>
+#include "ValueLevels.h"
 
 namespace {
 
@@ -14,31 +12,15 @@ std::size_t Buckets(std::uint32_t limit, int shift) {
     return std::size_t((std::uint64_t(limit) - 1) >> shift) + 1;
 }
 
-// Whether each value is less than the next, four side by side: a list holds up to a million.
-bool StrictlyAscending(std::span<const std::uint32_t> values) {
-    using Four = std::uint32_t __attribute__((vector_size(16)));
-    Four after{}; // all ones in a lane where a value was not less than the next
-    std::size_t k = 1;
-    for (; k + 4 <= values.size(); k += 4) {
-        Four before, at;
-        std::memcpy(&before, &values[k - 1], sizeof before);
-        std::memcpy(&at, &values[k], sizeof at);
-        after |= before >= at;
-    }
-    bool ascending = !(after[0] | after[1] | after[2] | after[3]);
-    for (; k < values.size(); ++k)
-        ascending &= values[k - 1] < values[k];
-    return ascending;
-}
-
 } // namespace
 
-CodeList::CodeList(std::span<const std::uint32_t> index, std::span<const std::uint32_t> codes,
-                   std::span<const std::int16_t> values, std::uint32_t limit)
-    : index_(index), codes_(codes), values_(values), limit_(limit) {
+CodeList::CodeList(std::span<const std::uint32_t> index, std::span<const std::uint16_t> codes,
+                   std::span<const std::uint8_t> values, const std::int16_t* levels,
+                   std::uint32_t limit)
+    : index_(index), codes_(codes), values_(values), levels_(levels), limit_(limit) {
     if (limit == 0 || values.size() != codes.size() || codes.size() > limit)
         throw ModelFileError("malformed: list sizes");
-    while (shift_ < 31 && Buckets(limit, shift_) + 1 > index.size())
+    while (shift_ < kCodeBits && Buckets(limit, shift_) + 1 > index.size())
         ++shift_;
     if (Buckets(limit, shift_) + 1 != index.size() || index.front() != 0 ||
         index.back() != codes.size())
@@ -49,31 +31,41 @@ CodeList::CodeList(std::span<const std::uint32_t> index, std::span<const std::ui
         ordered &= index[bucket - 1] <= index[bucket];
     if (!ordered)
         throw ModelFileError("malformed: list index");
-    if (!StrictlyAscending(codes))
+    // Within each bucket the low bits ascend and fit below the bucket's.
+    bool ascending = true, inBuckets = true;
+    const std::uint32_t high = ~((1u << shift_) - 1);
+    for (std::size_t bucket = 0; bucket + 1 < index.size(); ++bucket) {
+        const std::uint32_t first = index[bucket], last = index[bucket + 1];
+        for (std::uint32_t k = first + 1; k < last; ++k)
+            ascending &= codes[k - 1] < codes[k];
+        if (first < last)
+            inBuckets &= (codes[last - 1] & high) == 0;
+    }
+    if (!ascending)
         throw ModelFileError("malformed: codes out of order");
-    // The codes ascend: the first and last of each bucket tell that all of them belong there.
-    bool inBuckets = codes.empty() || codes.back() < limit;
-    for (std::size_t bucket = 0; bucket + 1 < index.size(); ++bucket)
-        if (index[bucket] < index[bucket + 1])
-            inBuckets &= codes[index[bucket]] >> shift_ == bucket &&
-                         codes[index[bucket + 1] - 1] >> shift_ == bucket;
-    if (!inBuckets)
+    // The last bucket may reach past the limit.
+    const std::size_t lastBucket = index.size() - 2;
+    if (!inBuckets || (index[lastBucket] < index[lastBucket + 1] &&
+                       (std::uint64_t(lastBucket) << shift_ | codes.back()) >= limit))
         throw ModelFileError("malformed: code out of range");
 }
 
 CodeList::Arrays CodeList::LayOut(const std::vector<NGramEntry>& entries, std::uint32_t limit) {
     Arrays arrays;
     int shift = 0;
-    while (shift < 31 &&
+    while (shift < kCodeBits &&
            Buckets(limit, shift) > std::max<std::size_t>(1, entries.size() / kCodesPerBucket))
         ++shift;
     arrays.index.assign(Buckets(limit, shift) + 1, 0);
+    std::vector<std::int16_t> values;
     for (const NGramEntry& entry : entries) {
         ++arrays.index[(entry.code >> shift) + 1];
-        arrays.codes.push_back(entry.code);
-        arrays.values.push_back(entry.value);
+        arrays.codes.push_back(std::uint16_t(entry.code & ((1u << shift) - 1)));
+        values.push_back(entry.value);
     }
     for (std::size_t bucket = 1; bucket < arrays.index.size(); ++bucket)
         arrays.index[bucket] += arrays.index[bucket - 1];
+    arrays.levels = FitValueLevels(values);
+    arrays.values = LevelCodes(values, arrays.levels);
     return arrays;
 }

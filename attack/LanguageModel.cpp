@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 #include <span>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -21,10 +23,36 @@ std::span<const T> Array(const ModelFileSection& section, std::size_t count = SI
     return {reinterpret_cast<const T*>(bytes.data()), bytes.size() / sizeof(T)};
 }
 
-CodeList List(const ModelFileSections& sections, int first, std::uint32_t limit) {
+// The levels of a part's tables.
+const std::int16_t (*LevelsOf(const ModelFileSection& section, int tables))[kValueLevels] {
+    return reinterpret_cast<const std::int16_t(*)[kValueLevels]>(
+        Array<std::int16_t>(section, std::size_t(tables) * kValueLevels).data());
+}
+
+CodeList List(const ModelFileSections& sections, int first, std::uint32_t limit,
+              const std::int16_t* levels) {
     return CodeList(Array<std::uint32_t>(sections[first]),
-                    Array<std::uint32_t>(sections[first + 1]),
-                    Array<std::int16_t>(sections[first + 2]), limit);
+                    Array<std::uint16_t>(sections[first + 1]),
+                    Array<std::uint8_t>(sections[first + 2]), levels, limit);
+}
+
+// The top order's rows over so many symbols: each context's row, checked to be one of the rows,
+// and the rows.
+std::pair<const std::uint8_t*, const std::uint8_t*> TopRows(const ModelFileSections& sections,
+                                                            int indexSection, int symbols) {
+    const std::uint32_t contexts = NGramCodes(kModelOrder - 1, symbols);
+    const std::span<const std::uint8_t> index =
+        Array<std::uint8_t>(sections[indexSection], std::size_t(contexts) * kTopRowBytes + 1);
+    const std::span<const std::uint8_t> rows = Array<std::uint8_t>(sections[indexSection + 1]);
+    if (rows.empty() || rows.size() % std::size_t(symbols) != 0)
+        throw ModelFileError("malformed: section size");
+    const std::size_t count = rows.size() / std::size_t(symbols);
+    bool inside = true; // without a branch in the loop, which reads the whole index
+    for (std::uint32_t context = 0; context < contexts; ++context)
+        inside &= TopRow(index.data(), context) < count;
+    if (!inside)
+        throw ModelFileError("malformed: row beyond the rows");
+    return {index.data(), rows.data()};
 }
 
 // Calls each(section) for every section of the parts.
@@ -82,31 +110,32 @@ LanguageModel::LanguageModel(const ModelFileSections& sections, std::shared_ptr<
 void LanguageModel::ReadLetterModel(const ModelFileSections& sections) {
     words_ = WordTree(Array<WordTree::Node>(sections[kWordNodesSection]));
     endings_ = WordTree(Array<WordTree::Node>(sections[kEndingNodesSection]));
-    six_ = List(sections, kSixGramIndexSection, NGramCodes(kTopOrder));
-    sixBackoffs_ = List(sections, kSixBackoffIndexSection, NGramCodes(kModelOrder));
+    levels_ = LevelsOf(sections[kLevelsSection], kLetterLevelTables);
+    six_ = List(sections, kSixGramIndexSection, NGramCodes(kTopOrder), levels_[kSixGramLevels]);
+    sixBackoffs_ = List(sections, kSixBackoffIndexSection, NGramCodes(kModelOrder),
+                        levels_[kSixBackoffLevels]);
     const std::span<const std::uint64_t> counts =
         Array<std::uint64_t>(sections[kLetterCountsSection], kModelLetters);
     std::copy(counts.begin(), counts.end(), letterCounts_.begin());
-    for (int n = 1; n <= kModelOrder; ++n) {
+    for (int n = 1; n < kModelOrder; ++n) {
         tables_[n - 1] =
-            Array<std::int16_t>(sections[kTablesSection + n - 1], NGramCodes(n)).data();
-        if (n < kModelOrder)
-            startTables_[n - 1] =
-                Array<std::int16_t>(sections[kStartTablesSection + n - 1], NGramCodes(n)).data();
+            Array<std::uint8_t>(sections[kTablesSection + n - 1], NGramCodes(n)).data();
+        startTables_[n - 1] =
+            Array<std::uint8_t>(sections[kStartTablesSection + n - 1], NGramCodes(n)).data();
     }
+    std::tie(topIndex_, topRows_) = TopRows(sections, kTopIndexSection, kModelLetters);
 }
 
 void LanguageModel::ReadBreakModel(const ModelFileSections& sections) {
     breakWords_ = WordTree(Array<WordTree::Node>(sections[kBreakWordNodesSection]));
+    breakLevels_ = LevelsOf(sections[kBreakLevelsSection], kBreakLevelTables);
     for (int n = 1; n < kModelOrder; ++n) {
         const std::uint32_t codes = NGramCodes(n, kBreakSymbols);
         breakStartTables_[n - 1] =
-            Array<std::int16_t>(sections[kBreakStartTablesSection + n - 1], codes).data();
+            Array<std::uint8_t>(sections[kBreakStartTablesSection + n - 1], codes).data();
     }
-    breakTopLevels_ = Array<std::int16_t>(sections[kBreakTopLevelsSection], kBreakTopLevels).data();
-    breakTop_ =
-        Array<std::uint8_t>(sections[kBreakTopSection], NGramCodes(kModelOrder, kBreakSymbols))
-            .data();
+    std::tie(breakTopIndex_, breakTopRows_) =
+        TopRows(sections, kBreakTopIndexSection, kBreakSymbols);
 }
 
 std::int64_t LanguageModel::TopOrderLogProbability(std::string_view cleanText) const {

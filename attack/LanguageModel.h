@@ -2,6 +2,7 @@
 
 #include "CodeList.h"
 #include "LanguageModelFile.h"
+#include "ValueLevels.h"
 #include "WordTree.h"
 
 #include <array>
@@ -13,9 +14,9 @@
 
 // The letter model in the form the solver scores with, read in place from the model file: for
 // every n-gram of order 1..5 the log-probability of its last letter given the others, in units
-// of 1 / kLogScale nat. It holds the parts it was opened with, the letter model, the model of
-// texts with word breaks or both; the look-ups of a part it does not hold must not be made.
-// Copies share the file's bytes.
+// of 1 / kLogScale nat, as the nearest of its table's levels. It holds the parts it was opened
+// with, the letter model, the model of texts with word breaks or both; the look-ups of a part it
+// does not hold must not be made. Copies share the file's bytes.
 class LanguageModel {
 public:
     // The parts of the model in the file at path, mapped; throws ModelFileError naming the
@@ -37,12 +38,18 @@ public:
 
     ModelParts Parts() const { return parts_; }
 
-    int LogProbability(int order, std::uint32_t code) const { return tables_[order - 1][code]; }
+    int LogProbability(int order, std::uint32_t code) const {
+        if (order == kModelOrder)
+            return levels_[kOrderLevels + kModelOrder - 1]
+                          [topRows_[TopRow(topIndex_, code / kModelLetters) * kModelLetters +
+                                    code % kModelLetters]];
+        return levels_[kOrderLevels + order - 1][tables_[order - 1][code]];
+    }
 
     // The same for an n-gram of order 1-4 that opens a text: its last letter is the text's
     // n-th, whose probability the plain counts give better than Kneser-Ney's lower orders.
     int StartLogProbability(int order, std::uint32_t code) const {
-        return startTables_[order - 1][code];
+        return levels_[kStartLevels + order - 1][startTables_[order - 1][code]];
     }
 
     // A letter of a text after the order - 1 letters before it, order 1..kModelOrder: an n-gram
@@ -56,16 +63,18 @@ public:
     // as a word's first letters.
     int BreakLetterLogProbability(int order, std::uint32_t code) const {
         if (order < kModelOrder)
-            return breakStartTables_[order - 1][code];
-        return breakTopLevels_[breakTop_[code]];
+            return breakLevels_[kBreakStartLevels + order - 1][breakStartTables_[order - 1][code]];
+        return breakLevels_[kBreakTopLevels]
+                           [breakTopRows_[TopRow(breakTopIndex_, code / kBreakSymbols) *
+                                              kBreakSymbols +
+                                          code % kBreakSymbols]];
     }
 
     // The same for a 6-gram, from the 6-gram layer, backing off to the 5-grams.
     int SixGramLogProbability(std::uint32_t code) const {
-        if (const std::int16_t* found = six_.Find(code))
+        if (const std::optional<int> found = six_.Find(code))
             return *found;
-        const std::int16_t* backoff = sixBackoffs_.Find(code / kModelLetters);
-        return (backoff ? *backoff : 0) +
+        return sixBackoffs_.Find(code / kModelLetters).value_or(0) +
                LogProbability(kModelOrder, code % NGramCodes(kModelOrder));
     }
 
@@ -117,11 +126,12 @@ private:
 
     std::shared_ptr<const void> keep_;
     ModelParts parts_;
-    std::array<const std::int16_t*, kModelOrder> tables_{};
-    std::array<const std::int16_t*, kModelOrder - 1> startTables_{};
-    std::array<const std::int16_t*, kModelOrder - 1> breakStartTables_{};
-    const std::int16_t* breakTopLevels_ = nullptr;
-    const std::uint8_t* breakTop_ = nullptr;
+    // Each table's codes, and the levels they index (LetterLevels, BreakLevels).
+    using Levels = const std::int16_t (*)[kValueLevels];
+    Levels levels_ = nullptr, breakLevels_ = nullptr;
+    std::array<const std::uint8_t*, kModelOrder - 1> tables_{}, startTables_{}, breakStartTables_{};
+    const std::uint8_t *topIndex_ = nullptr, *breakTopIndex_ = nullptr;
+    const std::uint8_t *topRows_ = nullptr, *breakTopRows_ = nullptr;
     std::array<std::uint64_t, kModelLetters> letterCounts_{};
     WordTree words_, endings_; // endings_: the words read backwards
     WordTree breakWords_;

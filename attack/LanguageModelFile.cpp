@@ -3,13 +3,13 @@
 #include "ChecksumAvx2.h"
 #include "CodeList.h"
 #include "MappedFile.h"
+#include "ValueLevels.h"
 #include "WordTree.h"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
-#include <functional>
 #include <utility>
 
 #define XXH_INLINE_ALL
@@ -21,7 +21,7 @@ static_assert(std::endian::native == std::endian::little,
 namespace {
 
 constexpr char kMagic[8] = {'K', 'C', 'L', 'M', '\r', '\n', '\x1a', '\n'};
-constexpr std::uint32_t kVersion = 6;
+constexpr std::uint32_t kVersion = 7;
 constexpr std::size_t kHeaderSize = sizeof kMagic + 4 + 4 + 8 + 8;
 // The directory: the number of sections, then each one's length and checksum.
 constexpr std::size_t kDirectorySize = 8 + kModelSections * 16;
@@ -81,74 +81,104 @@ std::vector<std::int16_t> Table(int n, const std::vector<NGramEntry>& logProbabi
     return table;
 }
 
-// The levels that the break model's top order is rounded to: spaced evenly in the square root
-// of minus the log-probability, finest where the probable n-grams are.
-std::vector<std::int16_t> TopLevels() {
-    std::vector<std::int16_t> levels(kBreakTopLevels);
-    const double last = std::sqrt(-double(INT16_MIN));
-    for (int k = 0; k < kBreakTopLevels; ++k) {
-        const double root = last * k / (kBreakTopLevels - 1);
-        levels[std::size_t(k)] =
-            std::int16_t(std::max(double(INT16_MIN), -std::round(root * root)));
-    }
-    return levels;
+// A table of values as the codes of their levels, which go to levels[table] of its part.
+std::string Coded(const std::vector<std::int16_t>& values,
+                  std::vector<std::vector<std::int16_t>>& levels, int table) {
+    levels[std::size_t(table)] = FitValueLevels(values);
+    return Bytes(LevelCodes(values, levels[std::size_t(table)]));
 }
 
-// Each value as the index of the nearest of the levels, which decrease.
-std::vector<std::uint8_t> Rounded(const std::vector<std::int16_t>& values,
-                                  const std::vector<std::int16_t>& levels) {
-    std::vector<std::uint8_t> indexes(values.size());
-    for (std::size_t k = 0; k < values.size(); ++k) {
-        const auto above =
-            std::lower_bound(levels.begin(), levels.end(), values[k], std::greater<std::int16_t>());
-        auto nearest = above == levels.end() ? above - 1 : above;
-        if (above != levels.begin() && above != levels.end() &&
-            above[-1] - values[k] < values[k] - *above)
-            nearest = above - 1;
-        indexes[k] = std::uint8_t(nearest - levels.begin());
+// The top order's table as rows: first the rows of the order below, one for each context of its
+// own (the whole table below), then a row for each context of the top order that does not back
+// off to its row below whole; the index: each context's row, kTopRowBytes bytes each.
+void PutTopRows(std::array<std::string, kModelSections>& sections, int indexSection,
+                const std::vector<std::int16_t>& top, const std::vector<std::int16_t>& lower,
+                int symbols, std::vector<std::vector<std::int16_t>>& levels, int table) {
+    const std::size_t width = std::size_t(symbols);
+    const std::uint32_t contexts = NGramCodes(kModelOrder - 1, symbols);
+    std::string index;
+    std::vector<std::int16_t> rows = lower;
+    for (std::uint32_t context = 0; context < contexts; ++context) {
+        const std::uint32_t shorter = ShorterContextRow(context, kModelOrder, symbols);
+        const auto row = top.begin() + std::ptrdiff_t(context * width);
+        std::size_t at = shorter;
+        if (!std::equal(row, row + std::ptrdiff_t(width), lower.begin() + shorter)) {
+            at = rows.size();
+            rows.insert(rows.end(), row, row + std::ptrdiff_t(width));
+        }
+        PutFixed(index, at / width, kTopRowBytes);
     }
-    return indexes;
+    index.push_back('\0'); // so that the last row's number, too, is read as a whole word
+    sections[indexSection] = std::move(index);
+    sections[indexSection + 1] = Coded(rows, levels, table);
 }
 
 void PutList(std::array<std::string, kModelSections>& sections, int first,
-             const std::vector<NGramEntry>& entries, std::uint32_t limit) {
-    const CodeList::Arrays arrays = CodeList::LayOut(entries, limit);
+             const std::vector<NGramEntry>& entries, std::uint32_t limit,
+             std::vector<std::vector<std::int16_t>>& levels, int table) {
+    CodeList::Arrays arrays = CodeList::LayOut(entries, limit);
     sections[first] = Bytes(arrays.index);
     sections[first + 1] = Bytes(arrays.codes);
     sections[first + 2] = Bytes(arrays.values);
+    levels[std::size_t(table)] = std::move(arrays.levels);
+}
+
+// The levels of a part's tables, one after another.
+std::string LevelsSection(const std::vector<std::vector<std::int16_t>>& levels) {
+    std::vector<std::int16_t> all;
+    for (const std::vector<std::int16_t>& each : levels)
+        all.insert(all.end(), each.begin(), each.end());
+    return Bytes(all);
 }
 
 } // namespace
 
 std::string SerializeLanguageModel(const SparseLanguageModel& model) {
     std::array<std::string, kModelSections> sections;
+    std::vector<std::vector<std::int16_t>> levels(kLetterLevelTables);
     sections[kLetterCountsSection] =
         Bytes(std::vector<std::uint64_t>(model.letterCounts.begin(), model.letterCounts.end()));
-    PutList(sections, kSixGramIndexSection, model.sixLogProbabilities, NGramCodes(kTopOrder));
-    PutList(sections, kSixBackoffIndexSection, model.sixLogBackoffs, NGramCodes(kModelOrder));
+    PutList(sections, kSixGramIndexSection, model.sixLogProbabilities, NGramCodes(kTopOrder),
+            levels, kSixGramLevels);
+    PutList(sections, kSixBackoffIndexSection, model.sixLogBackoffs, NGramCodes(kModelOrder),
+            levels, kSixBackoffLevels);
     sections[kWordNodesSection] = Bytes(WordTree::LayOut(model.words, WordTree::Reading::Forwards));
     sections[kEndingNodesSection] =
         Bytes(WordTree::LayOut(model.words, WordTree::Reading::Backwards));
     std::vector<std::int16_t> lower;
     for (int n = 1; n <= kModelOrder; ++n) {
         if (n < kModelOrder)
-            sections[kStartTablesSection + n - 1] = Bytes(
-                Table(n, model.startLogProbabilities[n - 1], model.startLogBackoffs[n - 1], lower));
-        lower = Table(n, model.logProbabilities[n - 1], model.logBackoffs[n - 1], lower);
-        sections[kTablesSection + n - 1] = Bytes(lower);
+            sections[kStartTablesSection + n - 1] = Coded(
+                Table(n, model.startLogProbabilities[n - 1], model.startLogBackoffs[n - 1], lower),
+                levels, kStartLevels + n - 1);
+        std::vector<std::int16_t> table =
+            Table(n, model.logProbabilities[n - 1], model.logBackoffs[n - 1], lower);
+        if (n < kModelOrder)
+            sections[kTablesSection + n - 1] = Coded(table, levels, kOrderLevels + n - 1);
+        else
+            PutTopRows(sections, kTopIndexSection, table, lower, kModelLetters, levels,
+                       kOrderLevels + n - 1);
+        lower = std::move(table);
     }
+    sections[kLevelsSection] = LevelsSection(levels);
+
+    levels.assign(kBreakLevelTables, {});
     lower.clear();
     for (int n = 1; n <= kModelOrder; ++n) {
         if (n < kModelOrder)
             sections[kBreakStartTablesSection + n - 1] =
-                Bytes(Table(n, model.breakStartLogProbabilities[n - 1],
-                            model.breakStartLogBackoffs[n - 1], lower, kBreakSymbols));
-        lower = Table(n, model.breakLogProbabilities[n - 1], model.breakLogBackoffs[n - 1], lower,
-                      kBreakSymbols);
+                Coded(Table(n, model.breakStartLogProbabilities[n - 1],
+                            model.breakStartLogBackoffs[n - 1], lower, kBreakSymbols),
+                      levels, kBreakStartLevels + n - 1);
+        std::vector<std::int16_t> table =
+            Table(n, model.breakLogProbabilities[n - 1], model.breakLogBackoffs[n - 1], lower,
+                  kBreakSymbols);
+        if (n == kModelOrder)
+            PutTopRows(sections, kBreakTopIndexSection, table, lower, kBreakSymbols, levels,
+                       kBreakTopLevels);
+        lower = std::move(table);
     }
-    const std::vector<std::int16_t> levels = TopLevels();
-    sections[kBreakTopLevelsSection] = Bytes(levels);
-    sections[kBreakTopSection] = Bytes(Rounded(lower, levels));
+    sections[kBreakLevelsSection] = LevelsSection(levels);
     sections[kBreakWordNodesSection] =
         Bytes(WordTree::LayOut(model.breakWords, WordTree::Reading::Forwards));
     return AssembleModelFile(sections);

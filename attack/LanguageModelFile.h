@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,7 +48,9 @@ struct SparseLanguageModel {
 };
 
 // The sections of a model file, in the order it holds them: each an array of little-endian
-// numbers that the model reads in place (LanguageModel).
+// numbers that the model reads in place (LanguageModel). A table's values are one byte each, the
+// index of the value among kValueLevels levels fitted to that table (ValueLevels.h), which the
+// part's levels section holds.
 enum ModelSection : int {
     kLetterCountsSection,     // 26 counts, 64 bits each
     kSixGramIndexSection,     // a CodeList of the 6-grams: its index,
@@ -58,28 +61,59 @@ enum ModelSection : int {
     kSixBackoffValuesSection, //
     kWordNodesSection,        // the words as a WordTree, read forwards,
     kEndingNodesSection,      // and backwards
-    kTablesSection,           // orders 1..5: the log-probability of every n-gram
-    kStartTablesSection = kTablesSection + kModelOrder, // orders 1..4: of every text's start
-    // The model of texts with word breaks, over kBreakSymbols: its top order as one byte an
-    // n-gram, each the index of its value in a list of kBreakTopLevels (16 bits each),
-    kBreakTopLevelsSection = kStartTablesSection + kModelOrder - 1,
-    kBreakTopSection,
-    kBreakStartTablesSection, // and orders 1..4 of a text's start
-    kBreakWordNodesSection = kBreakStartTablesSection + kModelOrder - 1, // its words, forwards
+    kLevelsSection,           // the levels of each table of the letter model (LetterLevels)
+    kTablesSection,           // orders 1..4: the log-probability of every n-gram
+    // Order 5 as rows of a value for each letter: each context's row (TopRow), and the rows
+    kTopIndexSection = kTablesSection + kModelOrder - 1,
+    kTopRowsSection,
+    kStartTablesSection, // orders 1..4: of every text's start
+    // The model of texts with word breaks, over kBreakSymbols: its levels (BreakLevels), its top
+    // order as the rows above, its orders 1..4 of a text's start and its words, forwards
+    kBreakLevelsSection = kStartTablesSection + kModelOrder - 1,
+    kBreakTopIndexSection,
+    kBreakTopRowsSection,
+    kBreakStartTablesSection,
+    kBreakWordNodesSection = kBreakStartTablesSection + kModelOrder - 1,
     kModelSections,
 };
-inline constexpr int kBreakTopLevels = 256;
+
+// The tables whose levels the letter model's levels section holds, kValueLevels each, in order.
+enum LetterLevels : int {
+    kOrderLevels,                                    // orders 1..5
+    kStartLevels = kOrderLevels + kModelOrder,       // orders 1..4 of a text's start
+    kSixGramLevels = kStartLevels + kModelOrder - 1, // the 6-grams
+    kSixBackoffLevels,                               // and their back-off weights
+    kLetterLevelTables,
+};
+
+// The same for the model of texts with word breaks.
+enum BreakLevels : int {
+    kBreakStartLevels,                 // orders 1..4 of a text's start
+    kBreakTopLevels = kModelOrder - 1, // order 5
+    kBreakLevelTables,
+};
 
 // The two models a file holds, each checked and read apart from the other: a run reads the one
 // it scores with, and its pages alone.
 enum ModelParts : unsigned {
-    kLetterModel = 1, // of texts without word breaks: the sections before kBreakTopLevelsSection
-    kBreakModel = 2,  // of texts with word breaks: the sections from kBreakTopLevelsSection on
+    kLetterModel = 1, // of texts without word breaks: the sections before kBreakLevelsSection
+    kBreakModel = 2,  // of texts with word breaks: the sections from kBreakLevelsSection on
     kWholeModel = kLetterModel | kBreakModel,
 };
 
 constexpr ModelParts PartOf(int section) {
-    return section < kBreakTopLevelsSection ? kLetterModel : kBreakModel;
+    return section < kBreakLevelsSection ? kLetterModel : kBreakModel;
+}
+
+// The top order's index holds the number of each context's row in so many bytes, and one byte
+// more at its end.
+inline constexpr int kTopRowBytes = 3;
+
+// The number of the context's row in the top order's index, read as a whole 32-bit word.
+inline std::uint32_t TopRow(const std::uint8_t* index, std::uint32_t context) {
+    std::uint32_t row;
+    std::memcpy(&row, index + std::size_t(context) * kTopRowBytes, sizeof row);
+    return row & ((1u << (8 * kTopRowBytes)) - 1);
 }
 
 struct ModelFileSection {
@@ -93,7 +127,10 @@ using ModelFileSections = std::array<ModelFileSection, kModelSections>;
 inline constexpr std::size_t kModelSectionAlignment = 64;
 
 // The file's bytes, laid out as the solver reads them: each order's table holds every n-gram
-// with its back-off already applied, the words as trees and the 6-gram layer as sorted lists.
+// with its back-off already applied, as the code of its level; the top order holds a row of its
+// own only for the contexts whose n-grams do not all back off to the order below, and every
+// other context points at the row of the order below; the words are trees and the 6-gram layer
+// sorted lists.
 std::string SerializeLanguageModel(const SparseLanguageModel& model);
 
 // The file of these sections: a header with its kind, version, length and the checksum of a

@@ -16,6 +16,28 @@ bool Keeps(const Pairing& pairing, const FixedPairs& fixed) {
     return true;
 }
 
+std::optional<FixedPairs> Combined(const FixedPairs& one, const FixedPairs& other) {
+    FixedPairs both = one;
+    for (int x = 0; x < 26; ++x) {
+        if (other[x] == kOpenPartner)
+            continue;
+        if (both[x] != kOpenPartner && both[x] != other[x])
+            return std::nullopt;
+        both[x] = other[x];
+    }
+    return both;
+}
+
+void PairLetters(Pairing& pairing, int x, int y) {
+    const int oldX = pairing[x], oldY = pairing[y];
+    if (oldX == y)
+        return;
+    pairing[x] = std::uint8_t(y);
+    pairing[y] = std::uint8_t(x);
+    pairing[oldX] = std::uint8_t(oldY);
+    pairing[oldY] = std::uint8_t(oldX);
+}
+
 Pairing RandomPairing(std::mt19937_64& random, const FixedPairs& fixed) {
     Pairing pairing = fixed;
     std::array<std::uint8_t, 26> letters;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string_view>
 
@@ -30,6 +31,9 @@ inline constexpr FixedPairs kNoFixedPairs = [] {
 // Whether pairing makes every pair that fixed makes.
 bool Keeps(const Pairing& pairing, const FixedPairs& fixed);
 
+// The fixed pairs of both, or nothing where they pair a letter differently.
+std::optional<FixedPairs> Combined(const FixedPairs& one, const FixedPairs& other);
+
 // A uniformly random pairing; with fixed pairs, among those that keep them.
 Pairing RandomPairing(std::mt19937_64& random, const FixedPairs& fixed = kNoFixedPairs);
 
@@ -55,6 +59,10 @@ Text KeyOfPairing(const Pairing& pairing, const LetterSet& present);
 // The same pairing with the pairs that the text does not decide (neither letter occurs) made
 // in one fixed way, so that two pairings that decode the text alike compare equal.
 Pairing CanonicalPairing(const Pairing& pairing, const LetterSet& present);
+
+// Pairs letters x and y (0..25, x != y) as the cipher's rule demands: their old partners, if
+// not each other, become a pair in turn, so that the result is a pairing again.
+void PairLetters(Pairing& pairing, int x, int y);
 
 // The clean text with every capital swapped for its partner; other bytes pass unchanged.
 Text ApplyPairing(const Pairing& pairing, std::string_view text);

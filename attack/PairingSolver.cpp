@@ -347,7 +347,9 @@ SearchOutcome Search(const TextNGrams& grams, const SolverOptions& options,
     std::atomic<bool> stopped = false;
     std::atomic<int> nextIndex = stage.first;
     const auto stop = [&] {
-        if (!stopped.load(std::memory_order_relaxed) && Clock::now() >= deadline)
+        if (!stopped.load(std::memory_order_relaxed) &&
+            (Clock::now() >= deadline ||
+             (options.cancel && options.cancel->load(std::memory_order_relaxed))))
             stopped = true;
         return stopped.load(std::memory_order_relaxed);
     };
@@ -356,7 +358,8 @@ SearchOutcome Search(const TextNGrams& grams, const SolverOptions& options,
             if (maxRestarts > 0 && index >= maxRestarts)
                 return;
             const FixedPairs& fixed = placings[std::size_t(index) % placings.size()];
-            if (tally.Add(index, Restart(grams, options.seed, index, stop, index == 0, fixed)))
+            if (tally.Add(index, Restart(grams, options.seed, options.firstRestart + index, stop,
+                                         index == 0, fixed)))
                 stopped = true;
         }
     };
@@ -714,11 +717,15 @@ SolverResult SolvePairing(std::string_view cipherText, const LanguageModel& mode
     };
     // Climb from random keys until the search agrees or the cap ends it.
     SearchOutcome search = SearchPlacings(grams, options, deadline, {});
+    for (const Pairing& key : options.earlier)
+        if (IsValidPairing(key) && KeepsOne(key, options.placings))
+            search.optima.emplace(CanonicalPairing(key, result.present), grams.Score(key));
     judge(search);
     // Agreement is no reason to stop short of the cap while the result is not sure: a longer
     // search may find a better key, or show the answer sure.
     const bool capped = Clock::now() >= deadline ||
-                        (options.maxRestarts > 0 && search.restarts >= options.maxRestarts);
+                        (options.maxRestarts > 0 && search.restarts >= options.maxRestarts) ||
+                        (options.cancel && options.cancel->load(std::memory_order_relaxed));
     if (!result.sure && !capped) {
         const SearchOutcome more = SearchPlacings(
             grams, options, deadline, {.first = search.restarts, .stopOnAgreement = false});

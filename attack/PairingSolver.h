@@ -3,6 +3,7 @@
 #include "LanguageModel.h"
 #include "Pairing.h"
 
+#include <atomic>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,12 @@ struct SolverOptions {
     // The keys searched keep one of these sets of fixed pairs (CribPlaces::Placings); with none,
     // every key is searched.
     std::vector<FixedPairs> placings;
+    // Set from another thread, it ends the search as the time cap would.
+    const std::atomic<bool>* cancel = nullptr;
+    // Searching on: the pairings an earlier search of the same text found count as optima of
+    // this one, whose climbs start from the random keys after the earlier search's restarts.
+    std::vector<Pairing> earlier;
+    int firstRestart = 0;
 };
 
 struct SolverCandidate {

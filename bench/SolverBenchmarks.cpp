@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <random>
@@ -51,6 +52,9 @@
 // sources the model never trained on (split "unseen") follow the others in the per-source, sure and
 // crib tables, without a target.
 namespace {
+
+// The most the model file may take, in MB.
+constexpr double kModelFileMB = 20.0;
 
 constexpr std::size_t kLongText = 10 * 1024;
 
@@ -337,6 +341,10 @@ int main(int argc, char** argv) {
 
     std::printf("held-out documents of the %s split: %zu\n", split.c_str(), heldOut.size());
     std::vector<ResultRow> rows;
+    // The model file as the package installs it, beside its target (MB of 10^6 bytes).
+    const double modelMB = double(std::filesystem::file_size(KC_LANGUAGE_MODEL)) / 1e6;
+    rows.push_back({"model file (german.kclm)", Significant(modelMB) + " MB", "", "",
+                    "at most 20 MB", Verdict(modelMB <= kModelFileMB)});
     SolverOptions cribOptions = options;
     cribOptions.threads = 1;
     if (const char* restarts = std::getenv("KC_BENCH_CRIB_RESTARTS")) {

@@ -33,23 +33,14 @@ void Use(const LanguageModel& model, std::string_view input) {
     (void)model.LetterCounts();
 }
 
-// The file's fixed-size tables, which hold any numbers and are nearly all of a file: a fuzz input
-// is a file's front (header, directory and the small sections), these follow it as zeros.
-struct Tables {
-    std::size_t size = 0;
-    std::unique_ptr<std::uint64_t[]> buffer; // the input, then the tables; zero where unused
-};
+// Nearly all of a file is its tables, which hold any numbers: a fuzz input is a file's front
+// (header, directory and the small sections), the rest of the file its directory gives follows
+// it as zeros, up to this many bytes.
+constexpr std::size_t kLongestFile = std::size_t(32) << 20;
 
-const Tables& ZeroTables() {
-    static const Tables tables = [] {
-        const std::string file = SerializeLanguageModel(SparseLanguageModel());
-        const ModelFileSections sections = SplitModelFile(file);
-        Tables made;
-        made.size = file.size() - std::size_t(sections[kTablesSection].bytes.data() - file.data());
-        made.buffer.reset(new std::uint64_t[(kLongestInput + made.size) / 8 + 1]());
-        return made;
-    }();
-    return tables;
+char* ZeroFile() {
+    static const std::unique_ptr<std::uint64_t[]> buffer(new std::uint64_t[kLongestFile / 8]());
+    return reinterpret_cast<char*>(buffer.get());
 }
 
 } // namespace
@@ -62,16 +53,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Use(LanguageModel::FromBytes(input), input);
     } catch (const ModelFileError&) {
     }
-    if (size > kLongestInput)
+    // The file's length as its header gives it (after the magic, the version and the order).
+    std::uint64_t length = 0;
+    if (size > kLongestInput || size < 24)
         return 0;
-    const Tables& tables = ZeroTables();
-    char* front = reinterpret_cast<char*>(tables.buffer.get());
-    std::memcpy(front, data, size);
+    std::memcpy(&length, data + 16, sizeof length);
+    if (length > kLongestFile - 32 || length + 32 < size)
+        return 0;
+    char* file = ZeroFile();
+    std::memcpy(file, data, size);
     try {
-        const LanguageModel model(SplitModelFile({front, size + tables.size}), nullptr);
+        const LanguageModel model(SplitModelFile({file, std::size_t(length) + 32}), nullptr);
         Use(model, input);
     } catch (const ModelFileError&) {
     }
-    std::memset(front, 0, size);
+    std::memset(file, 0, size);
     return 0;
 }

@@ -9,7 +9,10 @@ The key is a permutation of the 26 letters A-Z in two rows of 13; every
 letter of a text is swapped with the letter in the same column of the other
 row. The program cleans a German text, draws or takes a key, encodes and
 decodes, and shows texts in groups of five letters. The command-line
-program kamasutra does the same for files of any size.")
+program kamasutra does the same for files of any size. A second window,
+kamasutra-knacken, breaks the cipher from the cipher text alone: the letters
+beside German's, the key's pairs set by hand or by the search, and the plain
+text.")
 set(KC_PACKAGE_MAINTAINER "Kamasutra-Chiffre developers"
     CACHE STRING "The Maintainer field of the Debian package")
 set(CPACK_PACKAGE_CONTACT "${KC_PACKAGE_MAINTAINER}")

@@ -10,6 +10,7 @@
 #include "TextCleaning.h"
 #include "TextDecoder.h"
 #include "WordCounts.h"
+#include "WordLists.h"
 #include "WordsOfText.h"
 
 #include <algorithm>
@@ -28,14 +29,14 @@
 #include <vector>
 
 // Builds the German letter model from the German texts of Debian's documentation packages:
-//   build-language-model [--baseline SOURCE]... [--unseen SOURCE]... MODEL TRAINING HELD-OUT
-//       HELD-OUT-WORDS LIST...
+//   build-language-model [--baseline SOURCE]... [--unseen SOURCE]... [--words LIST]...
+//       [--unranked-words LIST]... MODEL TRAINING HELD-OUT HELD-OUT-WORDS LIST...
 // Each LIST is a file naming the files of one source, one a line; the source's name is the
 // LIST's own name without its extension. A file ending in .html is a page whose sections are
 // documents, one ending in .gz a manual page whose sections are, any other a fortune file whose
 // fortunes, between lines of "%", are. Each document is cleaned as the program cleans its
 // input; English ones and repeats are dropped. One in ten, chosen by the document's own text,
-// is held out and never counted; of those, half, again by the text, are for development
+// is held out and never trained on; of those, half, again by the text, are for development
 // (fitting the mixture, choosing constants) and half for testing. TRAINING gets the clean
 // documents, one a line; HELD-OUT the held-out ones as "SOURCE<tab>SPLIT<tab>TEXT", SPLIT "dev"
 // or "test"; HELD-OUT-WORDS the same documents with their word breaks (WordsOf); MODEL the
@@ -48,11 +49,19 @@
 // development documents scoring worse than under the baseline's model alone and improve them
 // all as far as they can together (FitMixtureWeights). With every source in the baseline, the
 // baseline's model is written as it is.
+//
+// A --words list (a JSON array of words, the most frequent first) or --unranked-words list (in
+// no order) joins the documents' words: its words count by Zipf's law from their rank, and the
+// lists weigh against the documents' words as fits the development documents' words best
+// (FitWordLists), the exponent with them.
 namespace {
 
 constexpr int kHeldOutOneIn = 10;
 // Words seen fewer times stay out of the model.
 constexpr std::uint64_t kFewestWordCount = 3;
+// So many of the lists' words at most join the documents' in each form: each costs the model
+// file about 200 bytes in its three trees of words (8 000 make 1.6 MB of its 19.7).
+constexpr std::size_t kMostListWords = 8000;
 
 // The documents of one side of the split, as the pieces of their running text: clean, and
 // with their word breaks.
@@ -63,8 +72,9 @@ struct Side {
 struct Source {
     std::string name;
     Side training, development, test;
-    // The training documents' words, clean and with their word breaks.
-    WordCountMap words, breakWords;
+    // The training documents' words, clean and with their word breaks, and the development
+    // documents'.
+    WordCountMap words, breakWords, devWords, devBreakWords;
     std::size_t english = 0, repeats = 0;
 };
 
@@ -156,11 +166,12 @@ bool ReadSource(const char* program, const std::vector<std::string>& paths, bool
                          : hash % kHeldOutOneIn != 0     ? source.training
                          : hash / kHeldOutOneIn % 2 == 0 ? source.development
                                                          : source.test;
-            if (&side == &source.training) {
+            if (&side == &source.training || &side == &source.development) {
+                const bool training = &side == &source.training;
                 for (const Text& text : texts)
-                    CountWords(text, source.words);
+                    CountWords(text, training ? source.words : source.devWords);
                 for (const Text& piece : words)
-                    CountBrokenWords(piece, source.breakWords);
+                    CountBrokenWords(piece, training ? source.breakWords : source.devBreakWords);
             }
             for (Text& piece : pieces)
                 if (!piece.empty())
@@ -328,21 +339,61 @@ SparseLanguageModel MixedModel(const std::vector<Source>& sources,
     return mixture.Mixed();
 }
 
+// The words of one form with the lists' words mixed in, fitted on the development words of
+// that form; the fit is reported.
+std::vector<WordEntry> WithWordLists(const std::vector<WordEntry>& words,
+                                     const std::vector<WordList>& lists,
+                                     std::vector<Text> WordList::*form,
+                                     const std::vector<Source>& sources,
+                                     WordCountMap Source::*devForm, const char* title) {
+    std::vector<const WordCountMap*> dev;
+    for (const Source& source : sources)
+        dev.push_back(&(source.*devForm));
+    const WordShares documents = SharesOf(words);
+    const WordListFit fit = FitWordLists(documents, lists, form, dev);
+    std::printf("German %s: the lists' ranks count by Zipf's law with exponent %.2f\n", title,
+                fit.exponent);
+    for (std::size_t j = 0; j < lists.size(); ++j)
+        std::printf("German %s: %s weighs %.3f\n", title, lists[j].name.c_str(), fit.weights[j]);
+    for (std::size_t s = 0; s < sources.size(); ++s)
+        std::printf("German %s: %s development words, %.3f bits a word without the lists, %.3f "
+                    "with them\n",
+                    title, sources[s].name.c_str(), -fit.aloneMeanLogs[s] / std::log(2.0),
+                    -fit.meanLogs[s] / std::log(2.0));
+    std::vector<WordEntry> mixed = MixedWordEntries(documents, lists, form, fit, kMostListWords);
+    std::printf("German %s: %zu from the documents, %zu with the lists\n", title, words.size(),
+                mixed.size());
+    return mixed;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> baseline, unseenNames;
+    std::vector<WordList> lists;
     int first = 1;
-    while (first + 1 < argc && (std::strcmp(argv[first], "--baseline") == 0 ||
-                                std::strcmp(argv[first], "--unseen") == 0)) {
-        (std::strcmp(argv[first], "--baseline") == 0 ? baseline : unseenNames)
-            .push_back(argv[first + 1]);
-        first += 2;
+    for (; first + 1 < argc; first += 2) {
+        const std::string_view option = argv[first];
+        if (option == "--baseline" || option == "--unseen") {
+            (option == "--baseline" ? baseline : unseenNames).push_back(argv[first + 1]);
+        } else if (option == "--words" || option == "--unranked-words") {
+            std::optional<WordList> list = ReadWordList(argv[first + 1], option == "--words");
+            if (!list) {
+                std::fprintf(stderr, "%s: %s: cannot read a list of words\n", argv[0],
+                             argv[first + 1]);
+                return 1;
+            }
+            list->name = std::filesystem::path(argv[first + 1]).filename().string();
+            lists.push_back(std::move(*list));
+        } else {
+            break;
+        }
     }
     if (argc - first < 5) {
         std::fprintf(stderr,
-                     "usage: %s [--baseline SOURCE]... [--unseen SOURCE]... MODEL TRAINING "
-                     "HELD-OUT HELD-OUT-WORDS LIST...\n",
+                     "usage: %s [--baseline SOURCE]... [--unseen SOURCE]... [--words LIST]... "
+                     "[--unranked-words LIST]... MODEL TRAINING HELD-OUT HELD-OUT-WORDS "
+                     "LIST...\n",
                      argv[0]);
         return 2;
     }
@@ -390,6 +441,12 @@ int main(int argc, char** argv) {
     std::fputs(breakReport.c_str(), stdout);
     built.words = MixedWords(components, pooled, &Source::words, weights);
     built.breakWords = MixedWords(components, pooled, &Source::breakWords, breakWeights);
+    if (!lists.empty()) {
+        built.words = WithWordLists(built.words, lists, &WordList::clean, sources,
+                                    &Source::devWords, "words");
+        built.breakWords = WithWordLists(built.breakWords, lists, &WordList::broken, sources,
+                                         &Source::devBreakWords, "words with breaks");
+    }
 
     const std::string bytes = SerializeLanguageModel(built);
     // Written beside it and renamed over it: a process that has the old model mapped keeps it

@@ -98,6 +98,12 @@ template <typename T> void Put(std::string& section, std::size_t index, T value)
     std::memcpy(section.data() + index * sizeof(T), &value, sizeof(T));
 }
 
+template <typename T> T Get(const std::string& section, std::size_t index) {
+    T value;
+    std::memcpy(&value, section.data() + index * sizeof(T), sizeof(T));
+    return value;
+}
+
 // Each part of the model read alone and both together: refused for the reason where the part
 // read holds the fault (at), taken where the fault lies in the other.
 void CheckPartsRefuse(const QByteArray& bytes, const QString& reason, ModelParts at) {
@@ -177,16 +183,19 @@ void TestLanguageModel::damagedFilesAreRefused_data() {
                                   << QString("not a language model file of this program")
                                   << kWholeModel;
     QTest::newRow("newer version")
-        << changed(8, 7) << QString("language model version 7, this program reads version 6")
+        << changed(8, 8) << QString("language model version 8, this program reads version 7")
         << kWholeModel;
     QTest::newRow("older version, without word breaks")
-        << changed(8, 3) << QString("language model version 3, this program reads version 6")
+        << changed(8, 3) << QString("language model version 3, this program reads version 7")
         << kWholeModel;
     QTest::newRow("older version, without the words of texts with breaks")
-        << changed(8, 4) << QString("language model version 4, this program reads version 6")
+        << changed(8, 4) << QString("language model version 4, this program reads version 7")
         << kWholeModel;
     QTest::newRow("older version, umlauts read as word breaks")
-        << changed(8, 5) << QString("language model version 5, this program reads version 6")
+        << changed(8, 5) << QString("language model version 5, this program reads version 7")
+        << kWholeModel;
+    QTest::newRow("older version, whole scores in the tables")
+        << changed(8, 6) << QString("language model version 6, this program reads version 7")
         << kWholeModel;
     QTest::newRow("flipped byte in the directory") << flipped(48) << damaged << kWholeModel;
     const auto inSection = [&](ModelSection section, std::size_t at) {
@@ -198,23 +207,28 @@ void TestLanguageModel::damagedFilesAreRefused_data() {
         << inSection(kSixBackoffValuesSection, 1) << damaged << kLetterModel;
     QTest::newRow("flipped byte in the words")
         << inSection(kWordNodesSection, 5) << damaged << kLetterModel;
-    QTest::newRow("flipped byte in the 5-grams")
-        << inSection(ModelSection(kTablesSection + 4), 1000000) << damaged << kLetterModel;
+    QTest::newRow("flipped byte in the levels")
+        << inSection(kLevelsSection, 700) << damaged << kLetterModel;
+    QTest::newRow("flipped byte in the 5-grams' rows")
+        << inSection(kTopRowsSection, 400000) << damaged << kLetterModel;
+    QTest::newRow("flipped byte in where the 5-grams' rows start")
+        << inSection(kTopIndexSection, 100000) << damaged << kLetterModel;
     QTest::newRow("flipped byte in a text's start")
         << inSection(ModelSection(kStartTablesSection + 3), 1000) << damaged << kLetterModel;
     QTest::newRow("flipped byte in the word breaks' levels")
-        << inSection(kBreakTopLevelsSection, 100) << damaged << kBreakModel;
+        << inSection(kBreakLevelsSection, 100) << damaged << kBreakModel;
     QTest::newRow("flipped byte in the word breaks' top order")
-        << inSection(kBreakTopSection, 2000000) << damaged << kBreakModel;
+        << inSection(kBreakTopRowsSection, 600000) << damaged << kBreakModel;
     QTest::newRow("flipped byte in the word breaks' start")
         << inSection(ModelSection(kBreakStartTablesSection + 2), 100) << damaged << kBreakModel;
     QTest::newRow("flipped byte in the last section, the words with breaks")
         << flipped(good.size() - 1) << damaged << kBreakModel;
     QTest::newRow("byte between sections")
-        << changed(PaddingByte(good, kSixGramIndexSection, ModelSection(kBreakTopSection - 1)), 'x')
+        << changed(PaddingByte(good, kSixGramIndexSection, ModelSection(kBreakLevelsSection - 1)),
+                   'x')
         << QString("malformed: data between sections") << kLetterModel;
     QTest::newRow("byte between sections with word breaks")
-        << changed(PaddingByte(good, kBreakTopSection, ModelSection(kModelSections - 1)), 'x')
+        << changed(PaddingByte(good, kBreakLevelsSection, ModelSection(kModelSections - 1)), 'x')
         << QString("malformed: data between sections") << kBreakModel;
     QTest::newRow("bytes after the end") << QByteArray::fromStdString(good + "x")
                                          << QString("malformed: data after the end") << kWholeModel;
@@ -236,7 +250,7 @@ void TestLanguageModel::damagedFilesAreRefused() {
 void TestLanguageModel::truncationsAreRefused() {
     const std::string& good = SmallModelFile();
     // Every length through the header, the directory and the small sections, and around each
-    // start and end of a section: the file is over 20 MB, nearly all of it the tables.
+    // start and end of a section: the file is several MB, nearly all of it the tables.
     std::vector<std::size_t> lengths;
     for (std::size_t length = 0; length <= Offset(good, ModelSection(kTablesSection)); ++length)
         lengths.push_back(length);
@@ -267,35 +281,53 @@ void TestLanguageModel::badLayoutsAreRefused_data() {
     }) << QString("malformed: section size")
                                            << kLetterModel;
     QTest::newRow("word breaks' top order one entry short")
-        << with([](auto& sections) { sections[kBreakTopSection].pop_back(); })
+        << with([](auto& sections) { sections[kBreakTopIndexSection].pop_back(); })
         << QString("malformed: section size") << kBreakModel;
     QTest::newRow("word breaks' levels missing")
-        << with([](auto& sections) { sections[kBreakTopLevelsSection].clear(); })
+        << with([](auto& sections) { sections[kBreakLevelsSection].clear(); })
         << QString("malformed: section size") << kBreakModel;
     QTest::newRow("half a letter count")
         << with([](auto& sections) { sections[kLetterCountsSection].resize(4); })
         << QString("malformed: section size") << kLetterModel;
-    QTest::newRow("6-grams out of order") << with([](auto& sections) {
+    // Where a bucket of the 6-grams holds two codes or more, and where the list ends.
+    const auto bucketOfTwo = [](const std::string& index) {
+        for (std::size_t bucket = 0;; ++bucket)
+            if (Get<std::uint32_t>(index, bucket + 1) - Get<std::uint32_t>(index, bucket) >= 2)
+                return Get<std::uint32_t>(index, bucket);
+    };
+    const std::size_t two = bucketOfTwo(good[kSixGramIndexSection]);
+    QTest::newRow("6-grams out of order") << with([two](auto& sections) {
         std::string& codes = sections[kSixGramCodesSection];
-        std::swap_ranges(codes.begin(), codes.begin() + 4, codes.begin() + 4);
+        std::swap_ranges(codes.begin() + 2 * two, codes.begin() + 2 * two + 2,
+                         codes.begin() + 2 * two + 2);
     }) << QString("malformed: codes out of order")
                                           << kLetterModel;
-    QTest::newRow("last two 6-grams out of order") << with([](auto& sections) {
+    QTest::newRow("6-gram the same as the one before") << with([two](auto& sections) {
         std::string& codes = sections[kSixGramCodesSection];
-        std::swap_ranges(codes.end() - 8, codes.end() - 4, codes.end() - 4);
+        codes.replace(2 * two + 2, 2, codes.substr(2 * two, 2));
     }) << QString("malformed: codes out of order") << kLetterModel;
-    // The codes are compared four at a time: one of each place among the four.
-    for (const std::size_t at : {4, 5, 6, 7}) {
-        QTest::addRow("6-gram %zu the same as the one before", at) << with([at](auto& sections) {
-            std::string& codes = sections[kSixGramCodesSection];
-            codes.replace(at * 4, 4, codes.substr(at * 4 - 4, 4));
-        }) << QString("malformed: codes out of order") << kLetterModel;
+    // The last of the 6-grams' contexts moved to the last bucket, past the last 5-gram.
+    QTest::newRow("6-gram context beyond the codes") << with([](auto& sections) {
+        std::string& index = sections[kSixBackoffIndexSection];
+        const std::size_t buckets = index.size() / 4 - 1;
+        const std::uint32_t codes = Get<std::uint32_t>(index, buckets);
+        for (std::size_t bucket = 1; bucket < buckets; ++bucket)
+            Put<std::uint32_t>(index, bucket,
+                               std::min(Get<std::uint32_t>(index, bucket), codes - 1));
+        Put<std::uint16_t>(sections[kSixBackoffCodesSection], codes - 1, 0xFFFF);
+    }) << QString("malformed: code out of range") << kLetterModel;
+    for (const auto& [name, section] :
+         {std::pair("5-gram row beyond the rows", kTopIndexSection),
+          std::pair("row beyond the rows of texts with breaks", kBreakTopIndexSection)}) {
+        const ModelSection index = section;
+        QTest::newRow(name) << with([index](auto& sections) {
+            const int symbols = PartOf(index) == kLetterModel ? kModelLetters : kBreakSymbols;
+            const std::uint32_t rows = std::uint32_t(sections[index + 1].size() / symbols);
+            sections[index].replace(7 * kTopRowBytes, kTopRowBytes,
+                                    std::string{char(rows), char(rows >> 8), char(rows >> 16)});
+        }) << QString("malformed: row beyond the rows")
+                            << PartOf(index);
     }
-    QTest::newRow("6-gram beyond the codes") << with([](auto& sections) {
-        std::string& codes = sections[kSixGramCodesSection];
-        Put<std::uint32_t>(codes, codes.size() / 4 - 1, NGramCodes(kTopOrder));
-    }) << QString("malformed: code out of range")
-                                             << kLetterModel;
     QTest::newRow("index past the codes") << with([](auto& sections) {
         Put<std::uint32_t>(sections[kSixBackoffIndexSection], 1, 1u << 30);
     }) << QString("malformed: list index") << kLetterModel;
@@ -357,7 +389,7 @@ void TestLanguageModel::eachPartIsReadAlone() {
     std::string bytes = SmallModelFile();
     // Damage in the 5-grams, which neither the letter counts nor the model of texts with word
     // breaks need.
-    bytes[Offset(bytes, ModelSection(kTablesSection + 4)) + 12345] ^= 1;
+    bytes[Offset(bytes, kTopRowsSection) + 12345] ^= 1;
     QTemporaryDir dir;
     const std::string path = (dir.path() + "/damaged.kclm").toStdString();
     std::ofstream(path, std::ios::binary) << bytes;
@@ -373,7 +405,7 @@ void TestLanguageModel::eachPartIsReadAlone() {
         QVERIFY_THROWS_EXCEPTION(ModelFileError, LanguageModel::Open(path, parts));
 
     bytes = SmallModelFile();
-    bytes[Offset(bytes, kBreakTopSection) + 12345] ^= 1;
+    bytes[Offset(bytes, kBreakTopRowsSection) + 12345] ^= 1;
     std::ofstream(path, std::ios::binary) << bytes;
     const LanguageModel letters = LanguageModel::Open(path, kLetterModel);
     QCOMPARE(letters.WordLogProbability("HUND"), std::optional<int>(-3000));

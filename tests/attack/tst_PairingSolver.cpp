@@ -77,6 +77,9 @@ private slots:
     void keyLayoutShowsThePairs();
     void validPairings_data();
     void validPairings();
+    void pairingLettersKeepsAPairing_data();
+    void pairingLettersKeepsAPairing();
+    void fixedPairsCombine();
     void textScoreAddsUpTheLetters();
     void textWithWordBreaksScoresThem();
     void germanTextIsSolved();
@@ -99,6 +102,8 @@ private slots:
     void timeCapBeforeAnyClimbStillAnswers_data();
     void timeCapBeforeAnyClimbStillAnswers();
     void emptyTextHasNoCandidate();
+    void cancelledSearchAnswersWithItsFirstClimb();
+    void searchingOnKeepsWhatTheEarlierSearchFound();
     void knownWordsStandInEveryCandidate_data();
     void knownWordsStandInEveryCandidate();
 };
@@ -131,6 +136,59 @@ void TestPairingSolver::validPairings() {
     QFETCH(Text, key);
     QFETCH(bool, valid);
     QCOMPARE(IsValidPairing(PairingOfKey(key)), valid);
+}
+
+void TestPairingSolver::pairingLettersKeepsAPairing_data() {
+    QTest::addColumn<Text>("key");
+    QTest::addColumn<char>("letter");
+    QTest::addColumn<char>("partner");
+    QTest::addColumn<Text>("paired");
+    QTest::newRow("two pairs trade partners")
+        << Text("ABCDEFGHIJKLMNOPQRSTUVWXYZ") << 'A' << 'B' << Text("ACDEFGHIJKLMNBPQRSTUVWXYZO");
+    QTest::newRow("letters of one pair")
+        << Text("ABCDEFGHIJKLMNOPQRSTUVWXYZ") << 'N' << 'A' << Text("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    QTest::newRow("the partner named first")
+        << Text("ABCDEFGHIJKLMNOPQRSTUVWXYZ") << 'Z' << 'A' << Text("ABCDEFGHIJKLMZOPQRSTUVWXYN");
+}
+
+void TestPairingSolver::pairingLettersKeepsAPairing() {
+    QFETCH(Text, key);
+    QFETCH(char, letter);
+    QFETCH(char, partner);
+    QFETCH(Text, paired);
+    Pairing pairing = PairingOfKey(key);
+    PairLetters(pairing, letter - 'A', partner - 'A');
+    QVERIFY(IsValidPairing(pairing));
+    QCOMPARE(KeyOfPairing(pairing), KeyOfPairing(PairingOfKey(paired)));
+    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+        Pairing drawn = Drawn(seed);
+        const int x = int(seed % 26), y = int(seed * 7 % 26);
+        if (x == y)
+            continue;
+        const int oldX = drawn[x], oldY = drawn[y];
+        PairLetters(drawn, x, y);
+        QVERIFY(IsValidPairing(drawn));
+        QCOMPARE(drawn[x], std::uint8_t(y));
+        // The old partners are paired with each other, unless they were the two letters.
+        if (oldX != y)
+            QCOMPARE(drawn[oldX], std::uint8_t(oldY));
+    }
+}
+
+void TestPairingSolver::fixedPairsCombine() {
+    const auto fixed = [](std::string_view pairs) {
+        FixedPairs result = kNoFixedPairs;
+        for (std::size_t k = 0; k + 1 < pairs.size(); k += 2) {
+            result[std::size_t(pairs[k] - 'A')] = std::uint8_t(pairs[k + 1] - 'A');
+            result[std::size_t(pairs[k + 1] - 'A')] = std::uint8_t(pairs[k] - 'A');
+        }
+        return result;
+    };
+    QVERIFY(Combined(fixed("AB"), fixed("CD")) == fixed("ABCD"));
+    QVERIFY(Combined(fixed("AB"), fixed("AB")) == fixed("AB"));
+    QVERIFY(Combined(fixed("AB"), kNoFixedPairs) == fixed("AB"));
+    QVERIFY(!Combined(fixed("AB"), fixed("AC")));
+    QVERIFY(!Combined(fixed("AB"), fixed("BC")));
 }
 
 void TestPairingSolver::textScoreAddsUpTheLetters() {
@@ -473,6 +531,44 @@ void TestPairingSolver::emptyTextHasNoCandidate() {
     const SolverResult result = SolvePairing("", Model(), Reproducible());
     QVERIFY(result.candidates.empty());
     QVERIFY(!result.sure);
+}
+
+// Cancelled before it starts, a search without a cap answers with its first climb alone.
+void TestPairingSolver::cancelledSearchAnswersWithItsFirstClimb() {
+    const std::atomic<bool> cancelled = true;
+    SolverOptions options;
+    options.seconds = 1e6;
+    options.threads = 2;
+    options.cancel = &cancelled;
+    const SolverResult result = SolvePairing(ApplyPairing(Drawn(5), kGerman), Model(), options);
+    QVERIFY(!result.candidates.empty());
+    QVERIFY(IsValidPairing(result.candidates.front().pairing));
+    QVERIFY(result.restarts <= 2);
+    QVERIFY(!result.agreed);
+    QVERIFY(!result.sure);
+}
+
+// A search on from an earlier one that found the key keeps it, however little it climbs itself.
+void TestPairingSolver::searchingOnKeepsWhatTheEarlierSearchFound() {
+    const Pairing secret = Drawn(1795);
+    const Text cipher = ApplyPairing(secret, kGerman);
+    // A cap before any climb could end: the first climb alone, which misses the key from most
+    // random keys.
+    SolverOptions options;
+    options.seconds = 1e-9;
+    options.earlier = {secret, Drawn(1)};
+    options.firstRestart = 40;
+    const SolverResult result = SolvePairing(cipher, Model(), options);
+    QVERIFY(!result.candidates.empty());
+    QCOMPARE(ApplyPairing(result.candidates.front().pairing, cipher), kGerman);
+    options.earlier = {};
+    int missed = 0;
+    for (int first = 0; first < 10; ++first) {
+        options.firstRestart = first;
+        missed += ApplyPairing(SolvePairing(cipher, Model(), options).candidates.front().pairing,
+                               cipher) != kGerman;
+    }
+    QVERIFY(missed > 0);
 }
 
 void TestPairingSolver::knownWordsStandInEveryCandidate_data() {

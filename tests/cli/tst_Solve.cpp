@@ -327,11 +327,10 @@ void TestSolve::missingOrDamagedModelIsAnError_data() {
     QTest::newRow("damaged directory") << flipped(48) << damaged << every;
     QTest::newRow("damaged letter counts")
         << inSection(kLetterCountsSection) << damaged << letters + QStringList{"analyse"};
-    QTest::newRow("damaged 5-grams")
-        << inSection(ModelSection(kTablesSection + kModelOrder - 1)) << damaged << letters;
+    QTest::newRow("damaged 5-grams") << inSection(kTopRowsSection) << damaged << letters;
     QTest::newRow("damaged 6-grams") << inSection(kSixGramCodesSection) << damaged << letters;
     QTest::newRow("damaged top order of texts with breaks")
-        << inSection(kBreakTopSection) << damaged << QStringList{"solve --preserve"};
+        << inSection(kBreakTopRowsSection) << damaged << QStringList{"solve --preserve"};
     QTest::newRow("damaged words of texts with breaks")
         << inSection(kBreakWordNodesSection) << damaged << QStringList{"solve --preserve"};
 }

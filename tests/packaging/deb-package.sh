@@ -6,11 +6,15 @@ set -euo pipefail
 build=$1 work=$2 version=$3
 readonly TITLE="Kamasutra-Chiffre - ROT 13 durch Permutationen des Alphabets"
 readonly ID=io.github.kamasutra_chiffre.KamasutraChiffre
+readonly CRACK_TITLE="Kamasutra-Chiffre knacken"
+readonly CRACK_ID=io.github.kamasutra_chiffre.Knacken
 
 xvfb_pid=
 app_pid=
+crack_pid=
 cleanup() {
     [[ -z $app_pid ]] || kill "$app_pid" 2>/dev/null || true
+    [[ -z $crack_pid ]] || kill "$crack_pid" 2>/dev/null || true
     [[ -z $xvfb_pid ]] || kill "$xvfb_pid" 2>/dev/null || true
 }
 trap cleanup EXIT
@@ -69,7 +73,8 @@ root=$work/root
 dpkg -x "$deb" "$root"
 program=$root/usr/bin/kamasutra-chiffre
 cli=$root/usr/bin/kamasutra
-for binary in "$program" "$cli"; do
+crack=$root/usr/bin/kamasutra-knacken
+for binary in "$program" "$cli" "$crack"; do
     [[ -x $binary ]] || fail "no $(basename "$binary") in the package"
     file -b "$binary" | grep -q ", stripped" || fail "$(basename "$binary") is not stripped"
     ! readelf -d "$binary" | grep -qE 'RPATH|RUNPATH' || fail "$(basename "$binary") carries a library path"
@@ -81,6 +86,8 @@ for page in man1 de/man1; do
 done
 [[ -f $root/usr/share/bash-completion/completions/kamasutra ]] || fail "no bash completion for kamasutra"
 [[ -f $root/usr/share/locale/de/LC_MESSAGES/kamasutra.mo ]] || fail "no German messages for kamasutra"
+[[ -f $root/usr/share/man/man1/kamasutra-knacken.1.gz ]] || fail "no manual page for kamasutra-knacken"
+[[ -f $root/usr/share/applications/$CRACK_ID.desktop ]] || fail "no menu entry for kamasutra-knacken"
 
 # Every library the program links comes from a package that Depends names.
 owner() {
@@ -90,7 +97,7 @@ owner() {
     done
     return 1
 }
-for binary in "$program" "$cli"; do
+for binary in "$program" "$cli" "$crack"; do
     for library in $(readelf -d "$binary" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
         path=$(ldd "$binary" | awk -v lib="$library" '$1 == lib && $2 == "=>" {print $3; exit}')
         [[ -n $path ]] || fail "$library is not installed here"
@@ -142,30 +149,57 @@ env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" DISP
     "$program" >"$work/app.log" 2>&1 &
 app_pid=$!
 
-main_window() {
-    local id
-    for id in $(xdotool search --onlyvisible --name "$TITLE" 2>/dev/null); do
-        [[ $(xdotool getwindowname "$id" 2>/dev/null) == "$TITLE" ]] && echo "$id" && return 0
+# The visible window titled $1, or showing a file under that title ("NAME – $1").
+window_titled() {
+    local id name
+    for id in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
+        name=$(xdotool getwindowname "$id" 2>/dev/null)
+        [[ $name == "$1" || $name == *" – $1" ]] && echo "$id" && return 0
     done
     return 1
 }
 export DISPLAY=":$display"
-wait_until 20 main_window >/dev/null || fail "no window titled \"$TITLE\" appeared"
-window=$(main_window)
 
-# The menu entry finds the running window by its class, and the window carries the icon.
-wm_class=$(sed -n 's/^StartupWMClass=//p' "$root/usr/share/applications/$ID.desktop")
-xprop -id "$window" WM_CLASS | grep -q "\"$wm_class\"" ||
-    fail "StartupWMClass=$wm_class, but the window has $(xprop -id "$window" WM_CLASS)"
-xprop -id "$window" _NET_WM_ICON | grep -q "Icon (32 x 32)" || fail "the window has no 32 x 32 icon"
+# The menu entry of $2 finds the running window $1 by its class, and the window carries the icon.
+check_window() {
+    local wm_class
+    wm_class=$(sed -n 's/^StartupWMClass=//p' "$root/usr/share/applications/$2.desktop")
+    xprop -id "$1" WM_CLASS | grep -q "\"$wm_class\"" ||
+        fail "StartupWMClass=$wm_class, but the window has $(xprop -id "$1" WM_CLASS)"
+    xprop -id "$1" _NET_WM_ICON | grep -q "Icon (32 x 32)" || fail "the window has no 32 x 32 icon"
+}
 
+# Presses the keys $2 in window $1 and waits for the program whose process the variable named
+# $3 holds to end, with status 0.
+close_with() {
+    local -n pid=$3
+    xdotool windowfocus --sync "$1"
+    xdotool key "$2"
+    app_exited() { ! kill -0 "$pid" 2>/dev/null; }
+    wait_until 10 app_exited || fail "the program still runs after $2"
+    local code=0
+    wait "$pid" || code=$?
+    pid=
+    [[ $code -eq 0 ]] || fail "the program ended with exit code $code"
+}
+
+wait_until 20 window_titled "$TITLE" >/dev/null || fail "no window titled \"$TITLE\" appeared"
+window=$(window_titled "$TITLE")
+check_window "$window" "$ID"
 # "Schließen" through its access key ends the program.
-xdotool windowfocus --sync "$window"
-xdotool key alt+c
-app_exited() { ! kill -0 "$app_pid" 2>/dev/null; }
-wait_until 10 app_exited || fail "the program still runs after Alt+C"
-code=0
-wait "$app_pid" || code=$?
-app_pid=
-[[ $code -eq 0 ]] || fail "the program ended with exit code $code"
+close_with "$window" alt+c app_pid
+
+# The attack's window, unpacked, opens the cipher text it is given.
+printf '%s\n' "$hegel" | run_cli encode --preserve -K "$work/key.txt" >"$work/cipher.txt" ||
+    fail "kamasutra encode --preserve failed"
+env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" DISPLAY=":$display" \
+    "$crack" "$work/cipher.txt" >"$work/app.log" 2>&1 &
+crack_pid=$!
+wait_until 20 window_titled "$CRACK_TITLE" >/dev/null ||
+    fail "no window titled \"$CRACK_TITLE\" appeared"
+window=$(window_titled "$CRACK_TITLE")
+[[ $(xdotool getwindowname "$window") == "cipher.txt – $CRACK_TITLE" ]] ||
+    fail "the window took no FILE: its title is \"$(xdotool getwindowname "$window")\""
+check_window "$window" "$CRACK_ID"
+close_with "$window" ctrl+q crack_pid
 echo "package: $deb"

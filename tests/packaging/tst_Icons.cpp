@@ -7,10 +7,16 @@
 namespace {
 
 const QString kIcons = QStringLiteral(KC_ICON_DIR);
-const QString kIconName = QStringLiteral("io.github.kamasutra_chiffre.KamasutraChiffre");
+
+// The installed icons' name and the window icon they are made of, of the window tested.
+QString IconName() {
+    QFETCH_GLOBAL(QString, iconName);
+    return iconName;
+}
 
 QImage WindowIcon() {
-    return QImage(QStringLiteral(KC_WINDOW_ICON)).convertToFormat(QImage::Format_ARGB32);
+    QFETCH_GLOBAL(QString, windowIcon);
+    return QImage(windowIcon).convertToFormat(QImage::Format_ARGB32);
 }
 
 // Two pixels look the same: both transparent, or the same opaque colour.
@@ -28,11 +34,21 @@ QString Where(int x, int y) {
 class TestIcons : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase_data();
     void windowIconIsA16ColourImage();
     void pixelSizesScaleTheWindowIcon_data();
     void pixelSizesScaleTheWindowIcon();
     void scalableIconDrawsTheWindowIcon();
 };
+
+void TestIcons::initTestCase_data() {
+    QTest::addColumn<QString>("iconName");
+    QTest::addColumn<QString>("windowIcon");
+    QTest::newRow("main window") << QStringLiteral("io.github.kamasutra_chiffre.KamasutraChiffre")
+                                 << QStringLiteral(KC_WINDOW_ICON);
+    QTest::newRow("attack window") << QStringLiteral("io.github.kamasutra_chiffre.Knacken")
+                                   << QStringLiteral(KC_CRACK_WINDOW_ICON);
+}
 
 void TestIcons::windowIconIsA16ColourImage() {
     const QImage icon = WindowIcon();
@@ -54,7 +70,7 @@ void TestIcons::pixelSizesScaleTheWindowIcon_data() {
 void TestIcons::pixelSizesScaleTheWindowIcon() {
     // Nearest neighbour: pixel (x, y) comes from source pixel (x * 32 / size, y * 32 / size).
     QFETCH(int, size);
-    const QString file = QString("%1/%2x%2/%3.png").arg(kIcons).arg(size).arg(kIconName);
+    const QString file = QString("%1/%2x%2/%3.png").arg(kIcons).arg(size).arg(IconName());
     const QImage icon = QImage(file).convertToFormat(QImage::Format_ARGB32);
     QVERIFY2(!icon.isNull(), qPrintable("cannot read " + file));
     QCOMPARE(icon.size(), QSize(size, size));
@@ -68,7 +84,7 @@ void TestIcons::pixelSizesScaleTheWindowIcon() {
 void TestIcons::scalableIconDrawsTheWindowIcon() {
     // The drawing is squares of one pixel's height on the 32 x 32 grid; anything else in it
     // would escape this comparison, so it fails the test.
-    QFile file(QString("%1/scalable/%2.svg").arg(kIcons, kIconName));
+    QFile file(QString("%1/scalable/%2.svg").arg(kIcons, IconName()));
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable("cannot read " + file.fileName()));
     QImage drawn(32, 32, QImage::Format_ARGB32);
     drawn.fill(Qt::transparent);

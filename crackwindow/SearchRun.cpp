@@ -1,0 +1,69 @@
+#include "SearchRun.h"
+
+#include <QThread>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// The thread of one search. A subclass rather than QThread::create, whose std::invoke and
+// call_once would make the program ask the dynamic loader for thread-local storage.
+class SearchThread : public QThread {
+public:
+    SearchThread(Text searched, std::shared_ptr<const LanguageModel> model, SolverOptions options,
+                 SolverResult& result)
+        : searched_(std::move(searched)), model_(std::move(model)), options_(std::move(options)),
+          result_(result) {}
+
+protected:
+    void run() override { result_ = SolvePairing(searched_, *model_, options_); }
+
+private:
+    Text searched_;
+    std::shared_ptr<const LanguageModel> model_;
+    SolverOptions options_;
+    SolverResult& result_;
+};
+
+} // namespace
+
+SearchRun::SearchRun(QObject* parent) : QObject(parent) {}
+
+SearchRun::~SearchRun() {
+    if (thread_) {
+        cancel_ = true;
+        thread_->wait();
+        delete thread_;
+    }
+}
+
+void SearchRun::Start(Text searched, std::shared_ptr<const LanguageModel> model,
+                      SolverOptions options) {
+    if (thread_)
+        return;
+    cancel_ = false;
+    options.cancel = &cancel_;
+    seconds_ = options.seconds;
+    clock_.start();
+    thread_ = new SearchThread(std::move(searched), std::move(model), std::move(options), result_);
+    connect(thread_, &QThread::finished, this, &SearchRun::Ended);
+    thread_->start();
+}
+
+void SearchRun::Cancel() {
+    cancel_ = true;
+}
+
+double SearchRun::Progress() const {
+    if (!thread_)
+        return 0;
+    return std::clamp(double(clock_.elapsed()) / 1000.0 / seconds_, 0.0, 1.0);
+}
+
+void SearchRun::Ended() {
+    thread_->wait();
+    thread_->deleteLater();
+    thread_ = nullptr;
+    emit Finished();
+}
