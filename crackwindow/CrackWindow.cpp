@@ -7,6 +7,7 @@
 #include "LetterChart.h"
 #include "ModelProblem.h"
 #include "TextFile.h"
+#include "Threads.h"
 #include "UncertainLetters.h"
 
 #include <QApplication>
@@ -34,7 +35,6 @@
 #include <algorithm>
 #include <cstring>
 #include <random>
-#include <thread>
 
 namespace {
 
@@ -436,7 +436,7 @@ void CrackWindow::Crack(bool searchOn) {
     SolverOptions options;
     options.seconds = seconds_->value();
     // Every core but one, which the window keeps answering on.
-    options.threads = int(std::max(2u, std::thread::hardware_concurrency()) - 1);
+    options.threads = std::max(1, AvailableThreads() - 1);
     options.seed = std::random_device()();
     options.placings = *placings;
     if (searchOn) {
