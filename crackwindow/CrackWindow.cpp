@@ -6,6 +6,7 @@
 #include "KeyGrid.h"
 #include "LetterChart.h"
 #include "ModelProblem.h"
+#include "SearchSample.h"
 #include "TextFile.h"
 #include "UncertainLetters.h"
 
@@ -402,7 +403,8 @@ void CrackWindow::ToggleLockOf(int letter) {
         key);
 }
 
-std::optional<std::vector<FixedPairs>> CrackWindow::Placings(QString& why) const {
+std::optional<std::vector<FixedPairs>> CrackWindow::Placings(const Text& sample,
+                                                              QString& why) const {
     const FixedPairs locked = key_.Fixed();
     const bool anyLocked = key_.locked != 0;
     const bool keepBreaks = text_.breaks;
@@ -410,7 +412,7 @@ std::optional<std::vector<FixedPairs>> CrackWindow::Placings(QString& why) const
     if (word.find_first_not_of(std::string(1, kWordBreak)) == Text::npos)
         return anyLocked ? std::vector{locked} : std::vector<FixedPairs>{};
     CribPlaces places({word}, keepBreaks ? CribPlaces::Fit::WholeWords : CribPlaces::Fit::Anywhere);
-    places.Add(SearchedPart(text_.searched));
+    places.Add(sample);
     std::vector<FixedPairs> placings;
     if (!places.Unplaced())
         for (const FixedPairs& placing : places.Placings())
@@ -430,7 +432,9 @@ void CrackWindow::Crack(bool searchOn) {
         return;
     searchOn = searchOn && Current();
     QString why;
-    const std::optional<std::vector<FixedPairs>> placings = Placings(why);
+    // Read as kamasutra solve reads a text: a long one through a sample of all of it.
+    Text sample = SampleOfText(text_.searched);
+    const std::optional<std::vector<FixedPairs>> placings = Placings(sample, why);
     if (!placings) {
         details_->setText(why);
         return;
@@ -449,7 +453,7 @@ void CrackWindow::Crack(bool searchOn) {
     searchingOn_ = searchOn;
     details_->setText(tr("Searching…"));
     progress_->setValue(0);
-    search_.Start(Text(SearchedPart(text_.searched)), model_, std::move(options));
+    search_.Start(std::move(sample), model_, std::move(options));
     progressTimer_.start();
     UpdateActions();
     cancel_->setFocus(Qt::OtherFocusReason);

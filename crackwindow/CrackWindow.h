@@ -83,9 +83,9 @@ private:
 
     // The letters of the uncertain pairs that the key still makes, as a mask.
     std::uint32_t UncertainLettersHeld() const;
-    // The fixed pairs the search keeps: the locked pairs, with the known word's places; none
-    // when the known word fits nowhere, and the reason in why.
-    std::optional<std::vector<FixedPairs>> Placings(QString& why) const;
+    // The fixed pairs the search of sample keeps: the locked pairs, with the known word's places
+    // in it; none when the known word fits nowhere, and the reason in why.
+    std::optional<std::vector<FixedPairs>> Placings(const Text& sample, QString& why) const;
 
     QString modelPath_;
     std::shared_ptr<const LanguageModel> model_;

@@ -116,6 +116,7 @@ private slots:
     void searchKeepsLockedPairs();
     void escapeCancelsTheSearch();
     void otherReadingIsTakenWithOneClick();
+    void longTextIsSearchedAllThrough();
     void knownWordThatFitsNowhereIsSaid();
     void keyAndPlainTextAreCopied();
     void plainTextAndChartAreSaved_data();
@@ -384,6 +385,25 @@ void TestCrackWindow::otherReadingIsTakenWithOneClick() {
     QVERIFY(Child<QPlainTextEdit>(QStringLiteral("plainText"))->toPlainText() != plainBefore);
     QTest::keyClick(Cell(u'A'), Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(KeyNow() == best);
+}
+
+// A long text is searched as kamasutra solve searches it, through a sample of all of it: here its
+// first 80,000 letters are random, and the German after them still gives the key.
+void TestCrackWindow::longTextIsSearchedAllThrough() {
+    QString text;
+    std::uint32_t state = 777;
+    for (int k = 0; k < 80000; ++k) {
+        state = state * 1103515245u + 12345u;
+        text += QChar(u'a' + int(state >> 16) % 26);
+        if (k % 7 == 6)
+            text += u' ';
+    }
+    text += u'\n';
+    for (int k = 0; k < 2500; ++k)
+        text += kCipher;
+    Paste(text);
+    Crack();
+    QVERIFY(Child<QPlainTextEdit>(QStringLiteral("plainText"))->toPlainText().endsWith(kPlain));
 }
 
 void TestCrackWindow::knownWordThatFitsNowhereIsSaid() {
