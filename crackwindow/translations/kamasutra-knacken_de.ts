@@ -343,6 +343,10 @@
         <source>at most one FILE</source>
         <translation>höchstens eine DATEI</translation>
     </message>
+    <message>
+        <source>The key has been changed since the search: its verdict was for the key it found, candidate 1.</source>
+        <translation>Der Schlüssel wurde seit der Suche geändert: ihr Urteil galt dem Schlüssel, den sie fand, Kandidat 1.</translation>
+    </message>
 </context>
 <context>
     <name>KeyGrid</name>

@@ -116,6 +116,7 @@ private slots:
     void searchKeepsLockedPairs();
     void escapeCancelsTheSearch();
     void otherReadingIsTakenWithOneClick();
+    void verdictIsForTheSearchsKeyOnly();
     void longTextIsSearchedAllThrough();
     void knownWordThatFitsNowhereIsSaid();
     void keyAndPlainTextAreCopied();
@@ -385,6 +386,43 @@ void TestCrackWindow::otherReadingIsTakenWithOneClick() {
     QVERIFY(Child<QPlainTextEdit>(QStringLiteral("plainText"))->toPlainText() != plainBefore);
     QTest::keyClick(Cell(u'A'), Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(KeyNow() == best);
+}
+
+// The verdict, the uncertain pairs' marks and their buttons are the key's that the search found:
+// a key changed by hand has none of them, and undone back to the search's it has them again.
+void TestCrackWindow::verdictIsForTheSearchsKeyOnly() {
+    Paste(QStringLiteral("Mhj Gbym nkhek noegbju"));
+    Crack();
+    auto* verdict = Child<QLabel>(QStringLiteral("verdict"));
+    auto* details = Child<QLabel>(QStringLiteral("details"));
+    const auto uncertainCells = [this] {
+        int marked = 0;
+        for (int x = 0; x < 26; ++x)
+            marked += Cell(QChar(u'A' + x))->accessibleDescription().contains(u"uncertain");
+        return marked;
+    };
+    QCOMPARE(verdict->text(), QStringLiteral("not sure"));
+    QVERIFY(window_->findChild<QPushButton*>(QStringLiteral("otherReading0")));
+    QVERIFY(uncertainCells() >= 2);
+    const QString said = details->text();
+    const Pairing found = KeyNow();
+    // A pair by hand that the search did not find: B reads as H, M reads as D.
+    Cell(u'B')->setFocus();
+    QTest::keyClicks(Cell(u'B'), QStringLiteral("M"));
+    QVERIFY(KeyNow() != found);
+    QVERIFY2(verdict->text().isEmpty(), qPrintable(verdict->text()));
+    QVERIFY2(details->text().contains(QStringLiteral("changed since the search")),
+             qPrintable(details->text()));
+    QVERIFY(!window_->findChild<QPushButton*>(QStringLiteral("otherReading0")));
+    QCOMPARE(uncertainCells(), 0);
+    // The search's candidates stay, to be taken again.
+    QVERIFY(Child<QListWidget>(QStringLiteral("candidates"))->count() > 0);
+    QTest::keyClick(Cell(u'B'), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(KeyNow() == found);
+    QCOMPARE(verdict->text(), QStringLiteral("not sure"));
+    QCOMPARE(details->text(), said);
+    QVERIFY(window_->findChild<QPushButton*>(QStringLiteral("otherReading0")));
+    QVERIFY(uncertainCells() >= 2);
 }
 
 // A long text is searched as kamasutra solve searches it, through a sample of all of it: here its
