@@ -405,7 +405,7 @@ void CrackWindow::ToggleLockOf(int letter) {
 }
 
 std::optional<std::vector<FixedPairs>> CrackWindow::Placings(const Text& sample,
-                                                              QString& why) const {
+                                                             QString& why) const {
     const FixedPairs locked = key_.Fixed();
     const bool anyLocked = key_.locked != 0;
     const bool keepBreaks = text_.breaks;
