@@ -29,15 +29,16 @@ public:
     static constexpr std::size_t kLetters = 64 * 1024;
 
 private:
-    void Draw(Text& piece);
+    void Draw(Text& piece, bool endsAtBreak);
     void Cut();
-    void Join(std::string_view words);
+    void Join(std::string_view words, bool apart = true);
 
     // The sample's pieces with their place in the text, drawn as reservoir sampling does: each
     // piece of the text has the same chance to be in it.
     struct Piece {
         std::uint64_t index;
         Text letters;
+        bool endsAtBreak = false; // cut where the text breaks a word, not inside one
     };
     std::vector<Piece> drawn_;
     Text piece_;
