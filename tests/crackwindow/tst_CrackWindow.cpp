@@ -60,6 +60,18 @@ bool MakesPairs(const Pairing& pairing, const QString& pairs) {
     return true;
 }
 
+// COUNT random letters, in words of wordLength letters where it is not 0.
+QString RandomLetters(int count, std::uint32_t seed, int wordLength = 0) {
+    QString letters;
+    for (int k = 0; k < count; ++k) {
+        seed = seed * 1103515245u + 12345u;
+        letters += QChar(u'A' + int(seed >> 16) % 26);
+        if (wordLength && k % wordLength == wordLength - 1)
+            letters += u' ';
+    }
+    return letters;
+}
+
 QString Shown(const Pairing& pairing) {
     return QString::fromLatin1(KeyOfPairing(pairing));
 }
@@ -349,13 +361,7 @@ void TestCrackWindow::searchKeepsLockedPairs() {
 
 void TestCrackWindow::escapeCancelsTheSearch() {
     // Random letters: no two climbs end alike, so only the clock or Esc ends the search.
-    QString letters;
-    std::uint32_t state = 12345;
-    for (int k = 0; k < 4000; ++k) {
-        state = state * 1103515245u + 12345u;
-        letters += QChar(u'A' + int(state >> 16) % 26);
-    }
-    Paste(letters);
+    Paste(RandomLetters(4000, 12345));
     SetSearchTime(600);
     QTest::keyClick(window_.get(), Qt::Key_Return, Qt::ControlModifier);
     QVERIFY(window_->Searching());
@@ -428,15 +434,7 @@ void TestCrackWindow::verdictIsForTheSearchsKeyOnly() {
 // A long text is searched as kamasutra solve searches it, through a sample of all of it: here its
 // first 80,000 letters are random, and the German after them still gives the key.
 void TestCrackWindow::longTextIsSearchedAllThrough() {
-    QString text;
-    std::uint32_t state = 777;
-    for (int k = 0; k < 80000; ++k) {
-        state = state * 1103515245u + 12345u;
-        text += QChar(u'a' + int(state >> 16) % 26);
-        if (k % 7 == 6)
-            text += u' ';
-    }
-    text += u'\n';
+    QString text = RandomLetters(80000, 777, 7) + u'\n';
     for (int k = 0; k < 2500; ++k)
         text += kCipher;
     Paste(text);
