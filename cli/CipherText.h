@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SearchSample.h"
 #include "Text.h"
 
 #include <cstddef>
@@ -32,13 +33,10 @@ public:
     // The text has ended.
     void Finish();
 
-    // The whole text searched while it is short; of a long one, pieces drawn evenly from all of
-    // it, and for every letter the sample would lack a few letters around its first occurrence,
-    // so that the sample holds every letter of the text. With word breaks, the pieces end at
-    // them and stand apart by one.
-    const Text& Sample() const { return sample_; }
+    // What the search reads (SearchSample).
+    const Text& Sample() const { return sample_.Sample(); }
     // The letters of the text.
-    std::uint64_t Size() const { return size_; }
+    std::uint64_t Size() const { return sample_.Letters(); }
     // Whether the text decoded ends in a line break.
     bool EndsLine() const { return endsLine_; }
 
@@ -46,35 +44,14 @@ public:
     // has changed its length.
     void Replay(const OnPiece& onPiece) const;
 
-    // Texts longer than this are searched on a sample of this many letters (and a few more).
-    static constexpr std::size_t kSampleLetters = 64 * 1024;
     // Texts longer than this are read again, or kept in a temporary file, for decoding.
     static constexpr std::size_t kKeptInMemory = 1024 * 1024;
 
 private:
-    void Draw(Text& piece, bool endsAtBreak);
-    void Cut();
-    void Join(std::string_view words, bool apart = true);
     void Spill();
 
-    // The sample's pieces with their place in the text, drawn as reservoir sampling does: each
-    // piece of the text has the same chance to be in it.
-    struct Piece {
-        std::uint64_t index;
-        Text letters;
-        bool endsAtBreak = false; // cut where the text breaks a word, not inside one
-    };
-    std::vector<Piece> drawn_;
-    Text piece_;
-    std::uint64_t pieces_ = 0;
-    std::uint64_t random_;
-    // The letters around each letter's first occurrence.
-    std::uint32_t seen_ = 0;
-    Text firstSeen_[26];
-    Text sample_;
-    std::uint64_t size_ = 0;
+    SearchSample sample_;
     std::uint64_t decodedSize_ = 0;
-    bool breaks_ = false;
     bool endsLine_ = false;
     Reread reread_;
     bool dropped_ = false; // too long to keep, and read again

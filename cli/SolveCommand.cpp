@@ -7,6 +7,7 @@
 #include "Messages.h"
 #include "Pairing.h"
 #include "PairingSolver.h"
+#include "SearchSample.h"
 #include "SolveLines.h"
 #include "SolveOutput.h"
 #include "SolveReading.h"
@@ -160,14 +161,14 @@ CommandRun SetUpSolve(CLI::App& command) {
         // A text longer than its sample holds evidence enough for the climbs to agree: where the
         // time ended the search before as many climbs as must agree, it was too short for the
         // sample, and the answer would be a guess, written at the text's length.
-        if (cipher.Size() > CipherText::kSampleLetters && !result.agreed &&
+        if (cipher.Size() > SearchSample::kLetters && !result.agreed &&
             result.restarts < solver.agreements &&
             (solver.maxRestarts == 0 || result.restarts < solver.maxRestarts))
             throw std::runtime_error(
                 Format(_("the text is too long to search in %s seconds: its sample of %s letters "
                          "had time for %s of the %s climbs that must agree; give the search more "
                          "time with --time"),
-                       {Seconds(options->seconds), std::to_string(CipherText::kSampleLetters),
+                       {Seconds(options->seconds), std::to_string(SearchSample::kLetters),
                         std::to_string(result.restarts), std::to_string(solver.agreements)}));
         const ResultSink sink = StreamedSink(cipher, reading.Form(), io);
         if (options->json)

@@ -52,17 +52,6 @@ CrackText ReadCrackText(std::string_view utf8, bool keepBreaks) {
     return text;
 }
 
-std::string_view SearchedPart(std::string_view searched) {
-    std::size_t letters = 0, end = 0;
-    while (end < searched.size() && letters < kSearchedLetters) {
-        const char c = searched[end++];
-        letters += c >= 'A' && c <= 'Z';
-    }
-    while (end < searched.size() && searched[end] != kWordBreak)
-        ++end;
-    return searched.substr(0, end);
-}
-
 Text ReadKnownWord(std::string_view utf8, bool keepBreaks) {
     return keepBreaks ? WordsOf(utf8) : CleanInputText(ProgramText(utf8));
 }

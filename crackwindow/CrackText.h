@@ -18,10 +18,6 @@ struct CrackText {
     std::uint64_t letters = 0;
 };
 
-// The search reads at most so many letters of a text (and the rest of the word they end in):
-// more decide no pair that so many leave open.
-inline constexpr std::size_t kSearchedLetters = 64 * 1024;
-
 // Below this many letters nothing can be told from a text.
 inline constexpr std::uint64_t kFewestSolvedLetters = 10;
 
@@ -32,10 +28,6 @@ CrackText ReadCrackText(std::string_view utf8, bool keepBreaks);
 // Whether words (WordsOfText) are four or more blocks of five letters, the last one perhaps
 // shorter.
 bool InBlocks(std::string_view words);
-
-// The part of searched that the search reads: its first kSearchedLetters letters, with word
-// breaks up to a break.
-std::string_view SearchedPart(std::string_view searched);
 
 // A known word as the search reads the text: with word breaks, as whole words; else cleaned.
 Text ReadKnownWord(std::string_view utf8, bool keepBreaks);

@@ -6,6 +6,7 @@
 #include "KeyGrid.h"
 #include "LetterChart.h"
 #include "ModelProblem.h"
+#include "SearchSample.h"
 #include "TextFile.h"
 #include "Threads.h"
 #include "UncertainLetters.h"
@@ -354,6 +355,7 @@ void CrackWindow::SetKey(const KeyState& key) {
         plain_->clear();
     }
     marks_->SetLetters(UncertainLettersHeld());
+    ShowVerdict();
     ShowReadings();
     UpdateActions();
 }
@@ -400,7 +402,8 @@ void CrackWindow::ToggleLockOf(int letter) {
         key);
 }
 
-std::optional<std::vector<FixedPairs>> CrackWindow::Placings(QString& why) const {
+std::optional<std::vector<FixedPairs>> CrackWindow::Placings(const Text& sample,
+                                                             QString& why) const {
     const FixedPairs locked = key_.Fixed();
     const bool anyLocked = key_.locked != 0;
     const bool keepBreaks = text_.breaks;
@@ -408,7 +411,7 @@ std::optional<std::vector<FixedPairs>> CrackWindow::Placings(QString& why) const
     if (word.find_first_not_of(std::string(1, kWordBreak)) == Text::npos)
         return anyLocked ? std::vector{locked} : std::vector<FixedPairs>{};
     CribPlaces places({word}, keepBreaks ? CribPlaces::Fit::WholeWords : CribPlaces::Fit::Anywhere);
-    places.Add(SearchedPart(text_.searched));
+    places.Add(sample);
     std::vector<FixedPairs> placings;
     if (!places.Unplaced())
         for (const FixedPairs& placing : places.Placings())
@@ -427,8 +430,10 @@ void CrackWindow::Crack(bool searchOn) {
     if (!model_ || search_.Running() || text_.letters < kFewestSolvedLetters)
         return;
     searchOn = searchOn && Current();
+    // Read as kamasutra solve reads a text: a long one through a sample of all of it.
+    Text sample = SampleOfText(text_.searched);
     QString why;
-    const std::optional<std::vector<FixedPairs>> placings = Placings(why);
+    const std::optional<std::vector<FixedPairs>> placings = Placings(sample, why);
     if (!placings) {
         details_->setText(why);
         return;
@@ -447,7 +452,7 @@ void CrackWindow::Crack(bool searchOn) {
     searchingOn_ = searchOn;
     details_->setText(tr("Searching…"));
     progress_->setValue(0);
-    search_.Start(Text(SearchedPart(text_.searched)), model_, std::move(options));
+    search_.Start(std::move(sample), model_, std::move(options));
     progressTimer_.start();
     UpdateActions();
     cancel_->setFocus(Qt::OtherFocusReason);
@@ -476,38 +481,55 @@ void CrackWindow::SearchEnded() {
 void CrackWindow::ShowResult() {
     candidates_->clear();
     const Found* found = Current();
+    if (found) {
+        const QLocale locale;
+        const std::vector<SolverCandidate>& candidates = found->result.candidates;
+        for (std::size_t k = 0; k < std::min<std::size_t>(3, candidates.size()); ++k)
+            candidates_->addItem(tr("%1. score %2: %3")
+                                     .arg(k + 1)
+                                     .arg(locale.toString(candidates[k].score, 'f', 1),
+                                          KeyRows(candidates[k].pairing, QStringLiteral(" "))));
+    }
+    ShowVerdict();
+}
+
+const CrackWindow::Found* CrackWindow::ForKey() const {
+    const Found* found = Current();
+    if (!found || (!found->result.candidates.empty() &&
+                   key_.pairing != found->result.candidates.front().pairing))
+        return nullptr;
+    return found;
+}
+
+void CrackWindow::ShowVerdict() {
+    const Found* found = Current();
     if (!found) {
         verdict_->clear();
         details_->clear();
         return;
     }
     const SolverResult& result = found->result;
-    verdict_->setText(result.sure ? tr("sure") : tr("not sure"));
-    const QLocale locale;
+    const Found* forKey = ForKey();
+    verdict_->setText(!forKey ? QString() : result.sure ? tr("sure") : tr("not sure"));
     QStringList said;
-    if (found->cancelled)
-        said << tr("The search was cancelled.");
-    if (!result.readsAsGerman)
-        said << tr("The plain text does not read as German.");
-    said << tr("Uncertain pairs: %1.").arg(result.uncertain.size());
+    if (!forKey) {
+        said << tr("The key has been changed since the search: its verdict was for the key it "
+                   "found, candidate 1.");
+    } else {
+        if (found->cancelled)
+            said << tr("The search was cancelled.");
+        if (!result.readsAsGerman)
+            said << tr("The plain text does not read as German.");
+        said << tr("Uncertain pairs: %1.").arg(result.uncertain.size());
+    }
     said << tr("Climbs from random keys: %1.").arg(found->restarts);
     details_->setText(said.join(QStringLiteral(" ")));
-    for (std::size_t k = 0; k < std::min<std::size_t>(3, result.candidates.size()); ++k) {
-        const SolverCandidate& candidate = result.candidates[k];
-        candidates_->addItem(tr("%1. score %2: %3")
-                                 .arg(k + 1)
-                                 .arg(locale.toString(candidate.score, 'f', 1),
-                                      KeyRows(candidate.pairing, QStringLiteral(" "))));
-    }
 }
 
 std::uint32_t CrackWindow::UncertainLettersHeld() const {
     std::uint32_t letters = 0;
-    const Found* found = Current();
-    if (!found || !key_.pairing)
-        return 0;
-    for (const PairMargin& pair : found->result.uncertain)
-        if ((*key_.pairing)[std::size_t(pair.letter)] == pair.partner)
+    if (const Found* found = ForKey())
+        for (const PairMargin& pair : found->result.uncertain)
             letters |= 1u << pair.letter | 1u << pair.partner;
     return letters;
 }
@@ -517,14 +539,12 @@ void CrackWindow::ShowReadings() {
         delete item->widget();
         delete item;
     }
-    const Found* found = Current();
+    const Found* found = ForKey();
     if (!found || !key_.pairing)
         return;
     QWidget* before = plain_;
     int index = 0;
     for (const PairMargin& pair : found->result.uncertain) {
-        if ((*key_.pairing)[std::size_t(pair.letter)] != pair.partner)
-            continue;
         const QString name = QString(LetterChar(pair.letter)) + LetterChar(pair.partner);
         const QString other = OtherPairs(*key_.pairing, pair.other.pairing, text_.present);
         auto* button =

@@ -72,6 +72,7 @@ private:
     void SearchEnded();
     void ShowProgress();
     void ShowResult();
+    void ShowVerdict();
     void ShowReadings();
 
     void CopyKey();
@@ -82,11 +83,11 @@ private:
     void About();
     void UpdateActions();
 
-    // The letters of the uncertain pairs that the key still makes, as a mask.
+    // The letters of the search's uncertain pairs while the key is the one it found, as a mask.
     std::uint32_t UncertainLettersHeld() const;
-    // The fixed pairs the search keeps: the locked pairs, with the known word's places; none
-    // when the known word fits nowhere, and the reason in why.
-    std::optional<std::vector<FixedPairs>> Placings(QString& why) const;
+    // The fixed pairs the search of sample keeps: the locked pairs, with the known word's places
+    // in it; none when the known word fits nowhere, and the reason in why.
+    std::optional<std::vector<FixedPairs>> Placings(const Text& sample, QString& why) const;
 
     QString modelPath_;
     std::shared_ptr<const LanguageModel> model_;
@@ -110,6 +111,9 @@ private:
     const Found* Current() const {
         return found_ && found_->searched == text_.searched ? &*found_ : nullptr;
     }
+    // The last search's result while the key is the one it found: its verdict and uncertain
+    // pairs are that key's, and say nothing of a key changed since.
+    const Found* ForKey() const;
     SearchRun search_;
     bool searchingOn_ = false;
     QTimer progressTimer_;

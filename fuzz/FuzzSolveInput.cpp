@@ -3,6 +3,7 @@
 #include "FuzzCheck.h"
 #include "LanguageModelTerms.h"
 #include "Pairing.h"
+#include "SearchSample.h"
 #include "TextCleaning.h"
 #include "WordsOfText.h"
 
@@ -110,8 +111,7 @@ void CheckSample(const Text& searched, const std::vector<std::string_view>& piec
     FUZZ_CHECK(LettersOf(cipher.Sample()) == LettersOf(searched));
     // A text with breaks is cut into pieces at them, so that its pieces may be shorter.
     const Text& sample = cipher.Sample();
-    if (searched.size() <= cli::CipherText::kSampleLetters &&
-        searched.find(kWordBreak) == Text::npos)
+    if (searched.size() <= SearchSample::kLetters && searched.find(kWordBreak) == Text::npos)
         FUZZ_CHECK(sample == searched);
     FUZZ_CHECK(sample.empty() || (sample.front() != kWordBreak && sample.back() != kWordBreak));
     FUZZ_CHECK(sample.find(Text(2, kWordBreak)) == Text::npos);

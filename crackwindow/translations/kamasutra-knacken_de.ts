@@ -328,10 +328,6 @@
         <translation>Kamasutra-Chiffre knacken %1: bricht die Kamasutra-Chiffre, deren Schlüssel 13 Buchstabenpaare sind, allein aus dem Geheimtext.</translation>
     </message>
     <message>
-        <source>Breaks the Kamasutra cipher from the cipher text alone, in a window: the letters beside German&apos;s, the key as 13 pairs set by hand or by the search, and the plain text.</source>
-        <translation>Bricht die Kamasutra-Chiffre allein aus dem Geheimtext, in einem Fenster: die Buchstaben neben denen des Deutschen, der Schlüssel als 13 Paare, von Hand oder von der Suche gesetzt, und der Klartext.</translation>
-    </message>
-    <message>
         <source>A cipher text to open.</source>
         <translation>Ein Geheimtext, der geöffnet wird.</translation>
     </message>
@@ -340,8 +336,14 @@
         <translation>DATEI</translation>
     </message>
     <message>
-        <source>at most one FILE</source>
-        <translation>höchstens eine DATEI</translation>
+        <source>The key has been changed since the search: its verdict was for the key it found, candidate 1.</source>
+        <translation>Der Schlüssel wurde seit der Suche geändert: ihr Urteil galt dem Schlüssel, den sie fand, Kandidat 1.</translation>
+    </message>
+    <message>
+        <source>Breaks the Kamasutra cipher from the cipher text alone, in a window: the letters beside German&apos;s, the key as 13 pairs set by hand or by the search, and the plain text.
+It takes the options of every Qt application too, such as -platform NAME and -style NAME; man kamasutra-knacken describes them.</source>
+        <translation>Bricht die Kamasutra-Chiffre allein aus dem Geheimtext, in einem Fenster: die Buchstaben neben denen des Deutschen, der Schlüssel als 13 Paare, von Hand oder von der Suche gesetzt, und der Klartext.
+Das Programm nimmt auch die Optionen jedes Qt-Programms, etwa -platform NAME und -style NAME; man kamasutra-knacken beschreibt sie.</translation>
     </message>
 </context>
 <context>

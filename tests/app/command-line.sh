@@ -1,10 +1,12 @@
-# The program's own command line: the help and the version without a display, German under a
-# German locale, a wrong option or an argument refused, a display that cannot be opened reported
-# in one line, and Qt's options passed on to the window.
-# Usage: command-line.sh PROGRAM VERSION
+# The window programs' command line: the help and the version without a display, German under a
+# German locale, a wrong option or an argument too many refused, a display that cannot be opened
+# reported in one line, and Qt's options passed on to the window. Each program named is run
+# through the same cases; what differs between them stands in the table of describe_program.
+# Usage: command-line.sh VERSION PROGRAM...
 source "$(dirname "$0")/x11.sh"
-APP=${1:?usage: command-line.sh PROGRAM VERSION}
-version=${2:?usage: command-line.sh PROGRAM VERSION}
+version=${1:?usage: command-line.sh VERSION PROGRAM...}
+shift
+(($# > 0)) || { echo "usage: command-line.sh VERSION PROGRAM..." >&2; exit 2; }
 
 # A display number nothing listens on.
 unused=4000
@@ -29,73 +31,101 @@ expect_run() {
     local name=$1 status=$2 locale=$3 lines=$4 errors=$5 code=0 line
     shift 5
     without_display "$locale" "$@" >"$x11_dir/out" 2>"$x11_dir/err" || code=$?
-    expect_eq "$name: exit status" "$status" "$code"
-    expect_eq "$name: standard error" "$errors" "$(cat "$x11_dir/err")"
+    expect_eq "$program $name: exit status" "$status" "$code"
+    expect_eq "$program $name: standard error" "$errors" "$(cat "$x11_dir/err")"
     if [[ -z $lines ]]; then
-        expect_eq "$name: standard output" "" "$(cat "$x11_dir/out")"
+        expect_eq "$program $name: standard output" "" "$(cat "$x11_dir/out")"
     fi
     while IFS= read -r line; do
         [[ -z $line ]] || grep -qxF -- "$line" "$x11_dir/out" ||
-            fail "$name: no line \"$line\" in:"$'\n'"$(cat "$x11_dir/out")"
+            fail "$program $name: no line \"$line\" in:"$'\n'"$(cat "$x11_dir/out")"
     done <<<"$lines"
 }
 
-readonly HELP="Usage: kamasutra-chiffre [options]
-Options:
+# describe_program NAME: what tells the program apart. Its help's usage and its list in English
+# (HELP) and German (HILFE); the arguments it takes (ARGUMENTS), the first it refuses after them
+# (REFUSED); the window's title and the keys that close it.
+describe_program() {
+    local list="Options:
   -h, --help     Describe the program and its options
   -v, --version  Write the program's version"
-readonly HILFE="Aufruf: kamasutra-chiffre [Optionen]
-Optionen:
+    local liste="Optionen:
   -h, --help     Das Programm und seine Optionen beschreiben
   -v, --version  Die Version des Programms schreiben"
-readonly TRY="Try 'kamasutra-chiffre --help' for more information."
-readonly VERSUCH="Geben Sie „kamasutra-chiffre --help“ ein, um weitere Informationen zu erhalten."
-readonly CANNOT="kamasutra-chiffre: cannot open the display"
+    case $1 in
+    kamasutra-chiffre)
+        HELP="Usage: kamasutra-chiffre [options]"$'\n'"$list"
+        HILFE="Aufruf: kamasutra-chiffre [Optionen]"$'\n'"$liste"
+        ARGUMENTS=() REFUSED=kapitel.txt
+        TITLE=$MAIN_TITLE CLOSE=alt+c
+        ;;
+    kamasutra-knacken)
+        HELP="Usage: kamasutra-knacken [options] [FILE]"$'\n'"$list"$'\n'"  FILE           A cipher text to open."
+        HILFE="Aufruf: kamasutra-knacken [Optionen] [DATEI]"$'\n'"$liste"$'\n'"  DATEI          Ein Geheimtext, der geöffnet wird."
+        ARGUMENTS=(kapitel.txt) REFUSED=anhang.txt
+        TITLE="Kamasutra-Chiffre knacken" CLOSE=ctrl+q
+        ;;
+    *) fail "no description of the program $1" ;;
+    esac
+}
 
-expect_run "--help" 0 C "$HELP" "" -- --help
-expect_run "-h" 0 C "$HELP" "" -- -h
-expect_run "--help in German" 0 de_DE.UTF-8 "$HILFE" "" -- --help
-expect_run "--help after Qt's options" 0 C "$HELP" "" -- -platform offscreen -style=fusion --help
-expect_run "--version" 0 C "kamasutra-chiffre $version" "" -- --version
-expect_run "-v in German" 0 de_DE.UTF-8 "kamasutra-chiffre $version" "" -- -v
-expect_run "an unknown option" 2 C "" "kamasutra-chiffre: --frob: no such option
-$TRY" -- --frob
-expect_run "an unknown option in German" 2 de_DE.UTF-8 "" \
-    "kamasutra-chiffre: -frob: keine solche Option
-$VERSUCH" -- -frob=1
-expect_run "an argument" 2 C "" "kamasutra-chiffre: kapitel.txt: not understood
-$TRY" -- kapitel.txt
-expect_run "no display" 1 C "" "$CANNOT (DISPLAY is not set)" --
-expect_run "no display in German" 1 de_DE.UTF-8 "" \
-    "kamasutra-chiffre: die Anzeige lässt sich nicht öffnen (DISPLAY ist nicht gesetzt)" --
-expect_run "an empty DISPLAY" 1 C "" "$CANNOT (DISPLAY is not set)" DISPLAY= --
-expect_run "no X server at DISPLAY" 1 C "" "$CANNOT (no X server answers at :$unused)" \
-    DISPLAY=":$unused" --
-expect_run "no X server at -display" 1 C "" "$CANNOT (no X server answers at :$unused)" \
-    -- -display ":$unused"
-expect_run "-platform xcb before the environment's choice" 1 C "" \
-    "$CANNOT (DISPLAY is not set)" QT_QPA_PLATFORM=offscreen -- -platform xcb
-expect_run "Wayland" 1 C "" "$CANNOT (the window system wayland does not start)" \
-    QT_QPA_PLATFORM=wayland --
-expect_run "an unknown window system" 1 C "" "$CANNOT (the window system nowhere does not start)" \
-    -- -platform nowhere
+# check_program PATH: the program's command line through every case.
+check_program() {
+    APP=$1
+    program=$(basename "$APP")
+    describe_program "$program"
+    TRY="Try '$program --help' for more information."
+    VERSUCH="Geben Sie „$program --help“ ein, um weitere Informationen zu erhalten."
+    CANNOT="$program: cannot open the display"
 
-code=0
-without_display C -- --help >/dev/full 2>"$x11_dir/err" || code=$?
-expect_eq "--help to a full disk: exit status" 1 "$code"
-expect_eq "--help to a full disk: standard error" \
-    "kamasutra-chiffre: standard output: No space left on device" "$(cat "$x11_dir/err")"
+    expect_run "--help" 0 C "$HELP" "" -- --help
+    expect_run "-h" 0 C "$HELP" "" -- -h
+    expect_run "--help in German" 0 de_DE.UTF-8 "$HILFE" "" -- --help
+    expect_run "--help after Qt's options" 0 C "$HELP" "" \
+        -- -platform offscreen -style=fusion --help
+    expect_run "--version" 0 C "$program $version" "" -- --version
+    expect_run "-v in German" 0 de_DE.UTF-8 "$program $version" "" -- -v
+    expect_run "an unknown option" 2 C "" "$program: --frob: no such option"$'\n'"$TRY" -- --frob
+    expect_run "an unknown option in German" 2 de_DE.UTF-8 "" \
+        "$program: -frob: keine solche Option"$'\n'"$VERSUCH" -- -frob=1
+    expect_run "an argument too many" 2 C "" \
+        "$program: $REFUSED: not understood"$'\n'"$TRY" -- "${ARGUMENTS[@]}" "$REFUSED"
+    expect_run "no display" 1 C "" "$CANNOT (DISPLAY is not set)" --
+    expect_run "no display in German" 1 de_DE.UTF-8 "" \
+        "$program: die Anzeige lässt sich nicht öffnen (DISPLAY ist nicht gesetzt)" --
+    expect_run "no display for the arguments taken" 1 C "" "$CANNOT (DISPLAY is not set)" \
+        -- "${ARGUMENTS[@]}"
+    expect_run "an empty DISPLAY" 1 C "" "$CANNOT (DISPLAY is not set)" DISPLAY= --
+    expect_run "no X server at DISPLAY" 1 C "" "$CANNOT (no X server answers at :$unused)" \
+        DISPLAY=":$unused" --
+    expect_run "no X server at -display" 1 C "" "$CANNOT (no X server answers at :$unused)" \
+        -- -display ":$unused"
+    expect_run "-platform xcb before the environment's choice" 1 C "" \
+        "$CANNOT (DISPLAY is not set)" QT_QPA_PLATFORM=offscreen -- -platform xcb
+    expect_run "Wayland" 1 C "" "$CANNOT (the window system wayland does not start)" \
+        QT_QPA_PLATFORM=wayland --
+    expect_run "an unknown window system" 1 C "" "$CANNOT (the window system nowhere does not start)" \
+        -- -platform nowhere
 
-# Qt's options reach the window: the X display from -display, the instance name in the
-# window's class from -name.
-start_x
-env -u DISPLAY "$APP" -display "$DISPLAY" -name kc-command-line >"$x11_dir/app.log" 2>&1 &
-app_pid=$!
-wait_until 20 has_window "$MAIN_TITLE" || fail "no window titled \"$MAIN_TITLE\" appeared"
-main_window=$(window_named "$MAIN_TITLE")
-xprop -id "$main_window" WM_CLASS | grep -q '"kc-command-line"' ||
-    fail "-name did not reach the window: $(xprop -id "$main_window" WM_CLASS)"
-focus_window "$main_window"
-keys alt+c
-expect_exit 0 "Alt+C"
-echo "command line: as expected"
+    code=0
+    without_display C -- --help >/dev/full 2>"$x11_dir/err" || code=$?
+    expect_eq "--help to a full disk: exit status" 1 "$code"
+    expect_eq "--help to a full disk: standard error" \
+        "$program: standard output: No space left on device" "$(cat "$x11_dir/err")"
+
+    # Qt's options reach the window: the X display from -display, the instance name in the
+    # window's class from -name.
+    [[ -n $xvfb_pid ]] || start_x
+    env -u DISPLAY "$APP" -display "$DISPLAY" -name kc-command-line >"$x11_dir/app.log" 2>&1 &
+    app_pid=$!
+    wait_until 20 has_window "$TITLE" || fail "no window titled \"$TITLE\" appeared"
+    main_window=$(window_named "$TITLE")
+    xprop -id "$main_window" WM_CLASS | grep -q '"kc-command-line"' ||
+        fail "-name did not reach the window: $(xprop -id "$main_window" WM_CLASS)"
+    focus_window "$main_window"
+    keys "$CLOSE"
+    expect_exit 0 "$CLOSE"
+    echo "$program's command line: as expected"
+}
+
+for path in "$@"; do check_program "$path"; done

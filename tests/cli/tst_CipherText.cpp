@@ -2,6 +2,7 @@
 
 #include "LanguageModelTerms.h"
 #include "Pairing.h"
+#include "SearchSample.h"
 #include "TextInTests.h"
 
 #include <QDir>
@@ -61,7 +62,7 @@ void TestCipherText::givesTheWholeTextBack_data() {
     QTest::addColumn<std::size_t>("size");
     QTest::addColumn<bool>("canReread");
     QTest::newRow("short") << std::size_t(1000) << true;
-    QTest::newRow("longer than the sample") << CipherText::kSampleLetters * 3 << true;
+    QTest::newRow("longer than the sample") << SearchSample::kLetters * 3 << true;
     QTest::newRow("longer than memory holds, read again")
         << CipherText::kKeptInMemory + 12345 << true;
     QTest::newRow("longer than memory holds, kept in a file")
@@ -91,10 +92,10 @@ void TestCipherText::givesTheWholeTextBack() {
     // Read again only where it is too long to keep.
     QCOMPARE(rereads, canReread && size > CipherText::kKeptInMemory ? 1 : 0);
     QVERIFY(LettersOf(cipher.Sample()) == LettersOf(text));
-    if (size <= CipherText::kSampleLetters)
+    if (size <= SearchSample::kLetters)
         QCOMPARE(cipher.Sample(), text);
     else
-        QVERIFY(cipher.Sample().size() < CipherText::kSampleLetters + 100);
+        QVERIFY(cipher.Sample().size() < SearchSample::kLetters + 100);
     // The file the long text is kept in has no name.
     QVERIFY(QDir(folder.path()).isEmpty());
     qunsetenv("TMPDIR");
@@ -107,7 +108,7 @@ void TestCipherText::givesTheWholeTextBack() {
 
 void TestCipherText::sampleIsDrawnFromAllOfTheText() {
     // The first half A, the second B: a sample of the beginning alone would be all A.
-    const std::size_t half = CipherText::kSampleLetters * 4;
+    const std::size_t half = SearchSample::kLetters * 4;
     CipherText cipher;
     AddInPieces(cipher, Text(half, 'A') + Text(half, 'B'));
     const Text& sample = cipher.Sample();
@@ -149,7 +150,7 @@ void TestCipherText::sampleOfATextAsWrittenKeepsWholeWords() {
     QCOMPARE(Replayed(cipher), written);
     QVERIFY(cipher.EndsLine() == (written.back() == '\n'));
     const Text& sample = cipher.Sample();
-    QVERIFY(sample.size() < CipherText::kSampleLetters + 100);
+    QVERIFY(sample.size() < SearchSample::kLetters + 100);
     QVERIFY(sample.front() != ' ' && sample.back() != ' ');
     QCOMPARE(sample.find("  "), Text::npos);
     for (std::size_t at = 0; at < sample.size();) {

@@ -10,7 +10,6 @@ private slots:
     void readsText_data();
     void readsText();
     void decodesInTheTextsShape();
-    void searchedPartEndsAtAWordBreak();
 };
 
 void TestCrackText::readsText_data() {
@@ -56,20 +55,6 @@ void TestCrackText::decodesInTheTextsShape() {
                                     "ore 3!\n"),
              std::string("Der Mond, \xc3\xbc"
                          "ber 3!\n"));
-}
-
-void TestCrackText::searchedPartEndsAtAWordBreak() {
-    Text words;
-    while (words.size() < 2 * kSearchedLetters)
-        words += "ABCDEFG ";
-    const std::string_view part = SearchedPart(words);
-    QVERIFY(part.size() < words.size());
-    QCOMPARE(part.back(), 'G');
-    QCOMPARE(words[part.size()], ' ');
-    const std::size_t letters =
-        std::size_t(std::count_if(part.begin(), part.end(), [](char c) { return c != ' '; }));
-    QVERIFY(letters >= kSearchedLetters && letters < kSearchedLetters + 7);
-    QCOMPARE(SearchedPart("SHORT TEXT"), std::string_view("SHORT TEXT"));
 }
 
 QTEST_APPLESS_MAIN(TestCrackText)

@@ -60,6 +60,18 @@ bool MakesPairs(const Pairing& pairing, const QString& pairs) {
     return true;
 }
 
+// COUNT random letters, in words of wordLength letters where it is not 0.
+QString RandomLetters(int count, std::uint32_t seed, int wordLength = 0) {
+    QString letters;
+    for (int k = 0; k < count; ++k) {
+        seed = seed * 1103515245u + 12345u;
+        letters += QChar(u'A' + int(seed >> 16) % 26);
+        if (wordLength && k % wordLength == wordLength - 1)
+            letters += u' ';
+    }
+    return letters;
+}
+
 QString Shown(const Pairing& pairing) {
     return QString::fromLatin1(KeyOfPairing(pairing));
 }
@@ -116,6 +128,8 @@ private slots:
     void searchKeepsLockedPairs();
     void escapeCancelsTheSearch();
     void otherReadingIsTakenWithOneClick();
+    void verdictIsForTheSearchsKeyOnly();
+    void longTextIsSearchedAllThrough();
     void knownWordThatFitsNowhereIsSaid();
     void keyAndPlainTextAreCopied();
     void plainTextAndChartAreSaved_data();
@@ -348,13 +362,7 @@ void TestCrackWindow::searchKeepsLockedPairs() {
 
 void TestCrackWindow::escapeCancelsTheSearch() {
     // Random letters: no two climbs end alike, so only the clock or Esc ends the search.
-    QString letters;
-    std::uint32_t state = 12345;
-    for (int k = 0; k < 4000; ++k) {
-        state = state * 1103515245u + 12345u;
-        letters += QChar(u'A' + int(state >> 16) % 26);
-    }
-    Paste(letters);
+    Paste(RandomLetters(4000, 12345));
     SetSearchTime(600);
     QTest::keyClick(window_.get(), Qt::Key_Return, Qt::ControlModifier);
     QVERIFY(window_->Searching());
@@ -385,6 +393,54 @@ void TestCrackWindow::otherReadingIsTakenWithOneClick() {
     QVERIFY(Child<QPlainTextEdit>(QStringLiteral("plainText"))->toPlainText() != plainBefore);
     QTest::keyClick(Cell(u'A'), Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(KeyNow() == best);
+}
+
+// The verdict, the uncertain pairs' marks and their buttons are the key's that the search found:
+// a key changed by hand has none of them, and undone back to the search's it has them again.
+void TestCrackWindow::verdictIsForTheSearchsKeyOnly() {
+    Paste(QStringLiteral("Mhj Gbym nkhek noegbju"));
+    Crack();
+    auto* verdict = Child<QLabel>(QStringLiteral("verdict"));
+    auto* details = Child<QLabel>(QStringLiteral("details"));
+    const auto uncertainCells = [this] {
+        int marked = 0;
+        for (int x = 0; x < 26; ++x)
+            marked += Cell(QChar(u'A' + x))->accessibleDescription().contains(u"uncertain");
+        return marked;
+    };
+    QCOMPARE(verdict->text(), QStringLiteral("not sure"));
+    QVERIFY(window_->findChild<QPushButton*>(QStringLiteral("otherReading0")));
+    QVERIFY(uncertainCells() >= 2);
+    const QString said = details->text();
+    const Pairing found = KeyNow();
+    // A pair by hand that the search did not find: B reads as H, M reads as D.
+    Cell(u'B')->setFocus();
+    QTest::keyClicks(Cell(u'B'), QStringLiteral("M"));
+    QVERIFY(KeyNow() != found);
+    QVERIFY2(verdict->text().isEmpty(), qPrintable(verdict->text()));
+    QVERIFY2(details->text().contains(QStringLiteral("changed since the search")),
+             qPrintable(details->text()));
+    QVERIFY(!window_->findChild<QPushButton*>(QStringLiteral("otherReading0")));
+    QCOMPARE(uncertainCells(), 0);
+    // The search's candidates stay, to be taken again.
+    QVERIFY(Child<QListWidget>(QStringLiteral("candidates"))->count() > 0);
+    QTest::keyClick(Cell(u'B'), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(KeyNow() == found);
+    QCOMPARE(verdict->text(), QStringLiteral("not sure"));
+    QCOMPARE(details->text(), said);
+    QVERIFY(window_->findChild<QPushButton*>(QStringLiteral("otherReading0")));
+    QVERIFY(uncertainCells() >= 2);
+}
+
+// A long text is searched as kamasutra solve searches it, through a sample of all of it: here its
+// first 80,000 letters are random, and the German after them still gives the key.
+void TestCrackWindow::longTextIsSearchedAllThrough() {
+    QString text = RandomLetters(80000, 777, 7) + u'\n';
+    for (int k = 0; k < 2500; ++k)
+        text += kCipher;
+    Paste(text);
+    Crack();
+    QVERIFY(Child<QPlainTextEdit>(QStringLiteral("plainText"))->toPlainText().endsWith(kPlain));
 }
 
 void TestCrackWindow::knownWordThatFitsNowhereIsSaid() {

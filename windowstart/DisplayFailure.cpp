@@ -1,6 +1,6 @@
 #include "DisplayFailure.h"
 
-#include "AppTexts.h"
+#include "StartTexts.h"
 
 #include <QByteArray>
 
@@ -10,7 +10,8 @@
 #include <utility>
 #include <vector>
 
-QString DisplayFailureLine(const QString& platform, const QString& display) {
+QString DisplayFailureLine(const QString& program, const QString& platform,
+                           const QString& display) {
     // The command line's choice comes before the environment's, as Qt takes them; without
     // either, Qt starts on X11.
     QString platforms = platform.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM") : platform;
@@ -23,12 +24,12 @@ QString DisplayFailureLine(const QString& platform, const QString& display) {
     QString reason;
     if (x11) {
         const QString x11Display = display.isEmpty() ? qEnvironmentVariable("DISPLAY") : display;
-        reason = x11Display.isEmpty() ? AppTexts::tr("DISPLAY is not set")
-                                      : AppTexts::tr("no X server answers at %1").arg(x11Display);
+        reason = x11Display.isEmpty() ? StartTexts::tr("DISPLAY is not set")
+                                      : StartTexts::tr("no X server answers at %1").arg(x11Display);
     } else {
-        reason = AppTexts::tr("the window system %1 does not start").arg(platforms);
+        reason = StartTexts::tr("the window system %1 does not start").arg(platforms);
     }
-    return AppTexts::tr("%1: cannot open the display (%2)").arg(kProgramName, reason);
+    return StartTexts::tr("%1: cannot open the display (%2)").arg(program, reason);
 }
 
 namespace {

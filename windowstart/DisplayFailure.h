@@ -2,10 +2,10 @@
 
 #include <QString>
 
-// The one line that says why the window cannot open: PLATFORM is the window system asked for on
-// the command line (empty for none) and DISPLAY the X display asked for there. Built while the
-// command line's translations are at hand, before Qt connects.
-QString DisplayFailureLine(const QString& platform, const QString& display);
+// The one line that says why PROGRAM's window cannot open: PLATFORM is the window system asked
+// for on the command line (empty for none) and DISPLAY the X display asked for there. Built while
+// the command line's translations are at hand, before Qt connects.
+QString DisplayFailureLine(const QString& program, const QString& platform, const QString& display);
 
 // While it lives, Qt's messages are held back: the application connects to the display. If the
 // connection fails, Qt's abort gives way to FAILURE_LINE on standard error and exit status 1;
