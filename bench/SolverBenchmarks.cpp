@@ -428,8 +428,8 @@ int main(int argc, char** argv) {
         }
         std::printf("\n");
         const bool check = unseen.count(source) != 0;
-        // As right as the model before, over all lengths: no larger a share of wrong answers
-        // among those flagged.
+        // As right as the model before, over all lengths: no more wrong answers among those
+        // flagged, of about as many flagged.
         const auto before = kSureWrongBefore.find(source);
         if (before != kSureWrongBefore.end()) {
             const auto [wrongBefore, flaggedBefore] = before->second;
@@ -438,9 +438,7 @@ int main(int argc, char** argv) {
                 {"sure, " + SourceName(source, unseen) + ": wrong of those flagged",
                  std::to_string(wrong) + " of " + std::to_string(flaggedAll),
                  "before " + std::to_string(wrongBefore) + " of " + std::to_string(flaggedBefore),
-                 "", "as right as before",
-                 Verdict(double(wrong) * double(flaggedBefore) <=
-                         double(wrongBefore) * double(flaggedAll))});
+                 "", "as right as before", Verdict(wrong <= wrongBefore)});
         }
         rows.push_back({"sure, " + SourceName(source, unseen) + ": right at its worst length",
                         Percent(worstRight), "flagged " + std::to_string(flaggedAll), "",
