@@ -43,10 +43,25 @@ std::optional<FixedPairs> Joined(const FixedPairs& x, const FixedPairs& y) {
     return joined;
 }
 
+// Each placing joined with each place where they do not clash; none where that makes more than
+// the most placings kept.
+std::optional<std::set<FixedPairs>> JoinedAll(const std::set<FixedPairs>& placings,
+                                              const std::set<FixedPairs>& places) {
+    std::set<FixedPairs> joined;
+    for (const FixedPairs& placing : placings)
+        for (const FixedPairs& place : places)
+            if (const auto both = Joined(placing, place)) {
+                joined.insert(*both);
+                if (joined.size() > CribPlaces::kMostPlaces)
+                    return std::nullopt;
+            }
+    return joined;
+}
+
 } // namespace
 
 CribPlaces::CribPlaces(std::vector<Text> cribs, Fit fit)
-    : cribs_(std::move(cribs)), fit_(fit), places_(cribs_.size()) {
+    : cribs_(std::move(cribs)), fit_(fit), places_(cribs_.size()), common_(cribs_.size()) {
     for (const Text& crib : cribs_)
         longest_ = std::max(longest_, crib.size());
     if (fit_ == Fit::WholeWords)
@@ -66,13 +81,15 @@ void CribPlaces::Add(std::string_view clean) {
         const std::size_t end = tail_.size() + (wholeWords ? 0 : 1);
         const std::size_t first =
             std::max<std::size_t>(end > length ? end - length : 0, wholeWords);
-        for (std::size_t at = first; at + length + wholeWords <= text.size(); ++at) {
-            if (places_[c].size() >= kMostPlaces)
-                break;
+        for (std::size_t at = first; !common_[c] && at + length + wholeWords <= text.size(); ++at) {
             if (wholeWords && (text[at - 1] != kWordBreak || text[at + length] != kWordBreak))
                 continue;
             if (const auto fixed = Placed(text.substr(at, length), cribs_[c]))
                 places_[c].insert(*fixed);
+            if (places_[c].size() > kMostPlaces) {
+                common_[c] = true;
+                places_[c].clear();
+            }
         }
     }
     const std::size_t kept = wholeWords ? longest_ + 1 : longest_ - 1;
@@ -82,7 +99,7 @@ void CribPlaces::Add(std::string_view clean) {
 std::set<FixedPairs> CribPlaces::PlacesOf(std::size_t crib) const {
     std::set<FixedPairs> places = places_[crib];
     const std::size_t length = cribs_[crib].size();
-    if (fit_ == Fit::WholeWords && places.size() < kMostPlaces && tail_.size() > length &&
+    if (fit_ == Fit::WholeWords && !common_[crib] && tail_.size() > length &&
         tail_[tail_.size() - length - 1] == kWordBreak)
         if (const auto fixed =
                 Placed(std::string_view(tail_).substr(tail_.size() - length), cribs_[crib]))
@@ -92,26 +109,24 @@ std::set<FixedPairs> CribPlaces::PlacesOf(std::size_t crib) const {
 
 const Text* CribPlaces::Unplaced() const {
     for (std::size_t c = 0; c < cribs_.size(); ++c)
-        if (PlacesOf(c).empty())
+        if (!common_[c] && PlacesOf(c).empty())
             return &cribs_[c];
     return nullptr;
 }
 
 std::vector<FixedPairs> CribPlaces::Placings() const {
+    std::vector<std::set<FixedPairs>> words;
+    for (std::size_t c = 0; c < cribs_.size(); ++c)
+        if (!common_[c])
+            words.push_back(PlacesOf(c));
+    std::sort(words.begin(), words.end(), [](const auto& x, const auto& y) {
+        return x.size() != y.size() ? x.size() < y.size() : x < y;
+    });
     std::set<FixedPairs> placings;
     if (!cribs_.empty())
         placings.insert(kNoFixedPairs);
-    for (std::size_t c = 0; c < cribs_.size(); ++c) {
-        const std::set<FixedPairs> places = PlacesOf(c);
-        std::set<FixedPairs> joined;
-        for (const FixedPairs& placing : placings)
-            for (const FixedPairs& place : places) {
-                if (joined.size() >= kMostPlaces)
-                    break;
-                if (const auto both = Joined(placing, place))
-                    joined.insert(*both);
-            }
-        placings = std::move(joined);
-    }
+    for (const std::set<FixedPairs>& places : words)
+        if (auto joined = JoinedAll(placings, places))
+            placings = std::move(*joined);
     return {placings.begin(), placings.end()};
 }

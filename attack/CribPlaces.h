@@ -28,8 +28,10 @@ public:
     const Text* Unplaced() const;
 
     // The pairs fixed by every word standing at one of its places at once, each way once; none
-    // when the words cannot all stand together. Of a word, and of the words together, at most
-    // the first kMostPlaces are kept, in bounded memory: so many narrow the search little.
+    // when the words cannot all stand together. Known words only narrow the keys: in bounded
+    // memory, a word with more than kMostPlaces places narrows nothing, and a word whose places
+    // would make the placings of those before it more than kMostPlaces is left out of them, the
+    // words taken from the fewest places up, so that their order does not matter.
     std::vector<FixedPairs> Placings() const;
 
     Fit Fitting() const { return fit_; }
@@ -43,6 +45,8 @@ private:
     std::vector<Text> cribs_;
     Fit fit_;
     std::vector<std::set<FixedPairs>> places_;
+    // Whether a word has more than kMostPlaces places; they are not kept.
+    std::vector<bool> common_;
     // The last letters of the text before the next piece: a word may stand across the two. As
     // whole words, with the byte before a word and, before the text, a break.
     Text tail_;

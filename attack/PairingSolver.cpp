@@ -2,6 +2,7 @@
 
 #include "TextNGrams.h"
 #include "TextStatistics.h"
+#include "Threads.h"
 #include "WordScore.h"
 
 #include <algorithm>
@@ -13,7 +14,6 @@
 #include <numeric>
 #include <span>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -51,6 +51,12 @@ constexpr std::size_t kSearchedFiveGrams = 1500;
 // A pair whose two letters the text holds at most so many times is rare: its other readings are
 // weighed two moves away too, and it needs the wider margin of SureMargin.
 constexpr int kRarePair = 3;
+// A text is judged by the evidence it holds that differs (TextNGrams::DistinctShare): its
+// margins and letter counts as that share of them, its length as so many letters. Of fewer than
+// the shortest length the sure margins were chosen at, it is never sure: so a text that
+// repeats one word is not, however often. German text repeats few runs of 8 symbols: on the dev
+// split the share of texts flagged sure moved by a few points at most, all of them right.
+constexpr double kLeastSureLetters = 20;
 // Up to this many placings of known words the search takes them all in turn; of more, those
 // of which the best key of a search without them makes the most pairs.
 constexpr std::size_t kSearchedPlacings = 64;
@@ -246,7 +252,10 @@ RestartResult Restart(const TextNGrams& grams, std::uint64_t seed, int index, co
 // not hang on which thread finished first.
 class Tally {
 public:
-    Tally(int agreements, int maxRestarts) : agreements_(agreements), maxRestarts_(maxRestarts) {}
+    // Counts from the restart first; with stopOnAgreement, done once enough climbs agree.
+    Tally(int agreements, int maxRestarts, int first, bool stopOnAgreement)
+        : agreements_(agreements), maxRestarts_(maxRestarts), stopOnAgreement_(stopOnAgreement),
+          next_(first), first_(first) {}
 
     // Takes a restart's result; true when the search is done.
     bool Add(int index, RestartResult result) {
@@ -256,9 +265,7 @@ public:
             Fold(pending_.begin()->second);
             pending_.erase(pending_.begin());
             ++next_;
-            const bool agreed = endings_[best_] >= agreements_;
-            agreed_ = agreed_ || agreed;
-            done_ = agreed || (maxRestarts_ > 0 && next_ >= maxRestarts_);
+            done_ = (stopOnAgreement_ && Agreed()) || (maxRestarts_ > 0 && next_ >= maxRestarts_);
         }
         return done_;
     }
@@ -280,8 +287,12 @@ public:
     }
 
     const std::map<Pairing, std::int64_t>& Optima() const { return optima_; }
-    int Restarts() const { return next_; }
-    bool Agreed() const { return agreed_; }
+    int Restarts() const { return next_ - first_; }
+    // Whether enough climbs from fresh keys ended on the best pairing found.
+    bool Agreed() const {
+        const auto endings = endings_.find(best_);
+        return endings != endings_.end() && endings->second >= agreements_;
+    }
 
 private:
     void Fold(const RestartResult& result) {
@@ -299,9 +310,10 @@ private:
 
     std::mutex mutex_;
     const int agreements_, maxRestarts_;
+    const bool stopOnAgreement_;
     std::map<int, RestartResult> pending_;
-    int next_ = 0;
-    bool done_ = false, agreed_ = false;
+    int next_, first_;
+    bool done_ = false;
     std::map<Pairing, std::int64_t> optima_;
     std::map<Pairing, int> endings_;
     Pairing best_{};
@@ -315,16 +327,25 @@ struct SearchOutcome {
     bool agreed = false;
 };
 
-// Climbs from fresh random keys, side by side, until enough of them agree, the restart cap or
-// the deadline. The first climb always completes, however early the deadline. The restarts
-// take the placings in turn, each keeping its fixed pairs; a restart cap lets each have one.
+// Where a search starts and whether it stops on agreement: the first search from restart 0,
+// stopping once its climbs agree; one that goes on after it, from where it ended, to the cap.
+struct SearchStage {
+    int first = 0;
+    bool stopOnAgreement = true;
+};
+
+// Climbs from fresh random keys, side by side, until enough of them agree (where the stage
+// stops so), the restart cap or the deadline. The first climb always completes, however early
+// the deadline. The restarts take the placings in turn, each keeping its fixed pairs; a restart
+// cap lets each have one.
 SearchOutcome Search(const TextNGrams& grams, const SolverOptions& options,
-                     const std::vector<FixedPairs>& placings, Clock::time_point deadline) {
+                     const std::vector<FixedPairs>& placings, Clock::time_point deadline,
+                     SearchStage stage) {
     const int maxRestarts =
         options.maxRestarts > 0 ? std::max(options.maxRestarts, int(placings.size())) : 0;
-    Tally tally(std::max(1, options.agreements), maxRestarts);
+    Tally tally(std::max(1, options.agreements), maxRestarts, stage.first, stage.stopOnAgreement);
     std::atomic<bool> stopped = false;
-    std::atomic<int> nextIndex = 0;
+    std::atomic<int> nextIndex = stage.first;
     const auto stop = [&] {
         if (!stopped.load(std::memory_order_relaxed) &&
             (Clock::now() >= deadline ||
@@ -342,15 +363,7 @@ SearchOutcome Search(const TextNGrams& grams, const SolverOptions& options,
                 stopped = true;
         }
     };
-    const int threads = options.threads > 0
-                            ? options.threads
-                            : int(std::max(1u, std::thread::hardware_concurrency()));
-    std::vector<std::thread> workers;
-    for (int k = 1; k < threads; ++k)
-        workers.emplace_back(work);
-    work();
-    for (std::thread& worker : workers)
-        worker.join();
+    RunOnThreads(options.threads > 0 ? options.threads : AvailableThreads(), work);
     tally.TakeTheRest();
     return {tally.Optima(), tally.Restarts(), tally.Agreed()};
 }
@@ -365,13 +378,16 @@ bool KeepsOne(const Pairing& key, const std::vector<FixedPairs>& placings) {
 // without them in the first half of the time, and then, unless the best key found keeps one,
 // within those nearest that key.
 SearchOutcome SearchPlacings(const TextNGrams& grams, const SolverOptions& options,
-                             Clock::time_point deadline) {
+                             Clock::time_point deadline, SearchStage stage) {
     const std::vector<FixedPairs>& placings = options.placings;
     if (placings.size() <= kSearchedPlacings)
         return Search(grams, options, placings.empty() ? std::vector{kNoFixedPairs} : placings,
-                      deadline);
+                      deadline, stage);
     const Clock::time_point now = Clock::now();
-    const SearchOutcome free = Search(grams, options, {kNoFixedPairs}, now + (deadline - now) / 2);
+    const SearchOutcome free =
+        Search(grams, options, {kNoFixedPairs}, now + (deadline - now) / 2, stage);
+    if (free.optima.empty()) // a search that goes on, begun when the time was spent
+        return free;
     const Pairing best =
         std::max_element(free.optima.begin(), free.optima.end(), [](const auto& x, const auto& y) {
             return x.second < y.second;
@@ -393,7 +409,7 @@ SearchOutcome SearchPlacings(const TextNGrams& grams, const SolverOptions& optio
     std::stable_sort(nearest.begin(), nearest.end(),
                      [&](const FixedPairs& x, const FixedPairs& y) { return made(x) > made(y); });
     nearest.resize(kSearchedPlacings);
-    SearchOutcome kept = Search(grams, options, nearest, deadline);
+    SearchOutcome kept = Search(grams, options, nearest, deadline, stage);
     for (const auto& [key, score] : free.optima)
         if (KeepsOne(key, placings))
             kept.optima.emplace(key, score);
@@ -603,14 +619,25 @@ std::vector<PairMargin> PairMargins(const std::vector<Scored>& ranked, const Let
 
 // The verdict on the best of the ranked pairings: the pairs whose margin is narrow for the text
 // and for how often their letters occur are uncertain, and a text with one, one that does not
-// read as German, or one whose search did not agree, is not sure.
+// read as German, one whose search did not agree, or one that holds too little that differs, is
+// not sure. The margins and counts are weighed by the share of the text that differs.
 void Judge(const std::vector<Scored>& ranked, const ResultScale& scale, const LetterCounts& counts,
-           std::uint64_t letters, SolverResult& result) {
+           std::uint64_t letters, double distinct, SolverResult& result) {
     result.margins = PairMargins(ranked, result.present);
+    const auto sureMargin = [&](double length, int occurrences) {
+        return scale.Breaks() ? BreakSureMargin(length) : SureMargin(length, occurrences);
+    };
+    // The margins of a text scored by its 5-grams alone stand apart from those of a shorter one.
+    const double evidence = double(letters) * distinct;
+    const double length = scale.Reranks() ? evidence : std::max(evidence, kRerankBelow);
     for (const PairMargin& pair : result.margins) {
         const int occurrences = int(counts[pair.letter] + counts[pair.partner]);
-        if (pair.margin < (scale.Breaks() ? BreakSureMargin(double(letters))
-                                          : SureMargin(double(letters), occurrences)))
+        // The margins do not fall with the length everywhere: what a text repeats never asks
+        // for less than its whole length would.
+        const double least =
+            std::max(sureMargin(length, int(std::lround(double(occurrences) * distinct))),
+                     sureMargin(double(letters), occurrences));
+        if (evidence < kLeastSureLetters || pair.margin * distinct < least)
             result.uncertain.push_back(pair);
     }
     result.gap =
@@ -619,7 +646,8 @@ void Judge(const std::vector<Scored>& ranked, const ResultScale& scale, const Le
     // Every other candidate reads some pair otherwise, so the gap is the least margin. A search
     // that the clock or the restart cap ended before its climbs agreed may have missed the
     // right key altogether, whatever the margins of those it found.
-    result.sure = result.readsAsGerman && result.uncertain.empty() && result.agreed;
+    result.sure = result.readsAsGerman && result.uncertain.empty() && result.agreed &&
+                  evidence >= kLeastSureLetters;
 }
 
 // The margin at a length from a table of margins at some lengths (letters, nats), in increasing
@@ -668,24 +696,48 @@ SolverResult SolvePairing(std::string_view cipherText, const LanguageModel& mode
     const LetterCounts counts = CountLetters(cipherText);
     const std::uint64_t letters = std::accumulate(counts.begin(), counts.end(), std::uint64_t(0));
 
-    // Climb from random keys until the search agrees or the time is up.
-    SearchOutcome search = SearchPlacings(grams, options, deadline);
+    ResultScale scale(cipherText, model, grams, letters, options.placings);
+    std::vector<Scored> ranked;
+    const auto judge = [&](const SearchOutcome& search) {
+        // Score the best keys found as the result is given.
+        ranked = Rescored(search.optima, scale);
+        // In a short text, climb on by the words from the best.
+        if (scale.Reranks())
+            ClimbOnByWords(ranked, scale, letters);
+        // Take in the nearest rivals of the best key's pairs, until the best stays.
+        TakeInRivals(ranked, scale, counts, options.placings);
+        // Judge each pair by its margin, and the text by its pairs, how German it reads and
+        // whether the search agreed.
+        const LetterSet present = result.present;
+        result = SolverResult();
+        result.present = present;
+        result.restarts = search.restarts;
+        result.agreed = search.agreed;
+        Judge(ranked, scale, counts, letters, grams.DistinctShare(), result);
+    };
+    // Climb from random keys until the search agrees or the cap ends it.
+    SearchOutcome search = SearchPlacings(grams, options, deadline, {});
     for (const Pairing& key : options.earlier)
         if (IsValidPairing(key) && KeepsOne(key, options.placings))
             search.optima.emplace(CanonicalPairing(key, result.present), grams.Score(key));
-    // Score the best keys found as the result is given.
-    ResultScale scale(cipherText, model, grams, letters, options.placings);
-    std::vector<Scored> ranked = Rescored(search.optima, scale);
-    // In a short text, climb on by the words from the best.
-    if (scale.Reranks())
-        ClimbOnByWords(ranked, scale, letters);
-    // Take in the nearest rivals of the best key's pairs, until the best stays.
-    TakeInRivals(ranked, scale, counts, options.placings);
-    // Judge each pair by its margin, and the text by its pairs, how German it reads and
-    // whether the search agreed.
-    result.restarts = search.restarts;
-    result.agreed = search.agreed;
-    Judge(ranked, scale, counts, letters, result);
+    judge(search);
+    // Agreement is no reason to stop short of the cap while the result is not sure: a longer
+    // search may find a better key, or show the answer sure.
+    const bool capped = Clock::now() >= deadline ||
+                        (options.maxRestarts > 0 && search.restarts >= options.maxRestarts) ||
+                        (options.cancel && options.cancel->load(std::memory_order_relaxed));
+    if (!result.sure && !capped) {
+        const SearchOutcome more = SearchPlacings(
+            grams, options, deadline, {.first = search.restarts, .stopOnAgreement = false});
+        const Pairing before = ranked.front().second;
+        search.optima.insert(more.optima.begin(), more.optima.end());
+        search.restarts += more.restarts;
+        judge(search);
+        // The climbs agreed on the best if they did before and it stays, or do now.
+        search.agreed = more.agreed || (search.agreed && ranked.front().second == before);
+        result.agreed = search.agreed;
+        result.sure = result.sure && result.agreed;
+    }
     // Keep the best candidates.
     if (ranked.size() > kKeptCandidates)
         ranked.resize(kKeptCandidates);

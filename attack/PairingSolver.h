@@ -10,11 +10,12 @@
 
 struct SolverOptions {
     // The search stops at whichever comes first: the time cap, the restart cap (0: none), or
-    // `agreements` independent climbs from fresh random keys ending on the best pairing found.
+    // `agreements` independent climbs from fresh random keys ending on the best pairing found,
+    // where that makes the result sure; while it is not, the search goes on to a cap.
     double seconds = 1.0;
     int maxRestarts = 0;
     int agreements = 5;
-    // Threads climbing side by side; 0 for one per core.
+    // Threads climbing side by side; 0 for one per core the process may run on.
     int threads = 1;
     std::uint64_t seed = 1;
     // The keys searched keep one of these sets of fixed pairs (CribPlaces::Placings); with none,
@@ -61,9 +62,12 @@ struct SolverResult {
     // Whether the best decoding scores as German text does, per letter; random letters or
     // another language under the best key found do not.
     bool readsAsGerman = false;
-    bool sure = false;   // reads as German, no pair is uncertain, and the search agreed
+    // Reads as German, no pair is uncertain, the search agreed, and the text holds enough that
+    // differs: a text that repeats itself is judged by its distinct runs
+    // (TextNGrams::DistinctShare), not its length.
+    bool sure = false;
     int restarts = 0;    // climbs from fresh random keys that the result rests on
-    bool agreed = false; // whether it stopped on agreement
+    bool agreed = false; // whether enough climbs ended on the best pairing found
 };
 
 // The least margin, in nats, by which the best pairing of a text of so many letters must score

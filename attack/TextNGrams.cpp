@@ -3,6 +3,28 @@
 #include <algorithm>
 #include <stdexcept>
 #include <unordered_map>
+#include <unordered_set>
+
+namespace {
+
+// Runs of symbols long enough that German text seldom repeats one within a few hundred letters,
+// while a text that repeats itself repeats them all.
+constexpr std::size_t kDistinctRun = 8;
+
+double DistinctShareOf(const std::string& symbols) {
+    if (symbols.size() < kDistinctRun)
+        return 1;
+    std::unordered_set<std::uint64_t> seen;
+    std::uint64_t code = 0;
+    for (std::size_t k = 0; k < symbols.size(); ++k) {
+        code = code << 8 | static_cast<unsigned char>(symbols[k]);
+        if (k + 1 >= kDistinctRun)
+            seen.insert(code);
+    }
+    return double(seen.size() + kDistinctRun - 1) / double(symbols.size());
+}
+
+} // namespace
 
 TextNGrams::TextNGrams(std::string_view cleanText, const LanguageModel& model,
                        std::size_t mostFiveGrams)
@@ -36,6 +58,7 @@ TextNGrams::TextNGrams(std::string_view cleanText, const LanguageModel& model,
         auto [entry, fresh] = seen.try_emplace(code, start, 0);
         ++entry->second.second;
     }
+    distinctShare_ = DistinctShareOf(letters);
     std::vector<std::pair<std::size_t, std::int32_t>> distinct;
     for (const auto& [code, entry] : seen)
         distinct.push_back(entry);

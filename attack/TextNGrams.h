@@ -48,6 +48,10 @@ public:
     std::size_t size() const { return grams_.size(); }
     // Whether 5-grams were left out for mostFiveGrams.
     bool Shortened() const { return shortened_; }
+    // The share of the text that is evidence of its own: its distinct runs of 8 symbols, and the
+    // symbols before the first, of its symbols (letters, breaks and marks); 1 where no run
+    // repeats. A text that repeats itself scores each repeat again, but tells no more.
+    double DistinctShare() const { return distinctShare_; }
     const LetterSet& Letters() const { return letters_; }
 
 private:
@@ -62,5 +66,6 @@ private:
     LetterSet letters_{};
     bool breaks_ = false;
     bool shortened_ = false;
+    double distinctShare_ = 1;
     std::vector<std::uint32_t> withLetter_[26];
 };

@@ -10,8 +10,9 @@ int main(int argc, char** argv) {
     }
     std::printf(
         "\nAll figures beside their limits. Window steps on texts of 100 KB / 1 MB / 10 MB,"
-        "\nagainst a bare QPlainTextEdit showing the same text; kamasutra as whole processes on"
-        "\n1 GB beside cat and tr. bench/README.md explains.\n\n");
+        "\nagainst a bare QPlainTextEdit showing the same text; the breaking window's edits on"
+        "\n1 KB / 10 KB / 100 KB against a frame; kamasutra as whole processes on 1 GB beside"
+        "\ncat and tr. bench/README.md explains.\n\n");
     std::fputs(FormatResultTable(ReadResultRows(argv[1])).c_str(), stdout);
     return 0;
 }

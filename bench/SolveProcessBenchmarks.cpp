@@ -1,9 +1,9 @@
 #include "ChildProcess.h"
+#include "HeldOutShortTexts.h"
 #include "KeyAlphabet.h"
 #include "Median.h"
 #include "ResultTable.h"
 #include "Substitution.h"
-#include "TextCleaning.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -28,38 +28,6 @@ constexpr std::size_t kLines = 1000;
 constexpr double kSolveTarget = 0.1;   // seconds, the median
 constexpr double kStartTarget = 0.015; // seconds, the median
 constexpr double kMemoryLimit = 48.0;  // MB, peak resident
-
-// Held-out documents, cleaned, of the test split where the lines give one ("source TAB split TAB
-// text").
-std::vector<Text> HeldOutDocuments() {
-    std::ifstream in(KC_HELD_OUT_TEXT);
-    std::vector<Text> documents;
-    for (std::string line; std::getline(in, line);) {
-        const std::size_t tab = line.rfind('\t');
-        if (tab != std::string::npos && line.find("\ttest\t") == std::string::npos)
-            continue;
-        documents.push_back(CleanInputText(line.substr(tab == std::string::npos ? 0 : tab + 1)));
-    }
-    return documents;
-}
-
-// Every few of the texts, so that they come from all sources, `count` at most.
-std::vector<Text> Spread(const std::vector<Text>& texts, std::size_t count) {
-    std::vector<Text> spread;
-    for (std::size_t k = 0; k < texts.size() && spread.size() < count;
-         k += std::max<std::size_t>(1, texts.size() / count))
-        spread.push_back(texts[k]);
-    return spread;
-}
-
-// The first kLetters letters of documents that hold as many.
-std::vector<Text> HeldOutTexts(const std::vector<Text>& documents) {
-    std::vector<Text> texts;
-    for (const Text& document : documents)
-        if (document.size() >= kLetters)
-            texts.push_back(document.substr(0, kLetters));
-    return Spread(texts, kTexts);
-}
 
 // Passages of kLetters letters side by side in each document, for --lines.
 std::vector<Text> LineTexts(const std::vector<Text>& documents) {
@@ -102,9 +70,9 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(folder);
     std::mt19937 random(20261225);
     const RandomDraw draw = [&](int n) { return int(random() % unsigned(n)); };
-    const std::vector<Text> documents = HeldOutDocuments();
+    const std::vector<Text> documents = HeldOutTestDocuments(KC_HELD_OUT_TEXT);
     std::vector<std::string> files;
-    for (const Text& plain : HeldOutTexts(documents)) {
+    for (const Text& plain : FirstLetters(documents, kLetters, kTexts)) {
         files.push_back((folder / ("text-" + std::to_string(files.size()))).string());
         std::ofstream(files.back()) << Substitute(plain, RandomAlphabet(draw)) << '\n';
     }

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,13 +20,16 @@
 extern char** environ;
 
 // Start-up under an X server of its own: from the start of the process to the end of the
-// window's first paint, and the resident memory once the program is idle, for the program and
-// for a minimal Qt Widgets window, run in turns.
+// window's first paint, and the resident memory once the program is idle, run in turns: the main
+// window beside a minimal Qt Widgets window and beside a window that draws the main window's
+// texts alone; the window that breaks the cipher beside a minimal window of its size.
 namespace {
 
-// Single starts spread by tens of milliseconds on a quiet machine.
-constexpr int kRuns = 31;
-constexpr double kPaintWithinMinimal = 1.3;
+// Single starts spread by tens of milliseconds on a quiet machine. Each program starts in each
+// place of a turn equally often.
+constexpr int kTurns = 30;
+constexpr double kPaintWithinCaptions = 1.1;
+constexpr double kKnackenPaintWithinMinimal = 1.3;
 constexpr double kMemoryWithinMinimal = 1.5;
 constexpr double kStartupLimit = 0.2; // seconds
 
@@ -82,23 +86,57 @@ private:
 struct Startup {
     std::vector<double> seconds;
     std::vector<double> idleBytes;
+    std::vector<double> mappedBytes;
+    int mappedAtPaint = 0; // runs in which the mapped file was there at the first paint
 };
 
-bool RunOnce(const std::string& program, const XServer& server, const std::string& runtimeDir,
-             Startup& startup) {
-    const ChildRun run = RunChild({program}, {{"DISPLAY", server.Display()},
-                                              {"QT_QPA_PLATFORM", "xcb"},
-                                              {"XDG_RUNTIME_DIR", runtimeDir}});
-    std::map<std::string, double> figures;
+// One program's start: its command line and environment, and what its probe printed.
+struct Program {
+    std::vector<std::string> argv;
+    Environment environment = {};
+    Startup startup = {};
+    std::map<std::string, double> last = {}; // the figures of its last run
+};
+
+bool RunOnce(Program& program, const XServer& server, const std::string& runtimeDir) {
+    Environment environment = {{"DISPLAY", server.Display()},
+                               {"QT_QPA_PLATFORM", "xcb"},
+                               {"XDG_RUNTIME_DIR", runtimeDir},
+                               {"XDG_CONFIG_HOME", runtimeDir}};
+    environment.insert(environment.end(), program.environment.begin(), program.environment.end());
+    const ChildRun run = RunChild(program.argv, environment);
+    std::map<std::string, double>& figures = program.last;
+    figures.clear();
     for (const auto& [name, value] : ParseFigures(run.output))
         figures[name] = value;
     if (!run.exited || !figures.count("first_paint") || !figures.count("idle_resident")) {
-        std::fprintf(stderr, "%s did not start:\n%s\n", program.c_str(), run.output.c_str());
+        std::fprintf(stderr, "%s did not start:\n%s\n", program.argv[0].c_str(),
+                     run.output.c_str());
         return false;
     }
+    Startup& startup = program.startup;
     startup.seconds.push_back((figures["first_paint"] - double(run.spawnedAt)) / 1e9);
     startup.idleBytes.push_back(figures["idle_resident"]);
+    startup.mappedBytes.push_back(figures["mapped_resident"]);
+    startup.mappedAtPaint += figures["mapped_at_first_paint"] > 0;
     return true;
+}
+
+// Each run beside the run of the other program in the same turn, so that what else the
+// machine does at a moment weighs on both alike.
+double PairedRatio(const std::vector<double>& ours, const std::vector<double>& theirs) {
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < ours.size() && i < theirs.size(); ++i)
+        ratios.push_back(ours[i] / theirs[i]);
+    return Median(ratios);
+}
+
+std::string Milliseconds(double seconds) {
+    return Significant(seconds * 1e3) + " ms";
+}
+
+std::string Megabytes(double bytes) {
+    return Significant(bytes / kMiB) + " MB";
 }
 
 } // namespace
@@ -109,9 +147,6 @@ int main(int argc, char**) {
         return 2;
     }
     const std::filesystem::path here = std::filesystem::path(OwnPath()).parent_path();
-    const std::string form1 = (here / "startup_form1").string();
-    const std::string minimal = (here / "startup_minimal").string();
-
     const XServer server;
     if (server.Display().empty()) {
         std::fprintf(stderr, "Xvfb did not start\n");
@@ -121,43 +156,103 @@ int main(int argc, char**) {
     const char* runtimeDir = mkdtemp(pattern);
     if (!runtimeDir)
         return 1;
+    const std::string captionsFile = std::string(runtimeDir) + "/captions";
+    auto path = [&here](const char* name) { return (here / name).string(); };
 
-    Startup ours, bare;
-    // The first run of each fills the caches of files and fonts; it is not counted.
-    Startup warmUp;
-    bool ok =
-        RunOnce(form1, server, runtimeDir, warmUp) && RunOnce(minimal, server, runtimeDir, warmUp);
-    // Which of the two starts first alternates: a start right after the main window's is
-    // slower than one right after the minimal window's.
-    for (int run = 0; ok && run < kRuns; ++run)
-        ok = run % 2 == 0 ? RunOnce(form1, server, runtimeDir, ours) &&
-                                RunOnce(minimal, server, runtimeDir, bare)
-                          : RunOnce(minimal, server, runtimeDir, bare) &&
-                                RunOnce(form1, server, runtimeDir, ours);
+    enum { kForm1, kMinimal, kCaptions, kKnacken, kKnackenMinimal, kPrograms };
+    Program programs[kPrograms] = {
+        {{path("startup_form1")}},
+        {{path("startup_minimal")}},
+        {{path("startup_captions"), captionsFile}},
+        // In the program's own language.
+        {{path("startup_knacken")}, {{"LC_ALL", "de_DE.UTF-8"}}},
+        {{path("startup_minimal")}},
+    };
+    // The first run of each fills the caches of files and fonts; it is not counted. The main
+    // window's writes the texts it shows for the captions window, the breaking window's gives
+    // the size of its minimal window.
+    Program form1WithCaptions = programs[kForm1];
+    form1WithCaptions.argv.insert(form1WithCaptions.argv.end(), {"--captions", captionsFile});
+    bool ok = RunOnce(form1WithCaptions, server, runtimeDir) &&
+              RunOnce(programs[kKnacken], server, runtimeDir);
+    if (ok) {
+        const auto& knacken = programs[kKnacken].last;
+        programs[kKnackenMinimal].argv.push_back(std::to_string(int(knacken.at("window_width"))));
+        programs[kKnackenMinimal].argv.push_back(std::to_string(int(knacken.at("window_height"))));
+        programs[kKnacken].startup = {};
+        for (const int k : {kMinimal, kCaptions, kKnackenMinimal}) {
+            Program warmUp = programs[k];
+            ok = ok && RunOnce(warmUp, server, runtimeDir);
+        }
+    }
+    // Each program starts first, second, ... equally often, and after each of the others about
+    // as often, in rotations of the order forwards and backwards: a start right after the main
+    // window's is slower than one right after the minimal window's.
+    for (int turn = 0; ok && turn < kTurns; ++turn) {
+        for (int k = 0; ok && k < kPrograms; ++k) {
+            const int place = (turn + k) % kPrograms;
+            ok = RunOnce(programs[(turn / kPrograms) % 2 ? kPrograms - 1 - place : place], server,
+                         runtimeDir);
+        }
+    }
     std::filesystem::remove_all(runtimeDir);
     if (!ok)
         return 1;
 
+    const Startup& ours = programs[kForm1].startup;
+    const Startup& bare = programs[kMinimal].startup;
+    const Startup& texts = programs[kCaptions].startup;
+    const Startup& knacken = programs[kKnacken].startup;
+    const Startup& knackenBare = programs[kKnackenMinimal].startup;
     const double start = Median(ours.seconds), bareStart = Median(bare.seconds);
     const double idle = Median(ours.idleBytes), bareIdle = Median(bare.idleBytes);
-    // Each run beside the minimal window's run next to it, so that what else the machine does
-    // at a moment weighs on both alike.
-    std::vector<double> ratios;
-    for (std::size_t i = 0; i < ours.seconds.size(); ++i)
-        ratios.push_back(ours.seconds[i] / bare.seconds[i]);
-    const double ratio = Median(ratios);
-    std::printf("Start-up under Xvfb, medians of %d runs in turns:\n", kRuns);
-    std::printf("  main window:    first paint %6.1f ms, idle resident %6.1f MB\n", start * 1e3,
-                idle / kMiB);
-    std::printf("  minimal window: first paint %6.1f ms, idle resident %6.1f MB\n\n",
-                bareStart * 1e3, bareIdle / kMiB);
+    const double knackenStart = Median(knacken.seconds),
+                 knackenBareStart = Median(knackenBare.seconds);
+    const double knackenIdle = Median(knacken.idleBytes),
+                 knackenBareIdle = Median(knackenBare.idleBytes),
+                 model = Median(knacken.mappedBytes);
+    const double ratio = PairedRatio(ours.seconds, bare.seconds);
+    const double textsRatio = PairedRatio(ours.seconds, texts.seconds);
+    const double knackenRatio = PairedRatio(knacken.seconds, knackenBare.seconds);
+    std::printf("Start-up under Xvfb, medians of %d runs in turns:\n", kTurns);
+    auto line = [](const char* name, const Startup& startup) {
+        std::printf("  %-28s first paint %6.1f ms, idle resident %6.1f MB\n", name,
+                    Median(startup.seconds) * 1e3, Median(startup.idleBytes) / kMiB);
+    };
+    line("main window:", ours);
+    line("minimal window:", bare);
+    line("captions window:", texts);
+    line("breaking window:", knacken);
+    std::printf("    of which the letter model's resident pages %.1f MB\n", model / kMiB);
+    line(("minimal window, " + programs[kKnackenMinimal].argv[1] + "x" +
+          programs[kKnackenMinimal].argv[2] + ":")
+             .c_str(),
+         knackenBare);
+    std::printf("\n");
+    const double knackenMemoryLimit = kMemoryWithinMinimal * knackenBareIdle + model;
     ReportResultRows({
-        {"start-up: to first paint, Xvfb", Significant(start * 1e3) + " ms",
-         "minimal " + Significant(bareStart * 1e3) + " ms", Significant(ratio) + "x",
-         "≤ 1.3x and < 200 ms", Verdict(ratio <= kPaintWithinMinimal && start < kStartupLimit)},
-        {"start-up: idle resident memory", Significant(idle / kMiB) + " MB",
-         "minimal " + Significant(bareIdle / kMiB) + " MB", Significant(idle / bareIdle) + "x",
-         "≤ 1.5x", Verdict(idle <= kMemoryWithinMinimal * bareIdle)},
+        {"start-up: to first paint, Xvfb", Milliseconds(start),
+         "minimal " + Milliseconds(bareStart), Significant(ratio) + "x", "< 200 ms",
+         Verdict(start < kStartupLimit)},
+        {"start-up: first paint beside its texts alone", Milliseconds(start),
+         "captions " + Milliseconds(Median(texts.seconds)), Significant(textsRatio) + "x", "≤ 1.1x",
+         Verdict(textsRatio <= kPaintWithinCaptions)},
+        {"start-up: idle resident memory", Megabytes(idle), "minimal " + Megabytes(bareIdle),
+         Significant(idle / bareIdle) + "x", "≤ 1.5x",
+         Verdict(idle <= kMemoryWithinMinimal * bareIdle)},
+        {"knacken: to first paint, Xvfb", Milliseconds(knackenStart),
+         "minimal " + Milliseconds(knackenBareStart), Significant(knackenRatio) + "x",
+         "≤ 1.3x and < 200 ms",
+         Verdict(knackenRatio <= kKnackenPaintWithinMinimal && knackenStart < kStartupLimit)},
+        {"knacken: letter model mapped after the first paint",
+         knacken.mappedAtPaint ? "before it in " + std::to_string(knacken.mappedAtPaint) + " of " +
+                                     std::to_string(kTurns)
+                               : "after it in all " + std::to_string(kTurns),
+         "", "", "after it", Verdict(knacken.mappedAtPaint == 0)},
+        {"knacken: idle resident memory", Megabytes(knackenIdle),
+         "minimal " + Megabytes(knackenBareIdle) + " + model " + Megabytes(model),
+         Significant(knackenIdle / knackenBareIdle) + "x", "≤ 1.5x minimal + model",
+         Verdict(knackenIdle <= knackenMemoryLimit)},
     });
     return 0;
 }

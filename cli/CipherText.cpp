@@ -119,18 +119,19 @@ void CipherText::Add(std::string_view searched, std::string_view decoded) {
 void CipherText::Cut() {
     const std::size_t last = piece_.rfind(kWordBreak);
     if (last == Text::npos || last == 0) {
-        Draw(piece_);
+        Draw(piece_, false);
         return;
     }
     Text rest = piece_.substr(last + 1);
     piece_.resize(last);
-    Draw(piece_);
+    Draw(piece_, true);
     piece_ = std::move(rest);
 }
 
-// Appends words to the sample, one break apart where the text has breaks.
-void CipherText::Join(std::string_view words) {
-    if (breaks_) {
+// Appends words to the sample, one break apart where the text has breaks, unless they go on
+// the word before them.
+void CipherText::Join(std::string_view words, bool apart) {
+    if (breaks_ && apart) {
         while (!words.empty() && words.front() == kWordBreak)
             words.remove_prefix(1);
         while (!words.empty() && words.back() == kWordBreak)
@@ -141,14 +142,14 @@ void CipherText::Join(std::string_view words) {
     sample_ += words;
 }
 
-void CipherText::Draw(Text& piece) {
+void CipherText::Draw(Text& piece, bool endsAtBreak) {
     const std::uint64_t index = pieces_++;
     if (drawn_.size() < kPiecesDrawn) {
-        drawn_.push_back({index, std::move(piece)});
+        drawn_.push_back({index, std::move(piece), endsAtBreak});
     } else {
         const std::uint64_t place = SplitMix(random_) % (index + 1);
         if (place < kPiecesDrawn)
-            drawn_[place] = {index, std::move(piece)};
+            drawn_[place] = {index, std::move(piece), endsAtBreak};
     }
     piece.clear();
 }
@@ -162,11 +163,13 @@ void CipherText::Spill() {
 
 void CipherText::Finish() {
     if (!piece_.empty())
-        Draw(piece_);
+        Draw(piece_, true);
     std::sort(drawn_.begin(), drawn_.end(),
               [](const Piece& a, const Piece& b) { return a.index < b.index; });
-    for (const Piece& piece : drawn_)
-        Join(piece.letters);
+    // A piece cut inside a word goes on with the next one where that was drawn too.
+    for (std::size_t k = 0; k < drawn_.size(); ++k)
+        Join(drawn_[k].letters,
+             k == 0 || drawn_[k].index != drawn_[k - 1].index + 1 || drawn_[k - 1].endsAtBreak);
     drawn_ = {};
     if (spool_ >= 0)
         Spill();

@@ -52,9 +52,9 @@ public:
     static constexpr std::size_t kKeptInMemory = 1024 * 1024;
 
 private:
-    void Draw(Text& piece);
+    void Draw(Text& piece, bool endsAtBreak);
     void Cut();
-    void Join(std::string_view words);
+    void Join(std::string_view words, bool apart = true);
     void Spill();
 
     // The sample's pieces with their place in the text, drawn as reservoir sampling does: each
@@ -62,6 +62,7 @@ private:
     struct Piece {
         std::uint64_t index;
         Text letters;
+        bool endsAtBreak = false; // cut where the text breaks a word, not inside one
     };
     std::vector<Piece> drawn_;
     Text piece_;

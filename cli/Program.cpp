@@ -2,6 +2,7 @@
 
 #include "Command.h"
 #include "CommandLineErrors.h"
+#include "MappedFile.h"
 #include "Messages.h"
 
 #include <algorithm>
@@ -52,6 +53,11 @@ void GroupOptions(CLI::App& command) {
 
 int RunProgram(const std::vector<std::string>& arguments, const Streams& streams) {
     const auto started = std::chrono::steady_clock::now();
+    // A model file that shrinks under a run ends it with an error of the program's, not a signal.
+    SetShrunkFileLine([](const std::string& path) {
+        return std::string(kProgramName) + ": " + Quoted(path) + ": " +
+               _("the file shrank while it was read") + "\n";
+    });
     CLI::App program(_("The Kamasutra cipher: ROT 13 through permutations of the alphabet."),
                      std::string(kProgramName));
     program.set_version_flag("--version", std::string(kProgramName) + " " KC_VERSION,

@@ -11,6 +11,7 @@
 #include "SolveOutput.h"
 #include "SolveReading.h"
 #include "SystemRandom.h"
+#include "Threads.h"
 
 #include <algorithm>
 #include <chrono>
@@ -18,7 +19,6 @@
 #include <limits>
 #include <memory>
 #include <optional>
-#include <thread>
 
 namespace cli {
 namespace {
@@ -70,8 +70,9 @@ CommandRun SetUpSolve(CLI::App& command) {
                _("Search for at most SECONDS, counted from when the input has been read, the "
                  "model's loading included; with --lines each line for at most SECONDS (default "
                  "1)"));
-    AddWholeNumber(command, "--threads", options->threads, 1, 1024,
-                   _("Search with N threads side by side (default: one per core)"));
+    AddWholeNumber(
+        command, "--threads", options->threads, 1, 1024,
+        _("Search with N threads side by side (default: one per core the program may run on)"));
     AddWholeNumber(command, "--seed", options->seed, 0, std::numeric_limits<std::uint64_t>::max(),
                    _("Seed the search with N: with --restarts the result is the same every time"));
     AddWholeNumber(command, "--restarts", options->restarts, 1, 1000000,
@@ -96,6 +97,9 @@ CommandRun SetUpSolve(CLI::App& command) {
             "uncertain (each pair with its margin, other_pairs, other_key and other_plain) and "
             "candidates.")) +
         " " +
+        _("A text that repeats itself is judged by what it holds that differs, not by its "
+          "length; while the answer is not sure, the search goes on to the time or restart cap.") +
+        " " +
         Format(_("Of a text of more than %s letters other_plain and the candidates' plain texts "
                  "are excerpts of %s letters from where they first read otherwise (the first "
                  "candidate's from the start), \"…\" where cut; the answer is written whole, "
@@ -117,10 +121,8 @@ CommandRun SetUpSolve(CLI::App& command) {
         const std::vector<Text> cribs = reading.KnownWords(options->cribs);
         if (options->lines) {
             const LanguageModel model(ReadModel(reading.ModelForLines()));
-            const int threads = options->threads > 0
-                                    ? options->threads
-                                    : int(std::max(1u, std::thread::hardware_concurrency()));
-            SolveLines(options->input, cribs, model, solver, threads, reading, io);
+            SolveLines(options->input, cribs, model, solver,
+                       options->threads > 0 ? options->threads : AvailableThreads(), reading, io);
             return;
         }
         CipherText cipher(reading.Reread(options->input, io));

@@ -5,12 +5,12 @@
 #include "KnownWords.h"
 #include "Messages.h"
 #include "SolveOutput.h"
+#include "Threads.h"
 #include "WordsOfText.h"
 
 #include <algorithm>
 #include <atomic>
 #include <exception>
-#include <thread>
 #include <vector>
 
 namespace cli {
@@ -173,12 +173,7 @@ private:
                 }
             }
         };
-        std::vector<std::thread> workers;
-        for (std::size_t k = 1; k < std::min(threads_, lines_.size()); ++k)
-            workers.emplace_back(work);
-        work();
-        for (std::thread& worker : workers)
-            worker.join();
+        RunOnThreads(int(std::min(threads_, lines_.size())), work);
         if (failure)
             std::rethrow_exception(failure);
         for (const Line& line : lines_) {

@@ -57,6 +57,8 @@ private slots:
     void aWordAcrossTwoPiecesIsFound_data();
     void aWordAcrossTwoPiecesIsFound();
     void keysKeepTheirFixedPairs();
+    void wordsWithManyPlacesKeepTheTrueKeyInAnyOrder_data();
+    void wordsWithManyPlacesKeepTheTrueKeyInAnyOrder();
 };
 
 void TestCribPlaces::placesAreThoseWithoutAClash_data() {
@@ -158,6 +160,46 @@ void TestCribPlaces::keysKeepTheirFixedPairs() {
         QCOMPARE(ApplyPairing(pairing, "ABEF"), Text("NORD"));
     }
     QVERIFY(!Keeps(RandomPairing(random), fixed) || !Keeps(RandomPairing(random), fixed));
+}
+
+void TestCribPlaces::wordsWithManyPlacesKeepTheTrueKeyInAnyOrder_data() {
+    QTest::addColumn<std::vector<Text>>("cribs");
+    QTest::addColumn<std::size_t>("letters");
+    // Each word has hundreds of places, together far more than are kept.
+    QTest::newRow("two short words") << std::vector<Text>{"EIN", "UND"} << std::size_t(3000);
+    QTest::newRow("three short words")
+        << std::vector<Text>{"IST", "EIN", "DER"} << std::size_t(3000);
+    // A word with more places than are kept narrows nothing, whichever of them is true.
+    QTest::newRow("a word with more places than are kept")
+        << std::vector<Text>{"ER", "SCHON"} << std::size_t(100000);
+}
+
+// True known words only narrow the keys searched: whatever their order, the placings are the
+// same, and the key of the text keeps one of them.
+void TestCribPlaces::wordsWithManyPlacesKeepTheTrueKeyInAnyOrder() {
+    QFETCH(std::vector<Text>, cribs);
+    QFETCH(std::size_t, letters);
+    std::mt19937_64 random(1795);
+    Text plain;
+    while (plain.size() < letters)
+        plain.push_back(char('A' + random() % 26));
+    for (const Text& crib : cribs)
+        plain += crib;
+    const Pairing key = RandomPairing(random);
+    const Text cipher = ApplyPairing(key, plain);
+    QList<QByteArray> first;
+    std::sort(cribs.begin(), cribs.end());
+    do {
+        CribPlaces places(cribs);
+        places.Add(cipher);
+        QVERIFY(!places.Unplaced());
+        const std::vector<FixedPairs> placings = places.Placings();
+        QVERIFY(std::any_of(placings.begin(), placings.end(),
+                            [&](const FixedPairs& fixed) { return Keeps(key, fixed); }));
+        if (first.isEmpty())
+            first = AllPairs(placings);
+        QCOMPARE(AllPairs(placings), first);
+    } while (std::next_permutation(cribs.begin(), cribs.end()));
 }
 
 QTEST_APPLESS_MAIN(TestCribPlaces)

@@ -92,6 +92,10 @@ private slots:
     void resultIsTheSameOnMoreThreads();
     void pairsTheTextLacksAreUndetermined();
     void randomLettersAreNotSure();
+    void repetitionMakesNoReadingSure_data();
+    void repetitionMakesNoReadingSure();
+    void searchGoesOnToTheCapWhileNotSure_data();
+    void searchGoesOnToTheCapWhileNotSure();
     void rareLetterReadOtherwiseIsUncertain_data();
     void rareLetterReadOtherwiseIsUncertain();
     void gapAndMarginsAreOnTheCandidatesScale();
@@ -303,7 +307,8 @@ void TestPairingSolver::germanTextIsSolved() {
                          counts[pair.partner] ? counts[pair.partner] : 99) <= 2);
     QCOMPARE(result.sure, result.uncertain.empty());
     QVERIFY(result.agreed);
-    QVERIFY(result.restarts < 40);
+    // Agreement ends a sure search early; one that is not goes on to the cap.
+    QCOMPARE(result.restarts < 40, result.sure);
     for (std::size_t k = 1; k < result.candidates.size(); ++k) {
         QVERIFY(IsValidPairing(result.candidates[k].pairing));
         QVERIFY(result.candidates[k].score <= result.candidates[k - 1].score);
@@ -359,6 +364,55 @@ void TestPairingSolver::randomLettersAreNotSure() {
             QVERIFY2(!result.sure, text.c_str());
         }
     }
+}
+
+namespace {
+
+Text Repeated(const Text& text, int times, const Text& between = "") {
+    Text repeated = text;
+    for (int k = 1; k < times; ++k)
+        repeated += between + text;
+    return repeated;
+}
+
+} // namespace
+
+void TestPairingSolver::repetitionMakesNoReadingSure_data() {
+    QTest::addColumn<Text>("plain");
+    // The first three were read wrong and sure by their length alone, the margins growing with
+    // each repeat.
+    QTest::newRow("SONNE 10 times") << Repeated("SONNE", 10);
+    QTest::newRow("HALLO 5 times") << Repeated("HALLO", 5);
+    QTest::newRow("BITTE 30 times") << Repeated("BITTE", 30);
+    QTest::newRow("WASSER 30 times, with breaks") << Repeated("WASSER", 30, Text(1, kWordBreak));
+    // Of 12 letters however often: less than the shortest text that may be sure.
+    QTest::newRow("a sentence 20 times") << Repeated(kGerman.substr(0, 12), 20);
+}
+
+// The evidence in a text is what it holds that differs, not its length: a text that repeats
+// itself tells no more than it does once.
+void TestPairingSolver::repetitionMakesNoReadingSure() {
+    QFETCH(Text, plain);
+    const Text cipher = ApplyPairing(PairingOfKey("AQWTZGRBNXYCVMKJSHPLFEIODU"), plain);
+    const SolverResult result = SolvePairing(cipher, Model(), Reproducible());
+    QVERIFY2(!result.sure, ApplyPairing(result.candidates.front().pairing, cipher).c_str());
+}
+
+void TestPairingSolver::searchGoesOnToTheCapWhileNotSure_data() {
+    QTest::addColumn<Text>("plain");
+    // German of 20 letters is never sure; the climbs agree on the best key found long before.
+    QTest::newRow("20 letters") << kGerman.substr(0, 20);
+    QTest::newRow("20 letters from another place") << kGerman.substr(40, 20);
+    QTest::newRow("20 letters with word breaks") << Text("AUF DEN LEEREN SEITEN DER");
+}
+
+// Agreement ends the search only once the result is sure; before that the cap does.
+void TestPairingSolver::searchGoesOnToTheCapWhileNotSure() {
+    QFETCH(Text, plain);
+    const Text cipher = ApplyPairing(Drawn(5), plain);
+    const SolverResult result = SolvePairing(cipher, Model(), Reproducible(2));
+    QVERIFY(!result.sure);
+    QCOMPARE(result.restarts, Reproducible().maxRestarts);
 }
 
 // Whether other decodes a cipher letter of best's pair of x otherwise.

@@ -58,7 +58,7 @@ written=$(<"$work/out")
     fail "clean of a missing file among others wrote another text than without it"
 
 # solve streams a long text's decoding, and --lines writes a line at a time.
-for command in clean "encode -k QWERTYUIOPASDFGHJKLZXCVBNM" "solve --time 0.1" \
+for command in clean "encode -k QWERTYUIOPASDFGHJKLZXCVBNM" "solve --seed 1 --restarts 5" \
     "solve --lines --time 0.1"; do
     read -r -a words <<<"$command"
     for pipe in default ignored; do

@@ -1,5 +1,6 @@
 #include "CipherText.h"
 
+#include "LanguageModelTerms.h"
 #include "Pairing.h"
 #include "TextInTests.h"
 
@@ -19,6 +20,7 @@ private slots:
     void givesTheWholeTextBack();
     void sampleIsDrawnFromAllOfTheText();
     void sampleOfATextAsWrittenKeepsWholeWords();
+    void wordLongerThanAPieceIsNotBroken();
     void temporaryFolderThatFailsIsNamed();
 };
 
@@ -156,6 +158,18 @@ void TestCipherText::sampleOfATextAsWrittenKeepsWholeWords() {
         QVERIFY2(std::find(words.begin(), words.end(), word) != words.end(), word.c_str());
         at = end + 1;
     }
+}
+
+// A text as written with in-word marks but no break, longer than a piece of the sample: the
+// sample holds it whole, as it stands, no break put into it.
+void TestCipherText::wordLongerThanAPieceIsNotBroken() {
+    Text word;
+    while (word.size() < 20000)
+        word += Text("GR") + kInWordMark + "SSE";
+    CipherText cipher;
+    AddInPieces(cipher, word);
+    QCOMPARE(cipher.Sample().find(kWordBreak), Text::npos);
+    QVERIFY(cipher.Sample() == word);
 }
 
 void TestCipherText::temporaryFolderThatFailsIsNamed() {

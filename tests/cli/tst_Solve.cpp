@@ -16,8 +16,10 @@
 #include <cmath>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <thread>
 #include <unistd.h>
@@ -37,6 +39,8 @@ private slots:
     void tooLittleTextIsAnError();
     void missingOrDamagedModelIsAnError_data();
     void missingOrDamagedModelIsAnError();
+    void modelThatIsNoRegularFileIsRefused();
+    void modelThatShrinksUnderARunEndsItWithAnError();
     void analyseCountsAHandCountedText();
     void analyseWritesTheFigures();
     void readsEveryFileThatCanBeRead_data();
@@ -53,6 +57,8 @@ private slots:
     void knownWordsStandInThePlainText_data();
     void knownWordsStandInThePlainText();
     void knownWordsThatDecideEveryPairLeaveNoGap();
+    void trueKnownWordsInEitherOrderSolveALongText_data();
+    void trueKnownWordsInEitherOrderSolveALongText();
     void knownWordsThatFitNowhereAreAnError_data();
     void knownWordsThatFitNowhereAreAnError();
     void knownWordsApplyToEveryLine();
@@ -329,20 +335,37 @@ void TestSolve::missingOrDamagedModelIsAnError_data() {
         << inSection(kBreakWordNodesSection) << damaged << QStringList{"solve --preserve"};
 }
 
+namespace {
+
+// The program installed in a prefix of its own, without its model.
+struct Installed {
+    Installed() {
+        std::filesystem::create_directories(top / "bin");
+        std::filesystem::create_directories(model.parent_path());
+        std::filesystem::copy_file(KC_KAMASUTRA, top / "bin" / "kamasutra");
+    }
+    QString Program() const { return QString::fromStdString((top / "bin" / "kamasutra").string()); }
+
+    QTemporaryDir prefix;
+    const std::filesystem::path top = prefix.path().toStdString();
+    const std::filesystem::path model = top / "share" / "kamasutra-chiffre" / "german.kclm";
+};
+
+// The line that a run refused for its model writes.
+QString ModelError(const Installed& installed, const QString& reason) {
+    return "kamasutra: " + QString::fromStdString(installed.model.string()) + ": " + reason + "\n";
+}
+
+} // namespace
+
 // The program as installed in a prefix of its own, with the model named or none.
 void TestSolve::missingOrDamagedModelIsAnError() {
     QFETCH(QByteArray, model);
     QFETCH(QString, reason);
     QFETCH(QStringList, refusedBy);
-    QTemporaryDir prefix;
-    const std::filesystem::path top = prefix.path().toStdString();
-    std::filesystem::create_directories(top / "bin");
-    std::filesystem::copy_file(KC_KAMASUTRA, top / "bin" / "kamasutra");
-    const std::filesystem::path path = top / "share" / "kamasutra-chiffre" / "german.kclm";
-    if (!model.isEmpty()) {
-        std::filesystem::create_directories(path.parent_path());
-        WriteFile(path.string(), model);
-    }
+    const Installed installed;
+    if (!model.isEmpty())
+        WriteFile(installed.model.string(), model);
     struct Run {
         QString name;
         QStringList arguments;
@@ -357,7 +380,7 @@ void TestSolve::missingOrDamagedModelIsAnError() {
           Run{"solve --preserve, one word", solve + QStringList{"--preserve"}, oneWord},
           Run{"analyse", {"analyse"}, Cipher()}}) {
         QProcess program;
-        program.start(QString::fromStdString((top / "bin" / "kamasutra").string()), run.arguments);
+        program.start(installed.Program(), run.arguments);
         QVERIFY(program.waitForStarted());
         program.write(run.input);
         program.closeWriteChannel();
@@ -369,10 +392,60 @@ void TestSolve::missingOrDamagedModelIsAnError() {
             continue;
         }
         QVERIFY2(program.exitCode() == 1, qPrintable(run.name));
-        QCOMPARE(QString(err),
-                 "kamasutra: " + QString::fromStdString(path.string()) + ": " + reason + "\n");
+        QCOMPARE(QString(err), ModelError(installed, reason));
         QCOMPARE(program.readAllStandardOutput(), QByteArray());
     }
+}
+
+// A named pipe in the model's place is refused at once: opening it to read would wait for a
+// writer that never comes.
+void TestSolve::modelThatIsNoRegularFileIsRefused() {
+    const Installed installed;
+    QCOMPARE(mkfifo(installed.model.c_str(), 0600), 0);
+    for (const QStringList& arguments : {QStringList{"solve"}, QStringList{"analyse"}}) {
+        QProcess program;
+        program.start(installed.Program(), arguments);
+        QVERIFY(program.waitForStarted());
+        program.write(Cipher());
+        program.closeWriteChannel();
+        QVERIFY2(program.waitForFinished(), qPrintable(arguments.front()));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1);
+        QCOMPARE(QString(program.readAllStandardError()),
+                 ModelError(installed, "not a regular file"));
+    }
+}
+
+// Another program truncates the model while a run has it mapped: the run ends with an error of
+// its own, not killed by the signal that the pages past the new end raise.
+void TestSolve::modelThatShrinksUnderARunEndsItWithAnError() {
+    const Installed installed;
+    std::filesystem::copy_file(KC_LANGUAGE_MODEL, installed.model);
+    std::mt19937_64 random(5);
+    QByteArray letters;
+    while (letters.size() < 3000)
+        letters += char('A' + random() % 26);
+    const std::string text = (installed.top / "letters.txt").string();
+    WriteFile(text, letters);
+    QProcess program;
+    // Random letters are never sure: the search goes on to its cap, far beyond the test.
+    program.start(installed.Program(),
+                  {"solve", "--time", "600", "--threads", "2", QString::fromStdString(text)});
+    QVERIFY(program.waitForStarted());
+    const std::string maps = "/proc/" + std::to_string(program.processId()) + "/maps";
+    const auto mapped = [&] {
+        std::ifstream file(maps);
+        const std::string lines{std::istreambuf_iterator<char>(file), {}};
+        return lines.find(installed.model.string()) != std::string::npos;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(mapped(), 30000);
+    std::filesystem::resize_file(installed.model, 0);
+    QVERIFY(program.waitForFinished());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    QCOMPARE(QString(program.readAllStandardError()),
+             ModelError(installed, "the file shrank while it was read"));
+    QCOMPARE(program.readAllStandardOutput(), QByteArray());
 }
 
 void TestSolve::analyseCountsAHandCountedText() {
@@ -783,6 +856,35 @@ void TestSolve::knownWordsThatDecideEveryPairLeaveNoGap() {
     QCOMPARE(result["candidates"].toArray().size(), 1);
     QVERIFY(result.contains("gap"));
     QVERIFY(result["gap"].isNull());
+}
+
+void TestSolve::trueKnownWordsInEitherOrderSolveALongText_data() {
+    QTest::addColumn<QStringList>("words");
+    QTest::newRow("ein, und") << QStringList{"ein", "und"};
+    QTest::newRow("ist, ein") << QStringList{"ist", "ein"};
+    QTest::newRow("ein, der") << QStringList{"ein", "der"};
+}
+
+// Short words that a text of a few thousand letters holds hundreds of times each: the words only
+// narrow the search, whatever their order, and the text is solved as it is without them.
+void TestSolve::trueKnownWordsInEitherOrderSolveALongText() {
+    QFETCH(QStringList, words);
+    // German that nobody here wrote: the start of the fortunes' anecdotes, which the model's
+    // build reads too.
+    QFile anecdotes("/usr/share/games/fortunes/de/anekdoten");
+    QVERIFY(anecdotes.open(QIODevice::ReadOnly));
+    const QByteArray text = anecdotes.read(3000);
+    const Ran clean = RunKamasutra({"clean"}, text);
+    const Ran cipher = RunKamasutra({"encode", "-k", kKey}, text);
+    QCOMPARE(cipher.status, 0);
+    for (const QStringList& order : {words, QStringList{words[1], words[0]}}) {
+        std::vector<std::string> options = {"--json"};
+        for (const QString& word : order)
+            options.insert(options.end(), {"--crib", word.toStdString()});
+        const Ran ran = RunKamasutra(Solve(options), cipher.out);
+        QCOMPARE(ran.status, 0);
+        QCOMPARE(Json(ran)["plain"].toString().toUtf8() + "\n", clean.out);
+    }
 }
 
 void TestSolve::knownWordsThatFitNowhereAreAnError_data() {
