@@ -40,10 +40,12 @@ package:
 	cd build/default && cpack -G DEB
 
 # Benchmarks build apart from the tests, optimised, and print their figures beside the limits;
-# the run is kept in bench/runs/DATE/ and its table put into bench/README.md.
+# the run is kept in bench/runs/DATE/ and its table put into bench/README.md. The whole build
+# comes first, for the Debian package whose size the run gives.
 bench:
 	@scripts/install-deps libbenchmark-dev
 	@cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKC_BUILD_BENCHMARKS=ON >/dev/null
+	@cmake --build build/bench -j $(JOBS)
 	@cmake --build build/bench --target bench -j $(JOBS)
 
 clean:

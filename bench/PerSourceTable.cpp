@@ -117,22 +117,22 @@ struct PeerTally {
         return texts ? Percent(double(solved) / double(texts)) + " (" + std::to_string(texts) + ")"
                      : "–";
     }
+    // The peers' figure as the table's limit, where they ran.
+    std::string Limit() const { return texts ? "peers " + Solved() : ""; }
 };
 
 constexpr std::size_t kSourceLengths[] = {20, 30, 40, 60};
-// The least shares solved, on every source and on the fortunes: without breaks the fortunes keep
-// at least their figures of before (72 / 89 / 97 / 99.6 % when the sources were broadened, 74.2
-// / 93.2 / 98.0 / 99.4 % after); with word breaks no length less than without, and 60 letters
-// held to that alone.
-constexpr double kLetterTargets[] = {0.75, 0.92, 0.98, 0.995};
-constexpr double kFortuneLetterTargets[] = {0.75, 0.932, 0.98, 0.996};
+// The least shares solved. Without breaks the same on every source, the one never trained on
+// included, the fortunes held at 60 letters to their figure of before (99.6 %). With word breaks
+// no length less than without, 60 letters held to that alone; the source never trained on has no
+// target with breaks.
+constexpr double kLetterTargets[] = {0.80, 0.94, 0.98, 0.995};
+constexpr double kFortuneLetterTargets[] = {0.80, 0.94, 0.98, 0.996};
 constexpr double kBreakTargets[] = {0.90, 0.96, 0.99, 0};
-constexpr double kFortuneBreakTargets[] = {0.93, 0.97, 0.995, 0};
+constexpr double kFortuneBreakTargets[] = {0.96, 0.985, 0.995, 0};
 constexpr std::string_view kFortunes = "fortunes-de";
 
-std::string TargetText(double target, bool breaks, bool unseen) {
-    if (unseen)
-        return kNotTrainedOn;
+std::string TargetText(double target, bool breaks) {
     if (!breaks)
         return "≥ " + Percent(target);
     return target > 0 ? "≥ " + Percent(target) + " and ≥ without" : "≥ without";
@@ -234,6 +234,12 @@ int PerSourceTable(std::size_t perLength) {
         options.maxRestarts = std::atoi(restarts);
         options.seconds = kRestartCapSeconds;
     }
+    // Another seed of the search alone, the texts and keys kept: how far the search's own noise
+    // moves a cell.
+    const std::uint64_t searchSeed =
+        std::getenv("KC_BENCH_SEARCH_SEED")
+            ? std::strtoull(std::getenv("KC_BENCH_SEARCH_SEED"), nullptr, 10)
+            : 0;
     InParallel(jobs.size(), [&](std::size_t k) {
         Job& job = jobs[k];
         std::mt19937_64 draw(job.seed);
@@ -243,7 +249,7 @@ int PerSourceTable(std::size_t perLength) {
         std::erase_if(plainLetters, IsBreakOrMark);
         std::erase_if(cipherLetters, IsBreakOrMark);
         SolverOptions mine = options;
-        mine.seed = job.seed;
+        mine.seed = job.seed + searchSeed * 0x9E3779B97F4A7C15;
         // The same cipher text with its breaks and without, or under both models, in turn, so
         // that both meet the same load.
         job.letters = SolveOnce(after, cipherLetters, plainLetters, key, mine);
@@ -288,9 +294,8 @@ int PerSourceTable(std::size_t perLength) {
                 continue;
             const double target =
                 (sources[s] == kFortunes ? kFortuneLetterTargets : kLetterTargets)[l];
-            const bool check = unseen.count(sources[s]) != 0;
-            const std::string verdict = check ? "" : Verdict(met(cell.letters.Share(), target));
-            const std::string targetText = TargetText(target, false, check);
+            const std::string verdict = Verdict(met(cell.letters.Share(), target));
+            const std::string targetText = TargetText(target, false);
             std::printf("| %s | %zu | %zu | %s | %s | %s | %s | %s | %s |", sources[s].c_str(),
                         kSourceLengths[l], cell.letters.texts, cell.letters.Solved().c_str(),
                         TargetCell(targetText, verdict).c_str(), cell.letters.Sure().c_str(),
@@ -299,10 +304,10 @@ int PerSourceTable(std::size_t perLength) {
             if (before)
                 std::printf(" %s |", cell.before.Solved().c_str());
             std::printf("\n");
-            rows.push_back({"solve: " + sources[s] + ", " + std::to_string(kSourceLengths[l]) +
-                                " letters, solved (" + std::to_string(cell.letters.texts) +
-                                " texts)",
-                            cell.letters.Solved(), "peers " + cell.peers.Solved(),
+            rows.push_back({"solve: " + SourceName(sources[s], unseen) + ", " +
+                                std::to_string(kSourceLengths[l]) + " letters, solved (" +
+                                std::to_string(cell.letters.texts) + " texts)",
+                            cell.letters.Solved(), cell.peers.Limit(),
                             "sure / right " + cell.letters.Sure() + ", misses model / search " +
                                 cell.letters.Misses(),
                             targetText, verdict});
@@ -324,7 +329,7 @@ int PerSourceTable(std::size_t perLength) {
             const std::string verdict = check ? ""
                                               : Verdict(met(cell.words.Share(), target) &&
                                                         cell.words.solved >= cell.letters.solved);
-            const std::string targetText = TargetText(target, true, check);
+            const std::string targetText = check ? kNotTrainedOn : TargetText(target, true);
             std::printf("| %s | %zu | %zu | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n",
                         sources[s].c_str(), kSourceLengths[l], cell.words.texts,
                         cell.words.Solved().c_str(), TargetCell(targetText, verdict).c_str(),
@@ -332,11 +337,12 @@ int PerSourceTable(std::size_t perLength) {
                         cell.letters.Solved().c_str(), cell.letters.Sure().c_str(),
                         cell.letters.Misses().c_str(), cell.peers.Solved().c_str(),
                         cell.words.MedianTime().c_str());
-            rows.push_back({"solve with word breaks: " + sources[s] + ", " +
+            rows.push_back({"solve with word breaks: " + SourceName(sources[s], unseen) + ", " +
                                 std::to_string(kSourceLengths[l]) + " letters, solved (" +
                                 std::to_string(cell.words.texts) + " texts)",
                             cell.words.Solved(),
-                            "without " + cell.letters.Solved() + ", peers " + cell.peers.Solved(),
+                            "without " + cell.letters.Solved() +
+                                (cell.peers.texts ? ", " + cell.peers.Limit() : ""),
                             "sure / right " + cell.words.Sure() + ", misses model / search " +
                                 cell.words.Misses(),
                             targetText, verdict});

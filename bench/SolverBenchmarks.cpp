@@ -50,7 +50,8 @@
 // letters, whether it came out right, whether it reads as German, whether the climbs agreed, each
 // pair's margin), to choose the margins of texts with word breaks from. On the test split the
 // sources the model never trained on (split "unseen") follow the others in the per-source, sure and
-// crib tables, without a target.
+// crib tables, under the same targets but for the sure table's shares and the texts with breaks.
+// KC_BENCH_SEARCH_SEED=N changes the per-source table's search seeds alone, to see its noise.
 namespace {
 
 // The most the model file may take, in MB.
@@ -69,6 +70,15 @@ constexpr std::size_t kSureLengths[] = {20, 25, 30, 35, 40, 50, 60, 69, 70, 80, 
 constexpr std::size_t kSureTextsPerSource = 400;
 constexpr double kSureRight = 0.995;
 constexpr double kFlaggedAt60 = 0.85;
+// The sure table of the model before its tables went into bytes (full scores, no word lists), at
+// most 100 restarts a text: per source the wrong answers of those flagged sure, over all lengths
+// (bench/runs/2027-01-03/per-source.md, counted from its rounded shares).
+const std::map<std::string, std::pair<std::size_t, std::size_t>> kSureWrongBefore = {
+    {"debian-edu-doc-de", {1, 1266}},   {"debian-paketmanagement-buch", {2, 3125}},
+    {"debian-reference-de", {2, 2041}}, {"developers-reference-de", {0, 1536}},
+    {"fortunes-de", {8, 2732}},         {"libreoffice-help-de", {0, 3148}},
+    {"maint-guide-de", {0, 273}},       {"manpages-de", {3, 3088}},
+    {"debian-faq-de", {2, 3252}}};
 
 struct Outcome {
     bool solved = false;
@@ -210,12 +220,11 @@ void CribTable(const std::map<std::string, std::vector<Text>>& sources,
                     Percent(solved / n).c_str(), Percent(without / n).c_str(),
                     Percent(sure / n).c_str(),
                     Percent(sure ? double(sureRight) / double(sure) : 1.0).c_str(), places / n);
-        const bool check = unseen.count(source) != 0;
-        rows.push_back({"solve --crib, " + source + ": 20 letters, a word of 5, solved",
-                        Percent(solved / n), "without " + Percent(without / n),
-                        "sure " + Percent(sure / n),
-                        check ? kNotTrainedOn : "≥ " + Percent(kCribTarget),
-                        check ? "" : Verdict(solved / n >= kCribTarget - 1e-9)});
+        // Every source, the one never trained on included.
+        rows.push_back(
+            {"solve --crib, " + SourceName(source, unseen) + ": 20 letters, a word of 5, solved",
+             Percent(solved / n), "without " + Percent(without / n), "sure " + Percent(sure / n),
+             "≥ " + Percent(kCribTarget), Verdict(solved / n >= kCribTarget - 1e-9)});
     }
 }
 
@@ -396,7 +405,7 @@ int main(int argc, char** argv) {
     for (const std::string& source : order) {
         std::printf("%-24s", source.c_str());
         double worstRight = 1, flaggedAt60 = 0;
-        std::size_t flaggedAll = 0;
+        std::size_t flaggedAll = 0, rightAll = 0;
         for (const std::size_t length : kSureLengths) {
             std::size_t texts = 0, sure = 0, right = 0;
             for (const SureCase& c : cases)
@@ -409,6 +418,7 @@ int main(int argc, char** argv) {
             const double precision = sure ? double(right) / double(sure) : 1;
             worstRight = std::min(worstRight, precision);
             flaggedAll += sure;
+            rightAll += right;
             if (length == 60)
                 flaggedAt60 = flagged;
             char cell[64];
@@ -418,12 +428,24 @@ int main(int argc, char** argv) {
         }
         std::printf("\n");
         const bool check = unseen.count(source) != 0;
-        rows.push_back({"sure, " + source + ": right at its worst length", Percent(worstRight),
-                        "flagged " + std::to_string(flaggedAll), "",
+        // As right as the model before, over all lengths: no more wrong answers among those
+        // flagged, of about as many flagged.
+        const auto before = kSureWrongBefore.find(source);
+        if (before != kSureWrongBefore.end()) {
+            const auto [wrongBefore, flaggedBefore] = before->second;
+            const std::size_t wrong = flaggedAll - rightAll;
+            rows.push_back(
+                {"sure, " + SourceName(source, unseen) + ": wrong of those flagged",
+                 std::to_string(wrong) + " of " + std::to_string(flaggedAll),
+                 "before " + std::to_string(wrongBefore) + " of " + std::to_string(flaggedBefore),
+                 "", "as right as before", Verdict(wrong <= wrongBefore)});
+        }
+        rows.push_back({"sure, " + SourceName(source, unseen) + ": right at its worst length",
+                        Percent(worstRight), "flagged " + std::to_string(flaggedAll), "",
                         check ? kNotTrainedOn : "≥ 99.5 %",
                         check ? "" : Verdict(worstRight >= kSureRight - 1e-9)});
-        rows.push_back({"sure, " + source + ": flagged at 60 letters", Percent(flaggedAt60), "", "",
-                        check ? kNotTrainedOn : "≥ 85 %",
+        rows.push_back({"sure, " + SourceName(source, unseen) + ": flagged at 60 letters",
+                        Percent(flaggedAt60), "", "", check ? kNotTrainedOn : "≥ 85 %",
                         check ? "" : Verdict(flaggedAt60 >= kFlaggedAt60 - 1e-9)});
     }
     if (!sureOnly)

@@ -32,3 +32,7 @@ std::string Percent(double share) {
     std::snprintf(text, sizeof text, "%.1f %%", share * 100);
     return text;
 }
+
+std::string SourceName(const std::string& source, const std::set<std::string>& unseen) {
+    return unseen.count(source) ? source + " (" + kNotTrainedOn + ")" : source;
+}

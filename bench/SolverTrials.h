@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,6 +20,9 @@ inline constexpr double kRestartCapSeconds = 60.0; // only a guard where restart
 inline constexpr double kRightShare = 0.95;
 // In place of the target, on the rows of a source the model never trained on.
 inline const std::string kNotTrainedOn = "not trained on";
+
+// A source as the table's rows name it, marked where the model never trained on it.
+std::string SourceName(const std::string& source, const std::set<std::string>& unseen);
 
 // The share of the plain text's letters that came out right; word breaks do not count.
 double RightShare(const Text& found, const Text& plain);

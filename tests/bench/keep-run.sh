@@ -62,7 +62,9 @@ After."
     fail "bench/README.md is"$'\n'"$(cat "$tree/bench/README.md")"
 
 # A second run of the day, after a commit: kept beside the first, its table in place of the
-# first's, the commit named.
+# first's, the commit named. A folder of notes alone, later by its name, is not the run before.
+mkdir -p "$tree/bench/runs/2026-12-25-notes"
+echo notes >"$tree/bench/runs/2026-12-25-notes/notes.md"
 git -C "$tree" add -A
 git -C "$tree" commit -q -m "The first run"
 echo change >"$tree/file"
