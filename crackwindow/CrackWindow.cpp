@@ -8,6 +8,7 @@
 #include "ModelProblem.h"
 #include "SearchSample.h"
 #include "TextFile.h"
+#include "Threads.h"
 #include "UncertainLetters.h"
 
 #include <QApplication>
@@ -35,7 +36,6 @@
 #include <algorithm>
 #include <cstring>
 #include <random>
-#include <thread>
 
 namespace {
 
@@ -83,8 +83,6 @@ CrackWindow::CrackWindow(QString modelPath, QWidget* parent)
     resize(sizeHint().expandedTo(QSize(900, 640)));
     restoreGeometry(QSettings().value(QStringLiteral("window/geometry")).toByteArray());
     TextChanged();
-    // The model is read after the first paint: the window shows at once.
-    QTimer::singleShot(0, this, &CrackWindow::LoadModel);
 }
 
 CrackWindow::~CrackWindow() {
@@ -443,7 +441,7 @@ void CrackWindow::Crack(bool searchOn) {
     SolverOptions options;
     options.seconds = seconds_->value();
     // Every core but one, which the window keeps answering on.
-    options.threads = int(std::max(2u, std::thread::hardware_concurrency()) - 1);
+    options.threads = std::max(1, AvailableThreads() - 1);
     options.seed = std::random_device()();
     options.placings = *placings;
     if (searchOn) {
@@ -470,11 +468,13 @@ void CrackWindow::SearchEnded() {
     const SolverResult& result = search_.Result();
     const int earlier = searchingOn_ && found_ ? found_->restarts : 0;
     found_ = Found{result, text_.searched, earlier + result.restarts, search_.Cancelled()};
-    if (!result.candidates.empty()) {
-        ChangeKey(tr("Crack"), {result.candidates.front().pairing, key_.locked});
-    }
     ShowResult();
-    SetKey(key_);
+    // The key and what follows from it once: through the undo stack where the search changed it.
+    const KeyState before = key_;
+    if (!result.candidates.empty())
+        ChangeKey(tr("Crack"), {result.candidates.front().pairing, key_.locked});
+    if (key_ == before)
+        SetKey(key_);
     crack_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -685,6 +685,16 @@ void CrackWindow::About() {
                        tr("Kamasutra-Chiffre knacken %1: breaks the Kamasutra cipher, whose key "
                           "is 13 pairs of letters, from the cipher text alone.")
                            .arg(QCoreApplication::applicationVersion()));
+}
+
+bool CrackWindow::event(QEvent* event) {
+    // The model is read once the window has been painted, so that it shows at once; a timer
+    // from the constructor would run before the window system asks for the first paint.
+    if (event->type() == QEvent::Paint && !modelAsked_) {
+        modelAsked_ = true;
+        QMetaObject::invokeMethod(this, &CrackWindow::LoadModel, Qt::QueuedConnection);
+    }
+    return QMainWindow::event(event);
 }
 
 void CrackWindow::closeEvent(QCloseEvent* event) {

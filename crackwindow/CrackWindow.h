@@ -35,7 +35,7 @@ class QVBoxLayout;
 class CrackWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // The letter model is read from modelPath once the window has been shown; without it the
+    // The letter model is read from modelPath once the window has been painted; without it the
     // window works on, but cannot crack.
     explicit CrackWindow(QString modelPath, QWidget* parent = nullptr);
     ~CrackWindow() override;
@@ -53,6 +53,7 @@ public:
     bool Searching() const { return search_.Running(); }
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -91,6 +92,7 @@ private:
     QString modelPath_;
     std::shared_ptr<const LanguageModel> model_;
     QString modelError_;
+    bool modelAsked_ = false;
 
     std::string written_;
     CrackText text_;

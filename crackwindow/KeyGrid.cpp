@@ -31,8 +31,14 @@ KeyCell::KeyCell(int letter, KeyGrid* grid) : QToolButton(grid), letter_(letter)
 }
 
 void KeyCell::SetMarks(bool locked, bool uncertain, bool undetermined) {
+    if (locked != locked_ || uncertain != uncertain_)
+        update();
     locked_ = locked;
     uncertain_ = uncertain;
+    // A new palette and face send each cell through the style again: only when they change.
+    if (undetermined_ == undetermined)
+        return;
+    undetermined_ = undetermined;
     QPalette colours = palette();
     colours.setColor(QPalette::ButtonText, undetermined
                                                ? grid_->palette().color(QPalette::PlaceholderText)
@@ -41,7 +47,6 @@ void KeyCell::SetMarks(bool locked, bool uncertain, bool undetermined) {
     QFont face = font();
     face.setItalic(undetermined);
     setFont(face);
-    update();
 }
 
 void KeyCell::keyPressEvent(QKeyEvent* event) {

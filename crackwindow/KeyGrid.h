@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class QGridLayout;
 class KeyGrid;
@@ -31,6 +32,8 @@ private:
     int letter_;
     KeyGrid* grid_;
     bool locked_ = false, uncertain_ = false;
+    // Whether the cell's colour and face show it as undetermined; none before the first marks.
+    std::optional<bool> undetermined_;
 };
 
 // The key as 2 x 13 cells, each pair in a column, the smaller letter on top, as the key's two

@@ -2,10 +2,17 @@
 
 #include <QThread>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <utility>
 
 namespace {
+
+// How nice the search's threads are: the window's thread, at the usual 0, gets a core as soon as
+// it wakes, however many climb beside it.
+constexpr int kSearchNiceness = 10;
 
 // The thread of one search. A subclass rather than QThread::create, whose std::invoke and
 // call_once would make the program ask the dynamic loader for thread-local storage.
@@ -17,7 +24,12 @@ public:
           result_(result) {}
 
 protected:
-    void run() override { result_ = SolvePairing(searched_, *model_, options_); }
+    void run() override {
+        // Only this thread's niceness, which the solver's threads take over as it starts them.
+        // Where it cannot be lowered the search runs as it would anyway.
+        setpriority(PRIO_PROCESS, id_t(gettid()), kSearchNiceness);
+        result_ = SolvePairing(searched_, *model_, options_);
+    }
 
 private:
     Text searched_;
@@ -62,7 +74,8 @@ double SearchRun::Progress() const {
 }
 
 void SearchRun::Ended() {
-    thread_->wait();
+    // Its work is done: a wait for its end would hold the window until a thread of lower
+    // priority gets a core again.
     thread_->deleteLater();
     thread_ = nullptr;
     emit Finished();

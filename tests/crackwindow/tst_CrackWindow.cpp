@@ -146,6 +146,7 @@ private slots:
     void textsAreGermanUnderGerman();
     void everyTextHasItsGerman();
     void windowRemembersItsSize();
+    void modelIsReadAfterTheFirstPaint();
 
 private:
     void Open(const QString& modelPath);
@@ -753,6 +754,42 @@ void TestCrackWindow::windowRemembersItsSize() {
     window_->close();
     Open(QStringLiteral(KC_LANGUAGE_MODEL));
     QCOMPARE(window_->size(), QSize(1017, 733));
+}
+
+namespace {
+
+// Notes whether the window's letter model was ready at its first paint.
+class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(CrackWindow& window) : window_(window) { window.installEventFilter(this); }
+    bool painted = false, modelReady = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !painted) {
+            painted = true;
+            modelReady = window_.ModelReady();
+        }
+        return false;
+    }
+
+private:
+    CrackWindow& window_;
+};
+
+} // namespace
+
+void TestCrackWindow::modelIsReadAfterTheFirstPaint() {
+    CrackWindow window(QStringLiteral(KC_LANGUAGE_MODEL));
+    FirstPaint first(window);
+    // What was queued before the window shows runs: the model waits for the paint.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QVERIFY(!window.ModelReady());
+    window.show();
+    QTRY_VERIFY(first.painted);
+    QVERIFY(!first.modelReady);
+    QTRY_VERIFY(window.ModelReady());
 }
 
 QTEST_MAIN(TestCrackWindow)
