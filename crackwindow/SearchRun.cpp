@@ -1,5 +1,6 @@
 #include "SearchRun.h"
 
+#include <QDeadlineTimer>
 #include <QThread>
 
 #include <sys/resource.h>
@@ -43,10 +44,12 @@ private:
 SearchRun::SearchRun(QObject* parent) : QObject(parent) {}
 
 SearchRun::~SearchRun() {
-    if (thread_) {
-        cancel_ = true;
-        thread_->wait();
-        delete thread_;
+    cancel_ = true;
+    if (thread_)
+        ended_.push_back(thread_);
+    for (QThread* thread : ended_) {
+        thread->wait();
+        delete thread;
     }
 }
 
@@ -54,6 +57,7 @@ void SearchRun::Start(Text searched, std::shared_ptr<const LanguageModel> model,
                       SolverOptions options) {
     if (thread_)
         return;
+    DeleteEnded();
     cancel_ = false;
     options.cancel = &cancel_;
     seconds_ = options.seconds;
@@ -74,9 +78,19 @@ double SearchRun::Progress() const {
 }
 
 void SearchRun::Ended() {
-    // Its work is done: a wait for its end would hold the window until a thread of lower
-    // priority gets a core again.
-    thread_->deleteLater();
+    // Its work is done, but it says so before its last code has run: to delete it now would
+    // wait, and hold the window until a thread of lower priority gets a core again.
+    ended_.push_back(thread_);
     thread_ = nullptr;
+    DeleteEnded();
     emit Finished();
+}
+
+void SearchRun::DeleteEnded() {
+    std::erase_if(ended_, [](QThread* thread) {
+        if (!thread->wait(QDeadlineTimer(0)))
+            return false;
+        delete thread;
+        return true;
+    });
 }

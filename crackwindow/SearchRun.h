@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <memory>
+#include <vector>
 
 class QThread;
 
@@ -35,8 +36,12 @@ signals:
 
 private:
     void Ended();
+    // Deletes the threads of ended searches that have left their last code, and keeps the rest.
+    void DeleteEnded();
 
     QThread* thread_ = nullptr;
+    // Threads whose searches have ended: a thread that has said so may still be on its way out.
+    std::vector<QThread*> ended_;
     std::atomic<bool> cancel_ = false;
     SolverResult result_;
     QElapsedTimer clock_;
