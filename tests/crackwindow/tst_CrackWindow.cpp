@@ -1,6 +1,7 @@
 #include "CrackText.h"
 #include "CrackWindow.h"
 #include "KeyGrid.h"
+#include "LateIconStyle.h"
 #include "LetterChartAccessible.h"
 #include "ModalBoxWatcher.h"
 #include "Program.h"
@@ -28,6 +29,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -147,6 +149,7 @@ private slots:
     void everyTextHasItsGerman();
     void windowRemembersItsSize();
     void modelIsReadAfterTheFirstPaint();
+    void menuBarsExtensionIconIsTheStylesOwn();
 
 private:
     void Open(const QString& modelPath);
@@ -790,6 +793,30 @@ void TestCrackWindow::modelIsReadAfterTheFirstPaint() {
     QTRY_VERIFY(first.painted);
     QVERIFY(!first.modelReady);
     QTRY_VERIFY(window.ModelReady());
+}
+
+void TestCrackWindow::menuBarsExtensionIconIsTheStylesOwn() {
+    // The icon read when it is first drawn is the base style's, pixel for pixel, at each size.
+    QStyle* fusion = QStyleFactory::create(QStringLiteral("fusion"));
+    QVERIFY(fusion);
+    const QIcon own = fusion->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    const LateIconStyle late(fusion);
+    for (const auto icon :
+         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+        const QIcon base = fusion->standardIcon(icon);
+        const QIcon drawnLate = late.standardIcon(icon);
+        QVERIFY(!drawnLate.isNull());
+        for (const int side : {8, 16, 32}) {
+            QCOMPARE(drawnLate.actualSize(QSize(side, side)), base.actualSize(QSize(side, side)));
+            QCOMPARE(drawnLate.pixmap(side, side).toImage(), base.pixmap(side, side).toImage());
+            QCOMPARE(drawnLate.pixmap(QSize(side, side), 2.0).toImage(),
+                     base.pixmap(QSize(side, side), 2.0).toImage());
+        }
+    }
+    QVERIFY(!own.isNull());
+    // Other icons are the base style's as they are.
+    QCOMPARE(late.standardIcon(QStyle::SP_DialogOkButton).pixmap(16, 16).toImage(),
+             fusion->standardIcon(QStyle::SP_DialogOkButton).pixmap(16, 16).toImage());
 }
 
 QTEST_MAIN(TestCrackWindow)
