@@ -74,6 +74,16 @@ QString RandomLetters(int count, std::uint32_t seed, int wordLength = 0) {
     return letters;
 }
 
+// The darkest grey of a widget as it is drawn, 0 for black.
+int Darkest(QWidget* widget) {
+    const QImage image = widget->grab().toImage();
+    int darkest = 255;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            darkest = std::min(darkest, qGray(image.pixel(x, y)));
+    return darkest;
+}
+
 QString Shown(const Pairing& pairing) {
     return QString::fromLatin1(KeyOfPairing(pairing));
 }
@@ -125,6 +135,7 @@ private slots:
     void pairingByHandKeepsAPairing_data();
     void pairingByHandKeepsAPairing();
     void lockedPairIsNotChangedByHand();
+    void undecidedPairsAreDrawnPale();
     void undoAndRedoTheKey();
     void searchSolvesAndSearchesOn();
     void searchKeepsLockedPairs();
@@ -281,6 +292,26 @@ void TestCrackWindow::lockedPairIsNotChangedByHand() {
     QVERIFY(!window_->Key().IsLocked(Letter(u'A')));
     QTest::keyClicks(Cell(u'A'), QStringLiteral("C"));
     QVERIFY(MakesPairs(KeyNow(), QStringLiteral("AC")));
+}
+
+void TestCrackWindow::undecidedPairsAreDrawnPale() {
+    Paste(kCipher);
+    // A and F: two letters the text lacks, so the text cannot decide their pair.
+    QTest::keyClick(Cell(u'A'), Qt::Key_F);
+    QVERIFY(MakesPairs(KeyNow(), QStringLiteral("AF")));
+    for (const QChar letter : {u'A', u'F'}) {
+        QVERIFY(Cell(letter)->font().italic());
+        QVERIFY2(Darkest(Cell(letter)) > Darkest(Cell(u'N')) + 40,
+                 qPrintable(QStringLiteral("%1: %2 against %3")
+                                .arg(letter)
+                                .arg(Darkest(Cell(letter)))
+                                .arg(Darkest(Cell(u'N')))));
+    }
+    QVERIFY(!Cell(u'N')->font().italic());
+    // Decided again, they are drawn as the others are.
+    QTest::keyClick(Cell(u'A'), Qt::Key_N);
+    QVERIFY(!Cell(u'A')->font().italic());
+    QCOMPARE(Darkest(Cell(u'A')), Darkest(Cell(u'N')));
 }
 
 void TestCrackWindow::undoAndRedoTheKey() {
