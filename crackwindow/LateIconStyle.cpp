@@ -2,6 +2,7 @@
 
 #include <QIconEngine>
 #include <QPainter>
+#include <QPointer>
 
 #include <optional>
 
@@ -33,12 +34,13 @@ public:
 
 private:
     const QIcon& Real() {
+        // A style that has gone, as when the application's style is replaced, draws nothing.
         if (!real_)
-            real_ = style_->standardIcon(icon_);
+            real_ = style_ ? style_->standardIcon(icon_) : QIcon();
         return *real_;
     }
 
-    const QStyle* style_;
+    QPointer<const QStyle> style_;
     QStyle::StandardPixmap icon_;
     std::optional<QIcon> real_;
 };
