@@ -39,6 +39,7 @@ SearchRun::~SearchRun() {
         go_.release();
         thread_.join();
     }
+    delete endedNotifier_;
     if (endedFd_ >= 0)
         close(endedFd_);
 }

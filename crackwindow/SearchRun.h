@@ -53,7 +53,7 @@ private:
     SolverOptions options_;
     SolverResult result_;
     std::atomic<bool> resultReady_ = false;
-    std::binary_semaphore go_{0};
+    std::counting_semaphore<> go_{0};
     // Written by the thread at the end of each search, read by the window's event loop; where
     // the process has no file left for it, the window asks now and then instead.
     int endedFd_ = -1;
