@@ -9,6 +9,7 @@
 #include "SearchSample.h"
 #include "TextFile.h"
 #include "Threads.h"
+#include "TitledGroup.h"
 #include "UncertainLetters.h"
 
 #include <QApplication>
@@ -61,10 +62,8 @@ QString OtherPairs(const Pairing& best, const Pairing& other, const LetterSet& p
 
 // A group of the window with its caption, holding one widget.
 QGroupBox* Group(const QString& caption, const QString& name, QWidget* inside) {
-    auto* group = new QGroupBox(caption);
+    auto* group = new TitledGroup(caption, inside);
     group->setObjectName(name);
-    auto* layout = new QVBoxLayout(group);
-    layout->addWidget(inside);
     return group;
 }
 

@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 
 namespace {
 
@@ -20,10 +22,6 @@ KeyCell::KeyCell(int letter, KeyGrid* grid) : QToolButton(grid), letter_(letter)
     setCheckable(true);
     setFocusPolicy(Qt::StrongFocus);
     setText(LetterChar(letter));
-    QFont face = font();
-    face.setPointSizeF(face.pointSizeF() * 1.3);
-    face.setBold(true);
-    setFont(face);
     const int side = fontMetrics().height() * 2;
     setMinimumSize(side, side);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -31,19 +29,14 @@ KeyCell::KeyCell(int letter, KeyGrid* grid) : QToolButton(grid), letter_(letter)
 }
 
 void KeyCell::SetMarks(bool locked, bool uncertain, bool undetermined) {
-    if (locked != locked_ || uncertain != uncertain_)
+    if (locked != locked_ || uncertain != uncertain_ || undetermined != undetermined_)
         update();
     locked_ = locked;
     uncertain_ = uncertain;
-    // A new palette and face send each cell through the style again: only when they change.
+    // A new face sends the cell through the style again: only when it changes.
     if (undetermined_ == undetermined)
         return;
     undetermined_ = undetermined;
-    QPalette colours = palette();
-    colours.setColor(QPalette::ButtonText, undetermined
-                                               ? grid_->palette().color(QPalette::PlaceholderText)
-                                               : grid_->palette().color(QPalette::ButtonText));
-    setPalette(colours);
     QFont face = font();
     face.setItalic(undetermined);
     setFont(face);
@@ -89,11 +82,15 @@ void KeyCell::focusInEvent(QFocusEvent* event) {
     QToolButton::focusInEvent(event);
 }
 
-void KeyCell::paintEvent(QPaintEvent* event) {
-    QToolButton::paintEvent(event);
-    QPainter painter(this);
+void KeyCell::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    // The grid's shared colours: the style draws a cell's face once for all alike and reuses it.
+    option.palette = grid_->CellPalette(undetermined_.value_or(false));
+    painter.drawComplexControl(QStyle::CC_ToolButton, option);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor ink = palette().color(QPalette::ButtonText);
+    const QColor ink = option.palette.color(QPalette::ButtonText);
     const qreal unit = height() / 8.0;
     if (locked_) {
         // A padlock in the top right corner: its body and its shackle.
@@ -131,9 +128,23 @@ void KeyCell::contextMenuEvent(QContextMenuEvent* event) {
 KeyGrid::KeyGrid(QWidget* parent) : QWidget(parent), layout_(new QGridLayout(this)) {
     layout_->setSpacing(2);
     layout_->setContentsMargins(0, 0, 0, 0);
+    // The cells' face, which each takes over as it is made: once for all.
+    QFont face = font();
+    face.setPointSizeF(face.pointSizeF() * 1.3);
+    face.setBold(true);
+    setFont(face);
     for (int x = 0; x < 26; ++x)
         cells_[std::size_t(x)] = new KeyCell(x, this);
     Show({}, {}, 0);
+}
+
+const QPalette& KeyGrid::CellPalette(bool undetermined) const {
+    if (palettesOf_ != palette().cacheKey()) {
+        palettesOf_ = palette().cacheKey();
+        cellPalettes_ = {palette(), palette()};
+        cellPalettes_[1].setColor(QPalette::ButtonText, palette().color(QPalette::PlaceholderText));
+    }
+    return cellPalettes_[undetermined];
 }
 
 void KeyGrid::Show(const KeyState& key, const LetterSet& present, std::uint32_t uncertain) {

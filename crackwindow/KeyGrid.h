@@ -2,6 +2,7 @@
 
 #include "KeyState.h"
 
+#include <QPalette>
 #include <QToolButton>
 #include <QWidget>
 
@@ -21,6 +22,9 @@ public:
 
     // How the cell shows its pair: locked, uncertain, not decided by the text.
     void SetMarks(bool locked, bool uncertain, bool undetermined);
+
+    // A square twice the line's height, which holds any letter: not measured for each cell.
+    QSize sizeHint() const override { return minimumSize(); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -49,6 +53,8 @@ public:
     void Show(const KeyState& key, const LetterSet& present, std::uint32_t uncertain);
 
     KeyCell* Cell(int letter) const { return cells_[std::size_t(letter)]; }
+    // The colours a cell is drawn in: undetermined ones with the text of placeholders.
+    const QPalette& CellPalette(bool undetermined) const;
     // The letter of the cell that had the focus last.
     int CurrentLetter() const { return current_; }
     // The letter chosen to be paired, or -1.
@@ -73,6 +79,8 @@ private:
     // The cell of each place, row by row.
     std::array<int, 26> placed_{};
     Pairing shown_{};
+    mutable std::array<QPalette, 2> cellPalettes_;
+    mutable qint64 palettesOf_ = 0; // the cache key of the palette they were made from
     int chosen_ = -1;
     int current_ = 0;
 };

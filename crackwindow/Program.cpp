@@ -2,8 +2,11 @@
 
 #include "CrackWindow.h"
 #include "DisplayFailure.h"
+#include "FontConfigurationReader.h"
+#include "LateIconStyle.h"
 #include "LetterChartAccessible.h"
 #include "ModelLocation.h"
+#include "StylePicture.h"
 #include "WindowCommandLine.h"
 
 #include "icons/kamasutra-knacken.xpm"
@@ -54,6 +57,7 @@ int RunCrackProgram(int argc, char** argv) {
     const CommandLineOutcome commandLine = ReadWindowCommandLine(argc, argv, kCrackProgram);
     if (commandLine.exitStatus)
         return *commandLine.exitStatus;
+    FontConfigurationReader fontConfiguration;
     DisplayConnectionWatch display(commandLine.displayFailure);
     QApplication application(argc, argv);
     display.Connected();
@@ -62,6 +66,9 @@ int RunCrackProgram(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kamasutra_chiffre.Knacken"));
     QApplication::setWindowIcon(QIcon(QPixmap(kamasutra_knacken_xpm)));
     QAccessible::installFactory(LetterChartAccessible::Factory);
+    QApplication::setStyle(new LateIconStyle(QApplication::style()));
+    PreloadGroupBoxPicture();
+    fontConfiguration.Await();
     CrackWindow window(QString::fromStdString(FindLanguageModel().string()));
     window.show();
     if (!commandLine.file.isEmpty())

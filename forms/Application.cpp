@@ -5,7 +5,6 @@
 #include "Style.h"
 #include "StylePicture.h"
 
-#include <fontconfig/fontconfig.h>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -14,18 +13,13 @@
 
 namespace forms {
 
-TApplication::TApplication(int& argc, char** argv)
-    : fontConfiguration_([] { FcInit(); }), app_(argc, argv) {
+TApplication::TApplication(int& argc, char** argv) : app_(argc, argv) {
     InitializeQtSettings();
 }
 
 TApplication::~TApplication() {
-    AwaitFontConfiguration();
-}
-
-void TApplication::AwaitFontConfiguration() {
-    if (fontConfiguration_.joinable())
-        fontConfiguration_.join();
+    // Before Qt lets its fonts go.
+    fontConfiguration_.Await();
 }
 
 void TApplication::SetIcon(const char* const xpm[]) {

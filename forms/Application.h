@@ -1,12 +1,13 @@
 #pragma once
 
+#include "FontConfigurationReader.h"
+
 #include <QApplication>
 
 #include <exception>
 #include <functional>
 #include <memory>
 #include <string_view>
-#include <thread>
 
 namespace forms {
 
@@ -19,7 +20,7 @@ public:
 
     // Creates the main form; its constructor runs the form's creation handler.
     template <class Form> void CreateForm(Form*& reference) {
-        AwaitFontConfiguration();
+        fontConfiguration_.Await();
         auto form = std::make_unique<Form>();
         reference = form.get();
         mainForm_ = std::move(form);
@@ -34,10 +35,8 @@ public:
     ~TApplication();
 
 private:
-    void AwaitFontConfiguration();
-
-    // Reads the desktop's font configuration while Qt connects to the display; started first.
-    std::thread fontConfiguration_;
+    // Started first, before Qt connects to the display.
+    FontConfigurationReader fontConfiguration_;
     QApplication app_;
     std::unique_ptr<TForm> mainForm_;
 };

@@ -1,6 +1,7 @@
 #include "CrackText.h"
 #include "CrackWindow.h"
 #include "KeyGrid.h"
+#include "LateIconStyle.h"
 #include "LetterChartAccessible.h"
 #include "ModalBoxWatcher.h"
 #include "Program.h"
@@ -28,6 +29,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -70,6 +72,16 @@ QString RandomLetters(int count, std::uint32_t seed, int wordLength = 0) {
             letters += u' ';
     }
     return letters;
+}
+
+// The darkest grey of a widget as it is drawn, 0 for black.
+int Darkest(QWidget* widget) {
+    const QImage image = widget->grab().toImage();
+    int darkest = 255;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            darkest = std::min(darkest, qGray(image.pixel(x, y)));
+    return darkest;
 }
 
 QString Shown(const Pairing& pairing) {
@@ -123,6 +135,7 @@ private slots:
     void pairingByHandKeepsAPairing_data();
     void pairingByHandKeepsAPairing();
     void lockedPairIsNotChangedByHand();
+    void undecidedPairsAreDrawnPale();
     void undoAndRedoTheKey();
     void searchSolvesAndSearchesOn();
     void searchKeepsLockedPairs();
@@ -147,6 +160,7 @@ private slots:
     void everyTextHasItsGerman();
     void windowRemembersItsSize();
     void modelIsReadAfterTheFirstPaint();
+    void menuBarsExtensionIconIsTheStylesOwn();
 
 private:
     void Open(const QString& modelPath);
@@ -278,6 +292,26 @@ void TestCrackWindow::lockedPairIsNotChangedByHand() {
     QVERIFY(!window_->Key().IsLocked(Letter(u'A')));
     QTest::keyClicks(Cell(u'A'), QStringLiteral("C"));
     QVERIFY(MakesPairs(KeyNow(), QStringLiteral("AC")));
+}
+
+void TestCrackWindow::undecidedPairsAreDrawnPale() {
+    Paste(kCipher);
+    // A and F: two letters the text lacks, so the text cannot decide their pair.
+    QTest::keyClick(Cell(u'A'), Qt::Key_F);
+    QVERIFY(MakesPairs(KeyNow(), QStringLiteral("AF")));
+    for (const QChar letter : {u'A', u'F'}) {
+        QVERIFY(Cell(letter)->font().italic());
+        QVERIFY2(Darkest(Cell(letter)) > Darkest(Cell(u'N')) + 40,
+                 qPrintable(QStringLiteral("%1: %2 against %3")
+                                .arg(letter)
+                                .arg(Darkest(Cell(letter)))
+                                .arg(Darkest(Cell(u'N')))));
+    }
+    QVERIFY(!Cell(u'N')->font().italic());
+    // Decided again, they are drawn as the others are.
+    QTest::keyClick(Cell(u'A'), Qt::Key_N);
+    QVERIFY(!Cell(u'A')->font().italic());
+    QCOMPARE(Darkest(Cell(u'A')), Darkest(Cell(u'N')));
 }
 
 void TestCrackWindow::undoAndRedoTheKey() {
@@ -790,6 +824,30 @@ void TestCrackWindow::modelIsReadAfterTheFirstPaint() {
     QTRY_VERIFY(first.painted);
     QVERIFY(!first.modelReady);
     QTRY_VERIFY(window.ModelReady());
+}
+
+void TestCrackWindow::menuBarsExtensionIconIsTheStylesOwn() {
+    // The icon read when it is first drawn is the base style's, pixel for pixel, at each size.
+    QStyle* fusion = QStyleFactory::create(QStringLiteral("fusion"));
+    QVERIFY(fusion);
+    const QIcon own = fusion->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    const LateIconStyle late(fusion);
+    for (const auto icon :
+         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+        const QIcon base = fusion->standardIcon(icon);
+        const QIcon drawnLate = late.standardIcon(icon);
+        QVERIFY(!drawnLate.isNull());
+        for (const int side : {8, 16, 32}) {
+            QCOMPARE(drawnLate.actualSize(QSize(side, side)), base.actualSize(QSize(side, side)));
+            QCOMPARE(drawnLate.pixmap(side, side).toImage(), base.pixmap(side, side).toImage());
+            QCOMPARE(drawnLate.pixmap(QSize(side, side), 2.0).toImage(),
+                     base.pixmap(QSize(side, side), 2.0).toImage());
+        }
+    }
+    QVERIFY(!own.isNull());
+    // Other icons are the base style's as they are.
+    QCOMPARE(late.standardIcon(QStyle::SP_DialogOkButton).pixmap(16, 16).toImage(),
+             fusion->standardIcon(QStyle::SP_DialogOkButton).pixmap(16, 16).toImage());
 }
 
 QTEST_MAIN(TestCrackWindow)

@@ -8,8 +8,6 @@
 
 #include <cstddef>
 
-namespace forms {
-
 namespace {
 
 const char* const kGroupBoxPicture =
@@ -45,5 +43,3 @@ void PreloadGroupBoxPicture() {
     if (!picture.isNull())
         QPixmapCache::insert(key, QPixmap::fromImage(picture));
 }
-
-} // namespace forms
