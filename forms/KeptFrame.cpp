@@ -1,6 +1,7 @@
 #include "KeptFrame.h"
 
 #include "KeptImage.h"
+#include "PaintBands.h"
 
 #include <QPainter>
 #include <QRegion>

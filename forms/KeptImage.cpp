@@ -3,8 +3,6 @@
 #include <QPainter>
 #include <QRegion>
 
-#include <algorithm>
-
 namespace forms {
 
 QImage ClearImage(QSize size, qreal devicePixelRatio) {
@@ -22,14 +20,6 @@ void DrawKeptImage(QPainter& painter, const QImage& image, const QRegion& region
                           QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio));
     }
     painter.setClipping(false);
-}
-
-std::vector<QRect> Bands(const QRect& rect) {
-    std::vector<QRect> bands;
-    for (int top = rect.top(); top <= rect.bottom(); top += kBandRows)
-        bands.emplace_back(QPoint(rect.left(), top),
-                           QPoint(rect.right(), std::min(top + kBandRows - 1, rect.bottom())));
-    return bands;
 }
 
 } // namespace forms

@@ -2,7 +2,7 @@
 
 #include "Application.h"
 #include "Cp1252.h"
-#include "KeptImage.h"
+#include "PaintBands.h"
 
 #include <QButtonGroup>
 #include <QPaintEvent>

@@ -1,6 +1,7 @@
 #include "ScrollBar.h"
 
 #include "KeptImage.h"
+#include "PaintBands.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,5 @@
 #include "Form1Test.h"
+#include "PooledThreads.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -10,27 +11,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <filesystem>
-#include <fstream>
-#include <string>
-
 using namespace fixture;
-
-namespace {
-
-// The threads of Qt's thread pool in this process, by the name the system knows them by.
-int PooledThreads() {
-    int count = 0;
-    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
-        std::ifstream comm(task.path() / "comm");
-        std::string name;
-        std::getline(comm, name);
-        count += name == "Thread (pooled)";
-    }
-    return count;
-}
-
-} // namespace
 
 // The window at start, its layout, scrolling and keyboard.
 class TestMainWindow : public Form1Test {
@@ -65,8 +46,6 @@ private slots:
     void emptyLetterCellsHaveEmptyNames();
 };
 
-// Qt's raster engine hands a tall blend to its thread pool in pieces and waits for them, which
-// costs the first paint far more than the pixels: the window's controls blend on its thread.
 void TestMainWindow::paintsOnItsOwnThreadAlone() {
     form->grab();
     QCOMPARE(PooledThreads(), 0);
