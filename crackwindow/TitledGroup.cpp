@@ -1,6 +1,11 @@
 #include "TitledGroup.h"
 
+#include "PaintBands.h"
+
 #include <QEvent>
+#include <QPaintEvent>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 #include <QVBoxLayout>
 
 TitledGroup::TitledGroup(const QString& caption, QWidget* inside) : QGroupBox(caption) {
@@ -20,4 +25,20 @@ void TitledGroup::changeEvent(QEvent* event) {
     // The caption's font or text, the style or the language: each may change the size.
     measured_.reset();
     QGroupBox::changeEvent(event);
+}
+
+void TitledGroup::paintEvent(QPaintEvent* event) {
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    const QStyle::SubControls parts = option.subControls;
+    QStylePainter painter(this);
+    option.subControls = parts & QStyle::SC_GroupBoxFrame;
+    for (const QRect& rect : event->region())
+        for (const QRect& band : Bands(rect)) {
+            painter.setClipRect(band);
+            painter.drawComplexControl(QStyle::CC_GroupBox, option);
+        }
+    painter.setClipping(false);
+    option.subControls = parts & ~QStyle::SC_GroupBoxFrame;
+    painter.drawComplexControl(QStyle::CC_GroupBox, option);
 }

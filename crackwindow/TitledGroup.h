@@ -8,7 +8,7 @@
 // their least size many times while it is built and laid out, and a plain group box shapes its
 // caption's text again for every answer; this one answers again only when what the size rests
 // on, the least size of what it holds, its font or its style, has changed. Its caption stays
-// as it was made.
+// as it was made. It draws its tall frame on the window's thread alone.
 class TitledGroup : public QGroupBox {
     Q_OBJECT
 public:
@@ -18,6 +18,8 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // As a group box paints itself, with its frame drawn band by band (PaintBands.h).
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     struct Measured {

@@ -1,6 +1,7 @@
 #include "KeptFrame.h"
 
 #include "KeptImage.h"
+#include "PaintBands.h"
 
 #include <QPainter>
 #include <QRegion>
@@ -42,11 +43,16 @@ void KeptFrame::Draw(const QStyleOptionGroupBox& option, const QWidget* group, Q
         return;
     }
     const int column = frame.right() - 2 * kBorder;
-    const QImage probe = Drawn(option, group, QRect(column, 0, 1, size.height()), 1);
+    // Drawn band by band, as every piece below: the style stretches its picture's edges along the
+    // whole group.
+    std::vector<QImage> probe;
+    for (const QRect& band : Bands(QRect(column, 0, 1, size.height())))
+        probe.push_back(Drawn(option, group, band, 1));
+    const auto probed = [&probe](int y) { return probe[y / kBandRows].pixel(0, y % kBandRows); };
     const int bottom = frame.bottom() - kBorder;
-    const QRgb centre = probe.pixel(0, bottom);
+    const QRgb centre = probed(bottom);
     int top = bottom;
-    while (top > frame.top() + kBorder && probe.pixel(0, top - 1) == centre)
+    while (top > frame.top() + kBorder && probed(top - 1) == centre)
         --top;
     // Filled in as a colour at paint, the inside must blend as its pixels would.
     const bool fillable = qPremultiply(qUnpremultiply(centre)) == centre;
@@ -64,8 +70,8 @@ void KeptFrame::Draw(const QStyleOptionGroupBox& option, const QWidget* group, Q
         QRect(QPoint(0, inside.bottom() + 1), whole.bottomRight()),
     };
     for (const QRect& part : parts) {
-        if (!part.isEmpty())
-            pieces_.push_back({part, Drawn(option, group, part, 1)});
+        for (const QRect& band : Bands(part))
+            pieces_.push_back({band, Drawn(option, group, band, 1)});
     }
 }
 
@@ -82,9 +88,8 @@ void KeptFrame::Paint(QPainter& painter, const QRegion& region) const {
                               QRectF(QPointF(part.topLeft() - piece.where.topLeft()) * ratio,
                                      QSizeF(part.size()) * ratio));
         }
-        const QRect filled = rect & inside_;
-        if (!filled.isEmpty())
-            painter.fillRect(filled, inside);
+        for (const QRect& band : Bands(rect & inside_))
+            painter.fillRect(band, inside);
     }
     painter.setClipping(false);
 }

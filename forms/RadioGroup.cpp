@@ -2,9 +2,13 @@
 
 #include "Application.h"
 #include "Cp1252.h"
+#include "PaintBands.h"
 
 #include <QButtonGroup>
+#include <QPaintEvent>
 #include <QRadioButton>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 #include <QVBoxLayout>
 
 namespace forms {
@@ -44,6 +48,24 @@ void TRadioGroup::SetItemIndex(int index) {
 
 QRadioButton* TRadioGroup::Item(int index) const {
     return index >= 0 && index < int(items_.size()) ? items_[index] : nullptr;
+}
+
+// As the group paints itself, with its frame drawn band by band.
+void TRadioGroup::paintEvent(QPaintEvent* event) {
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    const QStyle::SubControls parts = option.subControls;
+    QStylePainter painter(this); // which scales pictures smoothly
+    option.subControls = parts & QStyle::SC_GroupBoxFrame;
+    for (const QRect& rect : event->region()) {
+        for (const QRect& band : Bands(rect)) {
+            painter.setClipRect(band);
+            painter.drawComplexControl(QStyle::CC_GroupBox, option);
+        }
+    }
+    painter.setClipping(false);
+    option.subControls = parts & ~QStyle::SC_GroupBoxFrame;
+    painter.drawComplexControl(QStyle::CC_GroupBox, option);
 }
 
 } // namespace forms

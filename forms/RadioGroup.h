@@ -26,6 +26,9 @@ public:
 
     std::function<void()> OnClick;
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     QButtonGroup* buttons_;
     std::vector<QRadioButton*> items_;

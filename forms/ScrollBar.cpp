@@ -1,6 +1,7 @@
 #include "ScrollBar.h"
 
 #include "KeptImage.h"
+#include "PaintBands.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -78,27 +79,28 @@ QRect ScrollBar::KeptMiddle(const QStyleOptionSlider& option) const {
 
 void ScrollBar::PaintWhole(const QStyleOptionSlider& option) {
     image_ = ClearImage(option.rect.size(), devicePixelRatio());
-    QPainter painter(&image_);
-    style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
+    PaintParts(option, option.rect);
     ++fullPaints_;
 }
 
-// Each part is painted clipped to itself on a clear image of the whole bar, and only that part
-// is copied: the style draws some of the bar past the painter's clip, and a rectangle's lines
-// come out differently where the device, rather than the clip, cuts them.
+// Each part is painted band by band, each band clipped to itself on a clear image of the whole
+// bar, and only that band is copied: the style draws some of the bar past the painter's clip, and
+// a rectangle's lines come out differently where the device, rather than the clip, cuts them.
 void ScrollBar::PaintParts(const QStyleOptionSlider& option, const QRegion& part) {
     QPainter image(&image_);
     image.setCompositionMode(QPainter::CompositionMode_Source);
     QImage scratch = ClearImage(option.rect.size(), devicePixelRatio());
-    for (const QRect& rect : part) {
-        scratch.fill(Qt::transparent);
-        QPainter painter(&scratch);
-        painter.setClipRect(rect);
-        style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
-        painter.end();
-        image.drawImage(rect, scratch,
-                        QRectF(QPointF(rect.topLeft()) * devicePixelRatio(),
-                               QSizeF(rect.size()) * devicePixelRatio()));
+    for (const QRect& area : part) {
+        for (const QRect& rect : Bands(area)) {
+            scratch.fill(Qt::transparent);
+            QPainter painter(&scratch);
+            painter.setClipRect(rect);
+            style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
+            painter.end();
+            image.drawImage(rect, scratch,
+                            QRectF(QPointF(rect.topLeft()) * devicePixelRatio(),
+                                   QSizeF(rect.size()) * devicePixelRatio()));
+        }
     }
 }
 

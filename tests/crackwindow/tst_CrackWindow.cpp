@@ -4,8 +4,10 @@
 #include "LateIconStyle.h"
 #include "LetterChartAccessible.h"
 #include "ModalBoxWatcher.h"
+#include "PooledThreads.h"
 #include "Program.h"
 #include "TextFile.h"
+#include "TitledGroup.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -132,6 +134,9 @@ private slots:
     void init();
     void cleanup();
 
+    void paintsOnItsOwnThreadAlone(); // first, before anything else could start a pooled thread
+    void groupIsDrawnAsAGroupBox();
+
     void pairingByHandKeepsAPairing_data();
     void pairingByHandKeepsAPairing();
     void lockedPairIsNotChangedByHand();
@@ -228,6 +233,21 @@ void TestCrackWindow::Crack() {
     QTest::keyClick(window_.get(), Qt::Key_Return, Qt::ControlModifier);
     QVERIFY(window_->Searching());
     QTRY_VERIFY_WITH_TIMEOUT(!window_->Searching(), 30000);
+}
+
+void TestCrackWindow::paintsOnItsOwnThreadAlone() {
+    window_->grab();
+    QCOMPARE(PooledThreads(), 0);
+}
+
+void TestCrackWindow::groupIsDrawnAsAGroupBox() {
+    // As tall as the window's groups, whose frames are drawn band by band.
+    const QSize size(300, 400);
+    TitledGroup group(QStringLiteral("Geheimtext"), new QWidget);
+    QGroupBox plain(QStringLiteral("Geheimtext"));
+    group.resize(size);
+    plain.resize(size);
+    QCOMPARE(group.grab().toImage(), plain.grab().toImage());
 }
 
 void TestCrackWindow::pairingByHandKeepsAPairing_data() {

@@ -1,5 +1,6 @@
 #include "Application.h"
 #include "GroupBox.h"
+#include "RadioGroup.h"
 
 #include <QApplication>
 #include <QImage>
@@ -65,6 +66,8 @@ private slots:
     void partsLieWhereFusionPutsThem();
     void drawnAsFusionDrawsIt_data();
     void drawnAsFusionDrawsIt();
+    void aChoiceIsDrawnAsAPlainGroup_data();
+    void aChoiceIsDrawnAsAPlainGroup();
 };
 
 using Change = std::function<void(QGroupBox&)>;
@@ -250,6 +253,31 @@ void TestGroupBox::drawnAsFusionDrawsIt() {
         change(*box);
     }
     QCOMPARE(Painted(ours), Painted(plain));
+}
+
+void TestGroupBox::aChoiceIsDrawnAsAPlainGroup_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("direction") << "Arbeitsrichtung" << QSize(209, 153) << true;
+    QTest::newRow("tall") << "Arbeitsrichtung" << QSize(180, 400) << true;
+    QTest::newRow("disabled") << "Arbeitsrichtung" << QSize(209, 153) << false;
+    QTest::newRow("no caption") << "" << QSize(209, 153) << true;
+}
+
+void TestGroupBox::aChoiceIsDrawnAsAPlainGroup() {
+    // A group of choices draws its frame band by band; the pixels are the group's own.
+    QFETCH(QString, caption);
+    QFETCH(QSize, size);
+    QFETCH(bool, enabled);
+    TRadioGroup choice;
+    QGroupBox plain;
+    for (QGroupBox* box : {static_cast<QGroupBox*>(&choice), &plain}) {
+        box->setTitle(caption);
+        box->resize(size);
+        box->setEnabled(enabled);
+    }
+    QCOMPARE(Painted(choice), Painted(plain));
 }
 
 QTEST_MAIN(TestGroupBox)

@@ -1,4 +1,5 @@
 #include "Form1Test.h"
+#include "PooledThreads.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -16,6 +17,7 @@ using namespace fixture;
 class TestMainWindow : public Form1Test {
     Q_OBJECT
 private slots:
+    void paintsOnItsOwnThreadAlone(); // first, before anything else could start a pooled thread
     void titleAndFrame();
     void controlsStartEnabledOrDisabled_data();
     void controlsStartEnabledOrDisabled();
@@ -43,6 +45,11 @@ private slots:
     void screenReadersFindTheStatusBarByItsRole();
     void emptyLetterCellsHaveEmptyNames();
 };
+
+void TestMainWindow::paintsOnItsOwnThreadAlone() {
+    form->grab();
+    QCOMPARE(PooledThreads(), 0);
+}
 
 void TestMainWindow::titleAndFrame() {
     QCOMPARE(form->windowTitle(),
