@@ -227,7 +227,10 @@ void QuietAboutSizeHints(QtMsgType type, const QMessageLogContext& context, cons
 // A click on "Knacken" within the event loop, then the loop until the plain text has been
 // painted with the answer.
 bool RunSearch(const Window& w, const std::string& plain, Search& search) {
-    Drain();
+    // What the paste before left is done first, its layout's own events and their paint too, so
+    // that the first gap is the click's.
+    for (int k = 0; k < 8; ++k)
+        Drain();
     PaintWatch watch({w.plain->viewport()});
     LoopGaps gaps;
     Clock::time_point clicked;

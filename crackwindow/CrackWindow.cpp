@@ -7,6 +7,7 @@
 #include "LetterChart.h"
 #include "ModelProblem.h"
 #include "SearchSample.h"
+#include "SteadyLabel.h"
 #include "TextFile.h"
 #include "Threads.h"
 #include "TitledGroup.h"
@@ -203,15 +204,22 @@ void CrackWindow::BuildControls() {
     progress_->setRange(0, 1000);
     progress_->setValue(0);
     progress_->setTextVisible(false);
-    verdict_ = new QLabel;
+    // What appears when a search starts and ends keeps its room before and after, so that the
+    // rest of the window is neither laid out nor painted anew meanwhile.
+    QSizePolicy keepRoom = progress_->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    progress_->setSizePolicy(keepRoom);
+    verdict_ = new SteadyLabel;
     verdict_->setObjectName(QStringLiteral("verdict"));
     // A label is read by its text: a name of its own would stand in its place.
     QFont bold = verdict_->font();
     bold.setBold(true);
     verdict_->setFont(bold);
-    details_ = new QLabel;
+    verdict_->KeepWidthOf({Verdict(true), Verdict(false)});
+    details_ = new SteadyLabel;
     details_->setObjectName(QStringLiteral("details"));
     details_->setWordWrap(true);
+    details_->KeepLines(2);
     modelStatus_ = new QLabel(tr("Reading the letter model…"));
     modelStatus_->setObjectName(QStringLiteral("modelStatus"));
     modelStatus_->setWordWrap(true);
@@ -492,6 +500,10 @@ void CrackWindow::ShowResult() {
     ShowVerdict();
 }
 
+QString CrackWindow::Verdict(bool sure) {
+    return sure ? tr("sure") : tr("not sure");
+}
+
 const CrackWindow::Found* CrackWindow::ForKey() const {
     const Found* found = Current();
     if (!found || (!found->result.candidates.empty() &&
@@ -509,7 +521,7 @@ void CrackWindow::ShowVerdict() {
     }
     const SolverResult& result = found->result;
     const Found* forKey = ForKey();
-    verdict_->setText(!forKey ? QString() : result.sure ? tr("sure") : tr("not sure"));
+    verdict_->setText(forKey ? Verdict(result.sure) : QString());
     QStringList said;
     if (!forKey) {
         said << tr("The key has been changed since the search: its verdict was for the key it "

@@ -18,6 +18,7 @@
 class CipherEdit;
 class KeyGrid;
 class LetterChart;
+class SteadyLabel;
 class UncertainLetters;
 class QAction;
 class QCheckBox;
@@ -73,6 +74,7 @@ private:
     void ShowProgress();
     void ShowResult();
     void ShowVerdict();
+    static QString Verdict(bool sure);
     void ShowReadings();
 
     void CopyKey();
@@ -126,8 +128,8 @@ private:
     QPushButton* searchOn_ = nullptr;
     QPushButton* cancel_ = nullptr;
     QProgressBar* progress_ = nullptr;
-    QLabel* verdict_ = nullptr;
-    QLabel* details_ = nullptr;
+    SteadyLabel* verdict_ = nullptr;
+    SteadyLabel* details_ = nullptr;
     QLabel* modelStatus_ = nullptr;
     LetterChart* chart_ = nullptr;
     KeyGrid* grid_ = nullptr;

@@ -35,6 +35,9 @@ LetterChart::LetterChart(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("letterChart"));
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // Its paint fills all of it: what lies beneath, the frame of its group, need not be painted
+    // first. Qt hands the fill of a large frame to other threads and waits for them.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void LetterChart::SetCipherCounts(const LetterCounts& counts) {

@@ -145,6 +145,7 @@ private slots:
     void searchSolvesAndSearchesOn();
     void searchKeepsLockedPairs();
     void escapeCancelsTheSearch();
+    void closingWindowEndsItsSearch();
     void otherReadingIsTakenWithOneClick();
     void verdictIsForTheSearchsKeyOnly();
     void longTextIsSearchedAllThrough();
@@ -426,6 +427,20 @@ void TestCrackWindow::escapeCancelsTheSearch() {
     QVERIFY(Child<QLabel>(QStringLiteral("details"))->text().contains(QStringLiteral("cancelled")));
     QCOMPARE(Child<QLabel>(QStringLiteral("verdict"))->text(), QStringLiteral("not sure"));
     QVERIFY(window_->Key().pairing);
+}
+
+// The window that goes while it searches stops its search's thread and waits for it: a search
+// of ten minutes neither holds the closing window nor runs on into what the window held.
+void TestCrackWindow::closingWindowEndsItsSearch() {
+    Paste(RandomLetters(4000, 12345));
+    SetSearchTime(600);
+    QTest::keyClick(window_.get(), Qt::Key_Return, Qt::ControlModifier);
+    QVERIFY(window_->Searching());
+    QElapsedTimer closing;
+    closing.start();
+    window_->close();
+    window_.reset();
+    QVERIFY2(closing.elapsed() < 60'000, "the window waited for the whole search");
 }
 
 void TestCrackWindow::otherReadingIsTakenWithOneClick() {
