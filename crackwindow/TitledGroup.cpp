@@ -1,6 +1,6 @@
 #include "TitledGroup.h"
 
-#include "PaintBands.h"
+#include "GroupBoxBands.h"
 
 #include <QEvent>
 #include <QPaintEvent>
@@ -30,15 +30,6 @@ void TitledGroup::changeEvent(QEvent* event) {
 void TitledGroup::paintEvent(QPaintEvent* event) {
     QStyleOptionGroupBox option;
     initStyleOption(&option);
-    const QStyle::SubControls parts = option.subControls;
     QStylePainter painter(this);
-    option.subControls = parts & QStyle::SC_GroupBoxFrame;
-    for (const QRect& rect : event->region())
-        for (const QRect& band : Bands(rect)) {
-            painter.setClipRect(band);
-            painter.drawComplexControl(QStyle::CC_GroupBox, option);
-        }
-    painter.setClipping(false);
-    option.subControls = parts & ~QStyle::SC_GroupBoxFrame;
-    painter.drawComplexControl(QStyle::CC_GroupBox, option);
+    DrawGroupBoxInBands(painter, option, event->region());
 }

@@ -2,7 +2,7 @@
 
 #include "Application.h"
 #include "Cp1252.h"
-#include "PaintBands.h"
+#include "GroupBoxBands.h"
 
 #include <QButtonGroup>
 #include <QPaintEvent>
@@ -54,18 +54,8 @@ QRadioButton* TRadioGroup::Item(int index) const {
 void TRadioGroup::paintEvent(QPaintEvent* event) {
     QStyleOptionGroupBox option;
     initStyleOption(&option);
-    const QStyle::SubControls parts = option.subControls;
-    QStylePainter painter(this); // which scales pictures smoothly
-    option.subControls = parts & QStyle::SC_GroupBoxFrame;
-    for (const QRect& rect : event->region()) {
-        for (const QRect& band : Bands(rect)) {
-            painter.setClipRect(band);
-            painter.drawComplexControl(QStyle::CC_GroupBox, option);
-        }
-    }
-    painter.setClipping(false);
-    option.subControls = parts & ~QStyle::SC_GroupBoxFrame;
-    painter.drawComplexControl(QStyle::CC_GroupBox, option);
+    QStylePainter painter(this);
+    DrawGroupBoxInBands(painter, option, event->region());
 }
 
 } // namespace forms
